@@ -1,0 +1,63 @@
+#include "readouts.h"
+
+namespace circuit {
+
+namespace {
+void setLabel(Panel& panel, int label, const std::string& text, ToggleTrace* trace)
+{
+    panel.labelCaptions[label - 1] = text;
+    if (trace)
+        trace->push_back("Label" + std::to_string(label));
+}
+
+std::int32_t weight(const Panel& panel, Net net, std::int32_t value)
+{
+    return panel.level(net) ? value : 0;
+}
+}  // namespace
+
+const std::string& bitText(bool level)
+{
+    static const std::string kZero = "0";
+    static const std::string kOne = "1";
+    return level ? kOne : kZero;
+}
+
+std::string decimalText(int value) { return std::to_string(value); }
+
+void refreshOperandReadouts(Panel& panel, ToggleTrace* trace)
+{
+    ReadoutIntegers& r = panel.readouts;
+    r.aWeight8 = weight(panel, Net::A3, 8);
+    r.aWeight4 = weight(panel, Net::A2, 4);
+    r.aWeight2 = weight(panel, Net::A1, 2);
+    r.aWeight1 = weight(panel, Net::A0, 1);
+    r.bWeight8 = weight(panel, Net::B3, 8);
+    r.bWeight4 = weight(panel, Net::B2, 4);
+    r.bWeight2 = weight(panel, Net::B1, 2);
+    r.bWeight1 = weight(panel, Net::B0, 1);
+    r.aTotal = r.aWeight8 + r.aWeight4 + r.aWeight2 + r.aWeight1;
+    r.bTotal = r.bWeight8 + r.bWeight4 + r.bWeight2 + r.bWeight1;
+    setLabel(panel, kLabelA, decimalText(r.aTotal), trace);
+    setLabel(panel, kLabelB, decimalText(r.bTotal), trace);
+}
+
+void refreshSumReadouts(Panel& panel, ToggleTrace* trace)
+{
+    ReadoutIntegers& r = panel.readouts;
+    r.sumWeight16 = weight(panel, Net::C3, 16);
+    r.sumWeight8 = weight(panel, Net::S3, 8);
+    r.sumWeight4 = weight(panel, Net::S2, 4);
+    r.sumWeight2 = weight(panel, Net::S1, 2);
+    r.sumWeight1 = weight(panel, Net::S0, 1);
+    // Bit 4 first: Label9 is the leftmost of the row.
+    setLabel(panel, 9, bitText(panel.level(Net::C3)), trace);
+    setLabel(panel, 8, bitText(panel.level(Net::S3)), trace);
+    setLabel(panel, 7, bitText(panel.level(Net::S2)), trace);
+    setLabel(panel, 6, bitText(panel.level(Net::S1)), trace);
+    setLabel(panel, 5, bitText(panel.level(Net::S0)), trace);
+    r.sumTotal = r.sumWeight16 + r.sumWeight8 + r.sumWeight4 + r.sumWeight2 + r.sumWeight1;
+    setLabel(panel, kLabelSum, decimalText(r.sumTotal), trace);
+}
+
+}  // namespace circuit

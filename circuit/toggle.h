@@ -1,0 +1,37 @@
+// The toggle handler: what a press of one of the eight input buttons does.
+//
+//   Panel panel = circuit::startPanel();
+//   circuit::toggle(panel, 8);      // Button8: B0 becomes 1
+//   panel.labelCaption(13) == "1"
+#pragma once
+
+#include "netlist.h"
+#include "panel.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace circuit {
+
+// Every write the handler makes, in order, for tests that pin the order:
+// "A0.1" for an overlay, "Button4" and "Label11" for captions.
+using ToggleTrace = std::vector<std::string>;
+
+// Inverts the input bit of `button` (1..8) and pushes the change through the
+// gates that depend on it:
+//   1. invert the input's reference overlay,
+//   2. set the button's caption to the new bit,
+//   3. copy it to the input's other overlays in index order,
+//   4. refresh the operand readouts,
+//   5. evaluate the dependent gates (gatesEvaluatedBy) in order, writing every
+//      overlay of each output net in index order, changed or not,
+//   6. refresh the sum readouts.
+void toggle(Panel& panel, int button, ToggleTrace* trace = nullptr);
+
+// The gates a press of `button` evaluates, in evaluation order: every gate
+// that depends on the button's input, in the topological order of the
+// netlist. 9 for a stage-3 input up to 20 for a stage-0 input.
+std::span<const Net> gatesEvaluatedBy(int button);
+
+}  // namespace circuit

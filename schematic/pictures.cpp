@@ -1,0 +1,79 @@
+#include "pictures.h"
+
+namespace schematic {
+
+namespace {
+// The ampersand occupies rows 11..20 and columns 9..16 of the gate symbol;
+// grey levels, red = green = blue, 0xff is white.
+constexpr int kAmpersandTop = 11;
+constexpr int kAmpersandLeft = 9;
+constexpr std::array<std::array<std::uint8_t, 8>, 10> kAmpersand{{
+    {0xff, 0xe9, 0x68, 0x00, 0x68, 0xe9, 0xff, 0xff},
+    {0xff, 0x68, 0x00, 0xf0, 0x00, 0x68, 0xff, 0xff},
+    {0xff, 0x4d, 0x00, 0xe1, 0x00, 0x4d, 0xff, 0xff},
+    {0xff, 0xd0, 0x00, 0x4d, 0x00, 0xc7, 0xff, 0xff},
+    {0xff, 0xd9, 0x4d, 0x00, 0xbd, 0xff, 0xff, 0xff},
+    {0xd0, 0x00, 0x4d, 0x00, 0x68, 0xff, 0xb2, 0xf0},
+    {0x4d, 0x00, 0xe1, 0xa7, 0x00, 0x68, 0x00, 0xe1},
+    {0x00, 0x00, 0xff, 0xe9, 0x00, 0x00, 0x4d, 0xff},
+    {0xa7, 0x00, 0xe1, 0xe9, 0x00, 0x00, 0x4d, 0xe1},
+    {0xff, 0xa7, 0x00, 0x00, 0x7c, 0xc7, 0x7c, 0xa7},
+}};
+
+// The frame is 2 px wide at the top, left and right and 3 px at the bottom.
+constexpr std::array<Rgb, kGateWidth * kGateHeight> makeGateSymbol()
+{
+    std::array<Rgb, kGateWidth * kGateHeight> pixels{};
+    for (int y = 0; y < kGateHeight; ++y) {
+        for (int x = 0; x < kGateWidth; ++x) {
+            const bool frame = y < 2 || y >= kGateHeight - 3 || x < 2 || x >= kGateWidth - 2;
+            Rgb colour = frame ? kBlack : kWhite;
+            const int row = y - kAmpersandTop;
+            const int column = x - kAmpersandLeft;
+            if (row >= 0 && row < 10 && column >= 0 && column < 8) {
+                const std::uint8_t grey = kAmpersand[row][column];
+                colour = {grey, grey, grey};
+            }
+            pixels[y * kGateWidth + x] = colour;
+        }
+    }
+    return pixels;
+}
+
+// B black, W white; the white corners point away from the gate.
+constexpr std::array<const char*, kBubbleHeight> kBubbleRows{
+    "BBBBBW", "BBBBBB", "BBWBBB", "BBWWBB", "BBWWBB", "BBWBBB", "BBBBBB", "BBBBBW",
+};
+
+constexpr std::array<Rgb, kBubbleWidth * kBubbleHeight> makeBubble()
+{
+    std::array<Rgb, kBubbleWidth * kBubbleHeight> pixels{};
+    for (int y = 0; y < kBubbleHeight; ++y)
+        for (int x = 0; x < kBubbleWidth; ++x)
+            pixels[y * kBubbleWidth + x] = kBubbleRows[y][x] == 'W' ? kWhite : kBlack;
+    return pixels;
+}
+
+constexpr std::array<Rgb, kGateWidth * kGateHeight> kGateSymbolPixels = makeGateSymbol();
+constexpr std::array<Rgb, kBubbleWidth * kBubbleHeight> kBubblePixels = makeBubble();
+
+// In the order of PictureKind.
+constexpr std::array<Picture, kPictureKindCount> kPictures{{
+    {kGateWidth, kGateHeight, kBlack, kGateSymbolPixels.data()},
+    {kBubbleWidth, kBubbleHeight, kBlack, kBubblePixels.data()},
+    {400, 2, kLevel0Green, nullptr},
+    {1000, 2, kLevel0Green, nullptr},
+    {2, 300, kLevel0Green, nullptr},
+    {2, 600, kLevel0Green, nullptr},
+    {4, 4, kLevel0Green, nullptr},
+    {400, 3, kLevel1Red, nullptr},
+    {1000, 3, kLevel1Red, nullptr},
+    {3, 300, kLevel1Red, nullptr},
+    {3, 600, kLevel1Red, nullptr},
+    {5, 5, kLevel1Red, nullptr},
+}};
+}  // namespace
+
+const Picture& picture(PictureKind kind) { return kPictures[static_cast<int>(kind)]; }
+
+}  // namespace schematic

@@ -1,0 +1,94 @@
+// nand-adder-snapshot: renders the adder in any state to a PNG or PPM file.
+#include "snapshot_options.h"
+
+#include "circuit/toggle.h"
+#include "schematic/painter.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kBadInput = 2;
+
+int refuse(const std::string& message)
+{
+    std::fprintf(stderr, "nand-adder-snapshot: %s\n", message.c_str());
+    return kBadInput;
+}
+
+QImage renderSchematic(const circuit::Panel& panel)
+{
+    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
+    const schematic::FrameBuffer frame{image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                                       schematic::PixelFormat::Rgb32};
+    schematic::paintSchematic(frame, panel);
+    return image;
+}
+
+// Encodes the whole image in memory first, so nothing is written unless
+// encoding succeeded; a regular file is then replaced atomically, and a
+// device (such as /dev/full) is written in place.
+std::string writeImage(const QImage& image, const std::string& path, snapshot::ImageFormat format)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format == snapshot::ImageFormat::Png ? "PNG" : "PPM"))
+        return "could not encode the image";
+
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    if (info.isDir())
+        return "-o: '" + path + "' is a directory";
+    if (info.exists() && !info.isFile()) {
+        QFile device(name);
+        if (!device.open(QIODevice::WriteOnly) || device.write(encoded) != encoded.size() || !device.flush())
+            return "-o: cannot write '" + path + "': " + device.errorString().toStdString();
+        return {};
+    }
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return "-o: cannot write '" + path + "': " + file.errorString().toStdString();
+    if (file.write(encoded) != encoded.size() || !file.commit()) {
+        file.cancelWriting();
+        return "-o: cannot write '" + path + "': " + file.errorString().toStdString();
+    }
+    return {};
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const snapshot::ParseResult parsed = snapshot::parseArguments(arguments);
+    if (!parsed.error.empty())
+        return refuse(parsed.error);
+    const snapshot::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(snapshot::usage().c_str(), stdout);
+        return 0;
+    }
+
+    circuit::Panel panel = circuit::startPanel();
+    for (int button : snapshot::pressesToReach(options.a.value_or(0), options.b.value_or(0)))
+        circuit::toggle(panel, button);
+    for (int button : options.presses)
+        circuit::toggle(panel, button);
+
+    QImage image = renderSchematic(panel);
+    if (options.scale > 1)
+        image = image.scaled(image.size() * options.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
+    const std::string error = writeImage(image, options.output, *options.format);
+    if (!error.empty())
+        return refuse(error);
+    return 0;
+}

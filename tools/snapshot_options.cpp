@@ -1,0 +1,153 @@
+#include "snapshot_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace snapshot {
+
+namespace {
+std::optional<int> parseOperand(const std::string& text)
+{
+    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        }))
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value > 15)
+        return std::nullopt;
+    return value;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+}  // namespace
+
+std::optional<ImageFormat> formatForPath(const std::string& path)
+{
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png")
+        return ImageFormat::Png;
+    if (extension == "ppm")
+        return ImageFormat::Ppm;
+    return std::nullopt;
+}
+
+ParseResult parseArguments(const std::vector<std::string>& arguments)
+{
+    ParseResult result;
+    Options& options = result.options;
+    std::set<std::string> seen;
+    auto fail = [&result](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--schematic-only") {
+            if (!seen.insert(name).second)
+                return fail(name + " is given twice");
+            options.schematicOnly = true;
+            continue;
+        }
+        const bool takesValue = name == "--a" || name == "--b" || name == "--press" || name == "-o" ||
+                                name == "--format" || name == "--scale";
+        if (!takesValue)
+            return fail("unknown option " + quoted(name) + " (see --help)");
+        if (!seen.insert(name).second)
+            return fail(name + " is given twice");
+        if (i + 1 >= arguments.size())
+            return fail(name + " needs a value");
+        const std::string& value = arguments[++i];
+
+        if (name == "--a" || name == "--b") {
+            const std::optional<int> operand = parseOperand(value);
+            if (!operand)
+                return fail(name + ": " + quoted(value) + " is not a number from 0 to 15");
+            (name == "--a" ? options.a : options.b) = operand;
+        } else if (name == "--press") {
+            if (value.empty())
+                return fail("--press: '' names no button (digits 1 to 8)");
+            for (char digit : value) {
+                if (digit < '1' || digit > '8')
+                    return fail("--press: " + quoted(value) + " holds " + quoted(std::string(1, digit)) +
+                                ", not a button from 1 to 8");
+                options.presses.push_back(digit - '0');
+            }
+        } else if (name == "--scale") {
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4')
+                return fail("--scale: " + quoted(value) + " is not a whole number from 1 to 4");
+            options.scale = value[0] - '0';
+        } else if (name == "--format") {
+            if (value == "png")
+                options.format = ImageFormat::Png;
+            else if (value == "ppm")
+                options.format = ImageFormat::Ppm;
+            else
+                return fail("--format: " + quoted(value) + " is neither png nor ppm");
+        } else {
+            if (value.empty())
+                return fail("-o: the output file name is empty");
+            options.output = value;
+        }
+    }
+
+    if (options.help)
+        return result;
+    if (options.output.empty())
+        return fail("no output file: give -o FILE.png or -o FILE.ppm");
+    if (!options.format) {
+        options.format = formatForPath(options.output);
+        if (!options.format)
+            return fail("-o: " + quoted(options.output) + " has no .png or .ppm extension (or give --format)");
+    }
+    return result;
+}
+
+std::vector<int> pressesToReach(int a, int b)
+{
+    std::vector<int> presses;
+    for (int bit = 3; bit >= 0; --bit) {
+        if ((a >> bit) & 1)
+            presses.push_back(4 - bit);  // A3 is Button1, A0 is Button4
+    }
+    for (int bit = 3; bit >= 0; --bit) {
+        if ((b >> bit) & 1)
+            presses.push_back(8 - bit);  // B3 is Button5, B0 is Button8
+    }
+    return presses;
+}
+
+std::string usage()
+{
+    return R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
+                           [--schematic-only] [--format png|ppm] -o FILE
+
+Renders the 4-bit NAND adder in any state to an image file.
+
+  --a N            set operand A (0 to 15) by pressing its buttons from the start
+  --b N            set operand B (0 to 15) likewise
+  --press DIGITS   then press buttons in this order: 1 to 4 are A3..A0,
+                   5 to 8 are B3..B0 (e.g. --press 8411)
+  --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
+  --schematic-only the 740 x 457 drawing alone, without labels and buttons
+  --format F       png or ppm; by default taken from FILE's extension
+  -o FILE          the image to write (.png or .ppm)
+  --help           show this text
+
+Bad arguments are refused with a one-line message and exit status 2; no file
+is written, not even a partial one.
+)";
+}
+
+}  // namespace snapshot
