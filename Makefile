@@ -1,0 +1,31 @@
+# The two commands a fresh Debian 12 machine needs:
+#   make run    installs what is missing, builds, and opens the window
+#   make test   installs what is missing, builds, and runs every test
+PRESET ?= release
+BUILD := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: all build run test clean
+
+all: build
+
+build:
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run:
+	scripts/install-deps.sh run
+	$(MAKE) --no-print-directory build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	    echo "make run: no display to open the window on; try: xvfb-run -a $(BUILD)/app/nand-adder" >&2; \
+	    exit 1; \
+	fi
+	$(BUILD)/app/nand-adder
+
+test:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,163 @@
+// Runs the real nand-adder-snapshot binary: good runs write the painter's
+// frame, bad arguments are refused with one line and exit status 2 and leave
+// no file behind.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string shellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted.append("'\\''");
+        else
+            quoted.push_back(c);
+    }
+    quoted.push_back('\'');
+    return quoted;
+}
+
+ProcessResult runSnapshot(const std::vector<std::string>& arguments, const fs::path& workingDirectory)
+{
+    // Built by appending: GCC 12 warns falsely on `"literal" + std::string` here.
+    std::string command("cd ");
+    command.append(shellQuoted(workingDirectory.string())).append(" && ").append(shellQuoted(SNAPSHOT_BINARY));
+    for (const std::string& argument : arguments)
+        command.append(" ").append(shellQuoted(argument));
+    command.append(" 2>&1");
+    ProcessResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        run.output += buffer;
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class SnapshotCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_directory = fs::temp_directory_path() /
+                      ("nand-adder-cli-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_directory);
+        fs::create_directories(m_directory);
+    }
+    void TearDown() override { fs::remove_all(m_directory); }
+
+    std::vector<std::string> filesLeft() const
+    {
+        std::vector<std::string> names;
+        for (const auto& file : fs::recursive_directory_iterator(m_directory))
+            names.push_back(file.path().lexically_relative(m_directory).string());
+        return names;
+    }
+
+    fs::path m_directory;
+};
+
+TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
+{
+    fs::create_directory(m_directory / "folder.png");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;  // the bad value the message must name
+    };
+    const std::vector<Case> cases{
+        {{"--a", "16", "-o", "out.png"}, "'16'"},
+        {{"--b", "x", "-o", "out.png"}, "'x'"},
+        {{"--a", "-1", "-o", "out.png"}, "'-1'"},
+        {{"--a", "", "-o", "out.png"}, "''"},
+        {{"--b", " 3", "-o", "out.png"}, "' 3'"},
+        {{"--a", "3", "--a", "4", "-o", "out.png"}, "--a"},
+        {{"--press", "9", "-o", "out.png"}, "'9'"},
+        {{"--press", "", "-o", "out.png"}, "--press"},
+        {{"--press", "12a", "-o", "out.png"}, "'a'"},
+        {{"--scale", "5", "-o", "out.png"}, "'5'"},
+        {{"--colour", "red", "-o", "out.png"}, "'--colour'"},
+        {{"out.png"}, "'out.png'"},
+        {{"--a", "3"}, "-o"},
+        {{"-o"}, "-o"},
+        {{"-o", ""}, "empty"},
+        {{"-o", "out.gif"}, "'out.gif'"},
+        {{"-o", "out"}, "'out'"},
+        {{"-o", "folder.png"}, "'folder.png'"},
+        {{"-o", "missing/dir/out.png"}, "'missing/dir/out.png'"},
+        {{"-o", "/proc/nand-adder.png"}, "'/proc/nand-adder.png'"},
+        {{"--format", "ppm", "-o", "/dev/full"}, "'/dev/full'"},
+        {{"--format", "bmp", "-o", "out.png"}, "'bmp'"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        const ProcessResult run = runSnapshot(c.arguments, m_directory);
+        EXPECT_EQ(run.status, 2) << shown << "\n" << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << shown << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << shown << "\n" << run.output;
+        EXPECT_EQ(filesLeft(), std::vector<std::string>{"folder.png"}) << shown;
+    }
+}
+
+TEST_F(SnapshotCli, helpDescribesEveryOption)
+{
+    const ProcessResult run = runSnapshot({"--help"}, m_directory);
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--format", "-o"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    EXPECT_TRUE(filesLeft().empty());
+}
+
+// The PPM holds exactly the painter's frame of the state the options reach:
+// A = 5 and B = 9 from the start, then Button8 and Button4 flip A0 and B0
+// and Button1 twice leaves A3 as it was, so A = 4, B = 8.
+TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
+{
+    const ProcessResult run = runSnapshot({"--a", "5", "--b", "9", "--press", "8411", "--schematic-only", "-o", "state.ppm"},
+                                m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    std::ifstream in(m_directory / "state.ppm", std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string header = "P6\n740 457\n255\n";
+    ASSERT_EQ(contents.substr(0, header.size()), header);
+    ASSERT_EQ(contents.size(), header.size() + 740u * 457u * 3u);
+
+    testing_support::OwnedFrame expected(740, 457, schematic::PixelFormat::Rgb888);
+    schematic::paintSchematic(expected.frame(), testing_support::panelAt(4, 8));
+    const std::string expectedPixels(expected.bytes().begin(), expected.bytes().end());
+    EXPECT_TRUE(contents.substr(header.size()) == expectedPixels);
+
+    const ProcessResult png = runSnapshot({"--a", "15", "--b", "15", "-o", "sum.PNG"}, m_directory);
+    ASSERT_EQ(png.status, 0) << png.output;
+    std::ifstream pngIn(m_directory / "sum.PNG", std::ios::binary);
+    char signature[8] = {};
+    pngIn.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+}  // namespace
