@@ -90,6 +90,21 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel)
     paintSchematic(frame, panel, frame.bounds());
 }
 
+void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                      ChangedAreas& changed)
+{
+    changed.count = 0;
+    for (int id = 0; id < circuit::kOverlayTotal; ++id)
+        if (before[id] != after.overlayShown[id])
+            changed.rects[changed.count++] = extent(kScene[kOverlayItems[id]]);
+}
+
+void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed)
+{
+    for (int i = 0; i < changed.count; ++i)
+        paintSchematic(frame, panel, changed.rects[i]);
+}
+
 Rgb pixelAt(const FrameBuffer& frame, int x, int y)
 {
     const std::uint8_t* at = pixelAddress(frame, x, y);

@@ -15,6 +15,7 @@
 
 #include "circuit/panel.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,6 +47,18 @@ bool isShown(const SceneEntry& item, const circuit::Panel& panel);
 // are exactly those of a full repaint; pixels outside it are untouched.
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip);
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel);
+
+// What a press changed on screen: the extents of the overlay items whose
+// shown flag differs between the flags before the press and the panel after.
+struct ChangedAreas {
+    std::array<Rect, circuit::kOverlayTotal> rects;
+    int count = 0;
+};
+void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                      ChangedAreas& changed);
+
+// Repaints exactly the changed areas, each as paintSchematic(frame, panel, area).
+void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed);
 
 // Reads one pixel back (for tests and tools).
 Rgb pixelAt(const FrameBuffer& frame, int x, int y);

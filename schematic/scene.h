@@ -97,8 +97,15 @@ constexpr SceneEntry overlayDot(Net net, int i, int x, int y)
 {
     return {ItemKind::OverlayDot, net, std::uint8_t(i), 0, std::int16_t(x), std::int16_t(y), 0};
 }
-constexpr SceneEntry label(int number) { return {ItemKind::Label, Net::A0, 0, std::uint8_t(number), 0, 0, 0}; }
-constexpr SceneEntry button(int number) { return {ItemKind::Button, Net::A0, 0, std::uint8_t(number), 0, 0, 0}; }
+// A label's or button's left and top edges; its size comes from the window.
+constexpr SceneEntry label(int number, int left, int top)
+{
+    return {ItemKind::Label, Net::A0, 0, std::uint8_t(number), std::int16_t(left), std::int16_t(top), 0};
+}
+constexpr SceneEntry button(int number, int left, int top)
+{
+    return {ItemKind::Button, Net::A0, 0, std::uint8_t(number), std::int16_t(left), std::int16_t(top), 0};
+}
 }  // namespace entry
 
 inline constexpr int kSceneEntryCount = 438;
@@ -524,41 +531,52 @@ inline constexpr std::array<SceneEntry, kSceneEntryCount> kScene{{
     entry::overlayV(Net::S1, 2, 704, 144, 177),
     entry::overlayV(Net::C3, 2, 640, 304, 138),
     entry::overlayV(Net::S3, 2, 624, 280, 90),
-    entry::label(1),
-    entry::label(2),
-    entry::label(3),
-    entry::label(4),
-    entry::label(5),
-    entry::label(6),
-    entry::label(7),
-    entry::label(8),
-    entry::label(9),
-    entry::label(10),
+    entry::label(1, 8, 28),
+    entry::label(2, 8, 396),
+    entry::label(3, 72, 16),
+    entry::label(4, 72, 416),
+    entry::label(5, 718, 325),
+    entry::label(6, 702, 325),
+    entry::label(7, 686, 325),
+    entry::label(8, 670, 325),
+    entry::label(9, 654, 325),
+    entry::label(10, 720, 344),
     entry::baseDot(Net::N1_1, 167, 191),
     entry::overlayDot(Net::N1_1, 6, 167, 191),
     entry::baseDot(Net::N1_2, 167, 303),
     entry::overlayDot(Net::N1_2, 5, 167, 303),
     entry::baseH(Net::M1_1, 320, 216, 9),
     entry::overlayH(Net::M1_1, 4, 320, 216, 9),
-    entry::label(11),
-    entry::label(12),
-    entry::label(13),
+    entry::label(11, 16, 4),
+    entry::label(12, 16, 428),
+    entry::label(13, 688, 364),
     entry::baseV(Net::C3, 656, 304, 17),
     entry::overlayV(Net::C3, 4, 656, 304, 17),
     entry::baseV(Net::S3, 672, 280, 41),
     entry::overlayV(Net::S3, 4, 672, 280, 41),
     entry::baseV(Net::S2, 688, 256, 65),
     entry::overlayV(Net::S2, 2, 688, 256, 65),
-    entry::button(1),
-    entry::button(2),
-    entry::button(3),
-    entry::button(4),
-    entry::button(5),
-    entry::button(6),
-    entry::button(7),
-    entry::button(8),
+    entry::button(1, 24, 32),
+    entry::button(2, 40, 32),
+    entry::button(3, 56, 32),
+    entry::button(4, 72, 32),
+    entry::button(5, 24, 400),
+    entry::button(6, 40, 400),
+    entry::button(7, 56, 400),
+    entry::button(8, 72, 400),
 }};
 // clang-format on
+
+inline constexpr int kButtonSize = 17;
+
+// The scene entry of Label<number> (1..13) or Button<number> (1..8).
+constexpr const SceneEntry& controlEntry(ItemKind kind, int number)
+{
+    for (const SceneEntry& item : kScene)
+        if (item.kind == kind && item.control == number)
+            return item;
+    return kScene[0];
+}
 
 struct Rect {
     int x = 0;
@@ -604,6 +622,17 @@ constexpr Rect extent(const SceneEntry& item)
     }
     return {};
 }
+
+// For each overlay id (circuit::overlayId), the index of its item in kScene.
+constexpr std::array<std::int16_t, circuit::kOverlayTotal> makeOverlayItems()
+{
+    std::array<std::int16_t, circuit::kOverlayTotal> items{};
+    for (int i = 0; i < kSceneEntryCount; ++i)
+        if (isOverlay(kScene[i].kind))
+            items[circuit::overlayId(kScene[i].net, kScene[i].overlayIndex)] = std::int16_t(i);
+    return items;
+}
+inline constexpr std::array<std::int16_t, circuit::kOverlayTotal> kOverlayItems = makeOverlayItems();
 
 // A line takes the long picture of its kind when the short one is too short.
 PictureKind pictureOf(const SceneEntry& item);

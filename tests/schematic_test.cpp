@@ -258,3 +258,30 @@ TEST(Painter, rectangleRepaintMatchesFullRepaint)
 }
 
 }  // namespace
+
+namespace {
+
+// What the window does after a press: repaint only the changed areas of the
+// frame it already shows. The result must be the full repaint of the new
+// state, for every button from every state.
+TEST(Painter, repaintingWhatAPressChangedGivesTheFullFrame)
+{
+    for (int a = 0; a < 16; a += 5) {
+        for (int b = 0; b < 16; b += 3) {
+            for (int button = 1; button <= 8; ++button) {
+                circuit::Panel panel = panelAt(a, b);
+                PaintedFrame shown(panel);
+                const auto before = panel.overlayShown;
+                circuit::toggle(panel, button);
+                schematic::ChangedAreas changed;
+                schematic::findChangedAreas(before, panel, changed);
+                ASSERT_GT(changed.count, 0);
+                schematic::repaintChangedAreas(shown.frame(), panel, changed);
+                const PaintedFrame full(panel);
+                ASSERT_TRUE(shown.bytes() == full.bytes()) << "A=" << a << " B=" << b << " Button" << button;
+            }
+        }
+    }
+}
+
+}  // namespace
