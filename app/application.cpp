@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleFactory>
+
+namespace nand_adder {
+
+void prepareScaling()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void applyClassicLook(QApplication& app)
+{
+    if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows")))
+        app.setStyle(windows);
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,53 @@
+// How the thirteen labels and eight buttons look and what they mean to a
+// screen reader. Their places are in the scene (schematic/scene.h).
+#pragma once
+
+#include <QColor>
+
+#include <array>
+
+namespace nand_adder {
+
+struct LabelLook {
+    int pixelHeight;
+    bool bold;
+    QRgb colour;
+    const char* meaning;  // read out before the caption; nullptr for the fixed captions
+};
+
+inline constexpr QRgb kWindowText = 0xff000000;  // the classic window text colour
+inline constexpr QRgb kBlack = 0xff000000;
+inline constexpr QRgb kBlue = 0xff0000ff;
+
+// [0] is Label1.
+inline constexpr std::array<LabelLook, 13> kLabelLooks{{
+    {19, true, kWindowText, nullptr},  // "A" beside the A buttons
+    {19, true, kWindowText, nullptr},  // "B" beside the B buttons
+    {11, false, kBlack, nullptr},      // "LSB" above Button4
+    {11, false, kBlack, nullptr},      // "LSB" below Button8
+    {16, true, kBlack, "sum bit 0"},
+    {16, true, kBlack, "sum bit 1"},
+    {16, true, kBlack, "sum bit 2"},
+    {16, true, kBlack, "sum bit 3"},
+    {16, true, kBlack, "sum bit 4"},
+    {11, false, kBlack, nullptr},  // "LSB" under sum bit 0
+    {19, true, kBlue, "A"},
+    {19, true, kBlue, "B"},
+    {19, true, kBlue, "sum"},
+}};
+
+// Buttons show their bit in 16-pixel bold; like the classic push button
+// they draw the caption in the button text colour.
+inline constexpr int kButtonFontPixelHeight = 16;
+
+struct ButtonMeaning {
+    char operand;  // 'A' or 'B'
+    int bit;       // 3 is the most significant
+};
+
+// [0] is Button1.
+inline constexpr std::array<ButtonMeaning, 8> kButtonMeanings{{
+    {'A', 3}, {'A', 2}, {'A', 1}, {'A', 0}, {'B', 3}, {'B', 2}, {'B', 1}, {'B', 0},
+}};
+
+}  // namespace nand_adder

@@ -1,0 +1,42 @@
+#include "schematic_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace nand_adder {
+
+TSchematicView::TSchematicView(QWidget* parent, const circuit::Panel& panel)
+    : QWidget(parent),
+      m_image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32)
+{
+    setFixedSize(m_image.size());
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    schematic::paintSchematic(frameBuffer(), panel);
+}
+
+schematic::FrameBuffer TSchematicView::frameBuffer()
+{
+    return {m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), schematic::PixelFormat::Rgb32};
+}
+
+void TSchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
+                                 const circuit::Panel& after)
+{
+    schematic::findChangedAreas(before, after, m_changed);
+    schematic::repaintChangedAreas(frameBuffer(), after, m_changed);
+    for (int i = 0; i < m_changed.count; ++i) {
+        const schematic::Rect& area = m_changed.rects[i];
+        update(area.x, area.y, area.width, area.height);
+    }
+}
+
+void TSchematicView::paintEvent(QPaintEvent* event)
+{
+    // No smoothing: at a whole-number pixel ratio each pixel becomes a square.
+    QPainter painter(this);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, m_image, area);
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,36 @@
+// The schematic's picture items, shown as one frame painted by the core and
+// never stretched: on a high-density screen it is enlarged by the screen's
+// whole-number pixel ratio, pixel for pixel. The labels and buttons are
+// children of this view and lie above the drawing.
+#pragma once
+
+#include "circuit/panel.h"
+#include "schematic/painter.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace nand_adder {
+
+class TSchematicView : public QWidget {
+    Q_OBJECT
+public:
+    TSchematicView(QWidget* parent, const circuit::Panel& panel);
+
+    // Repaints the frame where a press changed shown flags, and only there.
+    void showChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after);
+
+    // The frame as painted so far (client coordinates, 740 x 457).
+    const QImage& frame() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    schematic::FrameBuffer frameBuffer();
+
+    QImage m_image;
+    schematic::ChangedAreas m_changed;
+};
+
+}  // namespace nand_adder

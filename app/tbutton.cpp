@@ -1,0 +1,72 @@
+#include "tbutton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace nand_adder {
+
+TButton::TButton(QWidget* parent, QRect box, ClassicFont font, QString name, QString description)
+    : QPushButton(parent), m_font(std::move(font)), m_description(std::move(description))
+{
+    setGeometry(box);
+    setFont(m_font.font);
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter clicks the focused button, as on the classic desktop.
+    setAutoDefault(true);
+    setAccessibleName(name);
+}
+
+void TButton::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    describe();
+}
+
+void TButton::describe()
+{
+    setAccessibleDescription(m_description + QStringLiteral(", now ") + text() +
+                             QStringLiteral("; press to toggle"));
+}
+
+void TButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (hasFocus())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const QString caption = option.text;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+
+    // The caption is drawn here so that bitmap-font bold gets its double strike.
+    const QSize size = classicTextSize(m_font, caption);
+    QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
+    if (isDown())
+        topLeft += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.setClipRect(rect().adjusted(2, 2, -2, -2));
+    drawClassicText(painter, m_font, topLeft, caption, palette().color(QPalette::ButtonText));
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,40 @@
+#include "tform.h"
+
+#include "schematic/pictures.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace nand_adder {
+
+TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
+    : QWidget(nullptr), m_scrollArea(new QScrollArea(this))
+{
+    setWindowTitle(title);
+    const schematic::Rgb window = schematic::kWindowColour;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(window.r, window.g, window.b));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scrollArea->viewport()->setPalette(colours);
+    m_scrollArea->viewport()->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+
+    resize(clientSize);
+    move(framePosition);
+}
+
+void TForm::setCanvas(QWidget* canvas) { m_scrollArea->setWidget(canvas); }
+
+}  // namespace nand_adder

@@ -1,0 +1,106 @@
+#include "tform1.h"
+
+#include "control_table.h"
+
+#include "circuit/toggle.h"
+#include "schematic/scene.h"
+
+#include <QApplication>
+#include <QLayout>
+
+namespace nand_adder {
+
+namespace {
+using ClickHandler = void (TForm1::*)();
+constexpr std::array<ClickHandler, 8> kClickHandlers{
+    &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click,
+    &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button8Click,
+};
+
+QString buttonName(const ButtonMeaning& meaning)
+{
+    return QStringLiteral("%1 bit %2").arg(QChar::fromLatin1(meaning.operand)).arg(meaning.bit);
+}
+
+QString buttonDescription(const ButtonMeaning& meaning)
+{
+    const char* weight = meaning.bit == 3 ? " (most significant)" : meaning.bit == 0 ? " (least significant)" : "";
+    return QStringLiteral("Operand %1, bit %2%3")
+        .arg(QChar::fromLatin1(meaning.operand))
+        .arg(meaning.bit)
+        .arg(QLatin1String(weight));
+}
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize),
+      m_panel(circuit::startPanel()),
+      m_schematic(new TSchematicView(nullptr, m_panel))
+{
+    // Created in painting order: a later control lies above an earlier one.
+    for (const schematic::SceneEntry& item : schematic::kScene) {
+        const QPoint topLeft(item.x, item.y);
+        if (item.kind == schematic::ItemKind::Label) {
+            const LabelLook& look = kLabelLooks[item.control - 1];
+            m_labels[item.control - 1] =
+                new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold), QColor::fromRgb(look.colour),
+                           look.meaning ? QString::fromLatin1(look.meaning) : QString());
+        } else if (item.kind == schematic::ItemKind::Button) {
+            const ButtonMeaning& meaning = kButtonMeanings[item.control - 1];
+            TButton* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
+                                          classicFont(kButtonFontPixelHeight, true), buttonName(meaning),
+                                          buttonDescription(meaning));
+            connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);
+            m_buttons[item.control - 1] = button;
+        }
+    }
+    showCaptions();
+    setCanvas(m_schematic);
+    m_buttons[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button1Click() { press(1); }
+void TForm1::Button2Click() { press(2); }
+void TForm1::Button3Click() { press(3); }
+void TForm1::Button4Click() { press(4); }
+void TForm1::Button5Click() { press(5); }
+void TForm1::Button6Click() { press(6); }
+void TForm1::Button7Click() { press(7); }
+void TForm1::Button8Click() { press(8); }
+
+void TForm1::press(int button)
+{
+    const auto before = m_panel.overlayShown;
+    circuit::toggle(m_panel, button);
+    m_schematic->showChanges(before, m_panel);
+    showCaptions();
+}
+
+void TForm1::showCaptions()
+{
+    for (int button = 1; button <= 8; ++button)
+        m_buttons[button - 1]->setCaption(QString::fromStdString(m_panel.buttonCaption(button)));
+    for (int label = 1; label <= 13; ++label)
+        m_labels[label - 1]->setCaption(QString::fromStdString(m_panel.labelCaption(label)));
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    int focused = 0;
+    for (int i = 0; i < 8; ++i)
+        if (m_buttons[i]->hasFocus())
+            focused = i;
+    const int target = (focused + (next ? 1 : 7)) % 8;
+    m_buttons[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+QImage TForm1::renderClientArea()
+{
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    return grab(QRect(QPoint(0, 0), kClientSize)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,59 @@
+// The main window: the schematic, the eight input buttons and the thirteen
+// labels, built from the tables. A click goes to the toggle handler; the
+// window then repaints what the press changed and copies the captions from
+// the panel. The panel is the whole state; the window keeps none of its own.
+#pragma once
+
+#include "schematic_view.h"
+#include "tbutton.h"
+#include "tform.h"
+#include "tlabel.h"
+
+#include "circuit/panel.h"
+
+#include <array>
+
+namespace nand_adder {
+
+inline constexpr QSize kClientSize{751, 474};
+inline constexpr QPoint kFramePosition{150, 112};
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // 1 <= number <= 13 for labels, 1 <= number <= 8 for buttons.
+    TLabel* label(int number) const { return m_labels[number - 1]; }
+    TButton* button(int number) const { return m_buttons[number - 1]; }
+    TSchematicView* schematicView() const { return m_schematic; }
+    const circuit::Panel& panel() const { return m_panel; }
+
+    // The client area as the window shows it, labels and buttons included.
+    QImage renderClientArea();
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+
+protected:
+    // Tab, Shift+Tab and the arrow keys cycle through the eight buttons only.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void press(int button);
+    void showCaptions();
+
+    circuit::Panel m_panel;
+    TSchematicView* m_schematic;
+    std::array<TLabel*, 13> m_labels{};
+    std::array<TButton*, 8> m_buttons{};
+};
+
+}  // namespace nand_adder

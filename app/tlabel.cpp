@@ -1,0 +1,37 @@
+#include "tlabel.h"
+
+#include "schematic/pictures.h"
+
+#include <QPainter>
+
+namespace nand_adder {
+
+TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning)
+    : QLabel(parent), m_font(std::move(font)), m_colour(colour), m_meaning(std::move(meaning))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setFont(m_font.font);
+    move(topLeft);
+}
+
+void TLabel::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    resize(classicTextSize(m_font, caption));
+    if (!m_meaning.isEmpty())
+        setAccessibleName(m_meaning + QStringLiteral(": ") + caption);
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const schematic::Rgb window = schematic::kWindowColour;
+    painter.fillRect(rect(), QColor(window.r, window.g, window.b));
+    drawClassicText(painter, m_font, QPoint(0, 0), text(), m_colour);
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,30 @@
+// A label of the classic desktop: one line of left-aligned text on the
+// window colour, sized to its text while keeping its left and top edges.
+#pragma once
+
+#include "classic_font.h"
+
+#include <QLabel>
+
+namespace nand_adder {
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    // `meaning` (may be empty) names the value for a screen reader.
+    TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning);
+
+    // Sets the caption and re-sizes to it; the same caption again does nothing.
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ClassicFont m_font;
+    QColor m_colour;
+    QString m_meaning;
+};
+
+}  // namespace nand_adder
