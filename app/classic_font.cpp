@@ -34,7 +34,6 @@ ClassicFont classicFont(int pixelHeight, bool bold)
     result.font = QFont(QString::fromLatin1(classic ? kClassicFamily : kFallbackFamily));
     result.font.setPixelSize(pixelHeight);
     result.font.setStyleStrategy(QFont::NoAntialias);
-    result.font.setHintingPreference(QFont::PreferFullHinting);
     if (classic)
         result.doubleStrikeBold = bold;
     else

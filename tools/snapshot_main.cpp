@@ -1,9 +1,13 @@
 // nand-adder-snapshot: renders the adder in any state to a PNG or PPM file.
 #include "snapshot_options.h"
 
+#include "application.h"
+#include "tform1.h"
+
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -31,6 +35,26 @@ QImage renderSchematic(const circuit::Panel& panel)
                                        schematic::PixelFormat::Rgb32};
     schematic::paintSchematic(frame, panel);
     return image;
+}
+
+// The whole client area, labels and buttons included, from the program's
+// own window class rendered offscreen after the same presses.
+QImage renderWindow(const std::vector<int>& presses)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "nand-adder-snapshot";
+    char* argv[] = {name, nullptr};
+    nand_adder::prepareScaling();
+    QApplication app(argc, argv);
+    nand_adder::applyClassicLook(app);
+    nand_adder::TForm1 form;
+    form.show();
+    for (int button : presses)
+        form.button(button)->click();
+    // Let the window lay itself out and repaint, as it would on screen.
+    QApplication::processEvents();
+    return form.renderClientArea();
 }
 
 // Encodes the whole image in memory first, so nothing is written unless
@@ -77,13 +101,18 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    circuit::Panel panel = circuit::startPanel();
-    for (int button : snapshot::pressesToReach(options.a.value_or(0), options.b.value_or(0)))
-        circuit::toggle(panel, button);
-    for (int button : options.presses)
-        circuit::toggle(panel, button);
+    std::vector<int> presses = snapshot::pressesToReach(options.a.value_or(0), options.b.value_or(0));
+    presses.insert(presses.end(), options.presses.begin(), options.presses.end());
 
-    QImage image = renderSchematic(panel);
+    QImage image;
+    if (options.schematicOnly) {
+        circuit::Panel panel = circuit::startPanel();
+        for (int button : presses)
+            circuit::toggle(panel, button);
+        image = renderSchematic(panel);
+    } else {
+        image = renderWindow(presses);
+    }
     if (options.scale > 1)
         image = image.scaled(image.size() * options.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
