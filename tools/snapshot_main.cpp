@@ -39,9 +39,14 @@ QImage renderSchematic(const circuit::Panel& panel)
 
 // The whole client area, labels and buttons included, from the program's
 // own window class rendered offscreen after the same presses.
+// The offscreen platform's notices are no concern of the user's: the tool
+// speaks only in its own one-line messages.
+void dropQtNotices(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 QImage renderWindow(const std::vector<int>& presses)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtNotices);
     int argc = 1;
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
