@@ -5,7 +5,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test clean
+.PHONY: all build run test bench clean
 
 all: build
 
@@ -26,6 +26,15 @@ test:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Benchmarks, not run by the tests. BENCH_ARGS go to Google Benchmark,
+# e.g. make bench BENCH_ARGS=--benchmark_format=json
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench:
+	scripts/install-deps.sh bench
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	build/bench/bench/nand-adder-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf build

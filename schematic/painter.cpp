@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace schematic {
 
@@ -67,6 +68,30 @@ void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip)
     else
         fill(frame, area, picture.solid);
 }
+// For each overlay, the picture items whose extent meets the overlay's, in
+// scene order: all that a repaint of the overlay's area has to visit.
+class OverlapIndex {
+public:
+    OverlapIndex()
+    {
+        for (int id = 0; id < circuit::kOverlayTotal; ++id) {
+            const Rect area = extent(kScene[kOverlayItems[id]]);
+            for (int i = 0; i < kSceneEntryCount; ++i)
+                if (!isControl(kScene[i].kind) && extent(kScene[i]).intersects(area))
+                    m_items[id].push_back(std::int16_t(i));
+        }
+    }
+    const std::vector<std::int16_t>& itemsMeeting(int overlayId) const { return m_items[overlayId]; }
+
+private:
+    std::array<std::vector<std::int16_t>, circuit::kOverlayTotal> m_items;
+};
+
+const OverlapIndex& overlapIndex()
+{
+    static const OverlapIndex index;
+    return index;
+}
 }  // namespace
 
 bool isShown(const SceneEntry& item, const circuit::Panel& panel)
@@ -94,15 +119,27 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
                       ChangedAreas& changed)
 {
     changed.count = 0;
-    for (int id = 0; id < circuit::kOverlayTotal; ++id)
-        if (before[id] != after.overlayShown[id])
-            changed.rects[changed.count++] = extent(kScene[kOverlayItems[id]]);
+    for (int id = 0; id < circuit::kOverlayTotal; ++id) {
+        if (before[id] != after.overlayShown[id]) {
+            changed.overlayIds[changed.count] = std::int16_t(id);
+            changed.rects[changed.count] = extent(kScene[kOverlayItems[id]]);
+            ++changed.count;
+        }
+    }
 }
 
 void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed)
 {
-    for (int i = 0; i < changed.count; ++i)
-        paintSchematic(frame, panel, changed.rects[i]);
+    const OverlapIndex& index = overlapIndex();
+    for (int i = 0; i < changed.count; ++i) {
+        const Rect clip = changed.rects[i].intersected(frame.bounds());
+        if (clip.isEmpty())
+            continue;
+        fill(frame, clip, kWindowColour);
+        for (std::int16_t item : index.itemsMeeting(changed.overlayIds[i]))
+            if (isShown(kScene[item], panel))
+                paintItem(frame, kScene[item], clip);
+    }
 }
 
 Rgb pixelAt(const FrameBuffer& frame, int x, int y)

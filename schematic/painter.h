@@ -51,13 +51,15 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel);
 // What a press changed on screen: the extents of the overlay items whose
 // shown flag differs between the flags before the press and the panel after.
 struct ChangedAreas {
-    std::array<Rect, circuit::kOverlayTotal> rects;
+    std::array<std::int16_t, circuit::kOverlayTotal> overlayIds;  // circuit::overlayId
+    std::array<Rect, circuit::kOverlayTotal> rects;                // extent of each
     int count = 0;
 };
 void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
                       ChangedAreas& changed);
 
-// Repaints exactly the changed areas, each as paintSchematic(frame, panel, area).
+// Repaints exactly the changed areas, each as paintSchematic(frame, panel, area)
+// would, but visiting only the items that overlap the area.
 void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed);
 
 // Reads one pixel back (for tests and tools).

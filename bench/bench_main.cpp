@@ -1,0 +1,103 @@
+// What a press costs, from the toggle handler to the pixels, against the
+// least that a repaint of the frame can cost.
+#include "circuit/toggle.h"
+#include "schematic/painter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = schematic::kDrawingWidth;
+constexpr int kHeight = schematic::kDrawingHeight;
+
+// A frame in the painter's pixel format, as the window holds it.
+struct Frame {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
+    schematic::FrameBuffer buffer{reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 4,
+                                  schematic::PixelFormat::Rgb32};
+};
+
+circuit::Panel panelAt(int a, int b)
+{
+    circuit::Panel panel = circuit::startPanel();
+    for (int bit = 3; bit >= 0; --bit) {
+        if ((a >> bit) & 1)
+            circuit::toggle(panel, 4 - bit);
+        if ((b >> bit) & 1)
+            circuit::toggle(panel, 8 - bit);
+    }
+    return panel;
+}
+
+// The floor of a full repaint: fill the frame with the window colour and
+// copy it once, as the screen gets it.
+void BM_FrameFloor(benchmark::State& state)
+{
+    Frame frame;
+    std::vector<std::uint32_t> screen(frame.pixels.size());
+    const schematic::Rgb c = schematic::kWindowColour;
+    const std::uint32_t window = 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    for (auto _ : state) {
+        std::fill(frame.pixels.begin(), frame.pixels.end(), window);
+        std::memcpy(screen.data(), frame.pixels.data(), frame.pixels.size() * 4);
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameFloor);
+
+// The whole scene; the argument is A * 16 + B (0: start, 255: A = B = 15).
+void BM_PaintFull(benchmark::State& state)
+{
+    const int ab = int(state.range(0));
+    const circuit::Panel panel = panelAt(ab / 16, ab % 16);
+    Frame frame;
+    for (auto _ : state) {
+        schematic::paintSchematic(frame.buffer, panel);
+        benchmark::DoNotOptimize(frame.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintFull)->Arg(0)->Arg(255);
+
+// One press per iteration: the state alternates between the start state and
+// the state after the press, so it never drifts.
+void BM_Toggle(benchmark::State& state)
+{
+    const int button = int(state.range(0));
+    circuit::Panel panel = circuit::startPanel();
+    for (auto _ : state) {
+        circuit::toggle(panel, button);
+        benchmark::DoNotOptimize(&panel);
+    }
+}
+BENCHMARK(BM_Toggle)->DenseRange(1, 8);
+
+// A press and the repaint of exactly what it changed, as the window does it
+// (alternating states as in BM_Toggle).
+void BM_PressToFrame(benchmark::State& state)
+{
+    const int button = int(state.range(0));
+    circuit::Panel panel = circuit::startPanel();
+    Frame frame;
+    schematic::paintSchematic(frame.buffer, panel);
+    schematic::ChangedAreas changed;
+    for (auto _ : state) {
+        const auto before = panel.overlayShown;
+        circuit::toggle(panel, button);
+        schematic::findChangedAreas(before, panel, changed);
+        schematic::repaintChangedAreas(frame.buffer, panel, changed);
+        benchmark::DoNotOptimize(frame.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PressToFrame)->DenseRange(1, 8);
+
+}  // namespace
+
+BENCHMARK_MAIN();
