@@ -22,10 +22,15 @@ run:
 	fi
 	$(BUILD)/app/nand-adder
 
+# The whole suite twice: in the normal build, and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails the run.
 test:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET) -j $(JOBS)
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 # Benchmarks, not run by the tests. BENCH_ARGS go to Google Benchmark,
 # e.g. make bench BENCH_ARGS=--benchmark_format=json
