@@ -5,7 +5,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench lint clean
 
 all: build
 
@@ -40,6 +40,11 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/nand-adder-bench $(BENCH_ARGS)
+
+# clang-tidy and cppcheck over our own code; both must be clean.
+lint:
+	scripts/install-deps.sh lint
+	scripts/lint.sh
 
 clean:
 	rm -rf build

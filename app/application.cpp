@@ -11,10 +11,10 @@ void prepareScaling()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-void applyClassicLook(QApplication& app)
+void applyClassicLook()
 {
     if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows")))
-        app.setStyle(windows);
+        QApplication::setStyle(windows);
 }
 
 }  // namespace nand_adder

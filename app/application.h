@@ -10,6 +10,6 @@ namespace nand_adder {
 void prepareScaling();
 
 // After it exists: the classic unthemed look.
-void applyClassicLook(QApplication& app);
+void applyClassicLook();
 
 }  // namespace nand_adder

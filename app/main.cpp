@@ -21,9 +21,9 @@ int main(int argc, char** argv)
 
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
-    nand_adder::applyClassicLook(app);
+    nand_adder::applyClassicLook();
 
     nand_adder::TForm1 Form1;
     Form1.show();
-    return app.exec();
+    return QApplication::exec();
 }

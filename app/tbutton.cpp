@@ -7,7 +7,7 @@
 
 namespace nand_adder {
 
-TButton::TButton(QWidget* parent, QRect box, ClassicFont font, QString name, QString description)
+TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description)
     : QPushButton(parent), m_font(std::move(font)), m_description(std::move(description))
 {
     setGeometry(box);
@@ -32,7 +32,7 @@ void TButton::describe()
                              QStringLiteral("; press to toggle"));
 }
 
-void TButton::paintEvent(QPaintEvent*)
+void TButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     QStyleOptionButton option;

@@ -13,7 +13,7 @@ class TButton : public QPushButton {
     Q_OBJECT
 public:
     // `name` is what a screen reader calls the button ("A bit 3").
-    TButton(QWidget* parent, QRect box, ClassicFont font, QString name, QString description);
+    TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description);
 
     // Sets the caption; the same caption again does nothing.
     void setCaption(const QString& caption);

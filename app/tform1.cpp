@@ -47,7 +47,7 @@ TForm1::TForm1()
                            look.meaning ? QString::fromLatin1(look.meaning) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
             const ButtonMeaning& meaning = kButtonMeanings[item.control - 1];
-            TButton* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
+            auto* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
                                           classicFont(kButtonFontPixelHeight, true), buttonName(meaning),
                                           buttonDescription(meaning));
             connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);

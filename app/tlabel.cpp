@@ -26,7 +26,7 @@ void TLabel::setCaption(const QString& caption)
     update();
 }
 
-void TLabel::paintEvent(QPaintEvent*)
+void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const schematic::Rgb window = schematic::kWindowColour;

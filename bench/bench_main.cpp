@@ -18,7 +18,7 @@ constexpr int kHeight = schematic::kDrawingHeight;
 // A frame in the painter's pixel format, as the window holds it.
 struct Frame {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
-    schematic::FrameBuffer buffer{reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 4,
+    schematic::FrameBuffer buffer{reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, std::ptrdiff_t(kWidth) * 4,
                                   schematic::PixelFormat::Rgb32};
 };
 

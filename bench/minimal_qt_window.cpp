@@ -16,5 +16,5 @@ int main(int argc, char** argv)
         button->setGeometry(24 + 16 * (i % 4), i < 4 ? 32 : 400, 17, 17);
     }
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -20,10 +20,13 @@ constexpr std::array<std::array<std::uint8_t, 8>, 10> kAmpersand{{
     {0xff, 0xa7, 0x00, 0x00, 0x7c, 0xc7, 0x7c, 0xa7},
 }};
 
+using GatePixels = std::array<Rgb, std::size_t(kGateWidth) * kGateHeight>;
+using BubblePixels = std::array<Rgb, std::size_t(kBubbleWidth) * kBubbleHeight>;
+
 // The frame is 2 px wide at the top, left and right and 3 px at the bottom.
-constexpr std::array<Rgb, kGateWidth * kGateHeight> makeGateSymbol()
+constexpr GatePixels makeGateSymbol()
 {
-    std::array<Rgb, kGateWidth * kGateHeight> pixels{};
+    GatePixels pixels{};
     for (int y = 0; y < kGateHeight; ++y) {
         for (int x = 0; x < kGateWidth; ++x) {
             const bool frame = y < 2 || y >= kGateHeight - 3 || x < 2 || x >= kGateWidth - 2;
@@ -34,7 +37,7 @@ constexpr std::array<Rgb, kGateWidth * kGateHeight> makeGateSymbol()
                 const std::uint8_t grey = kAmpersand[row][column];
                 colour = {grey, grey, grey};
             }
-            pixels[y * kGateWidth + x] = colour;
+            pixels[std::size_t(y) * kGateWidth + x] = colour;
         }
     }
     return pixels;
@@ -45,17 +48,17 @@ constexpr std::array<const char*, kBubbleHeight> kBubbleRows{
     "BBBBBW", "BBBBBB", "BBWBBB", "BBWWBB", "BBWWBB", "BBWBBB", "BBBBBB", "BBBBBW",
 };
 
-constexpr std::array<Rgb, kBubbleWidth * kBubbleHeight> makeBubble()
+constexpr BubblePixels makeBubble()
 {
-    std::array<Rgb, kBubbleWidth * kBubbleHeight> pixels{};
+    BubblePixels pixels{};
     for (int y = 0; y < kBubbleHeight; ++y)
         for (int x = 0; x < kBubbleWidth; ++x)
-            pixels[y * kBubbleWidth + x] = kBubbleRows[y][x] == 'W' ? kWhite : kBlack;
+            pixels[std::size_t(y) * kBubbleWidth + x] = kBubbleRows[y][x] == 'W' ? kWhite : kBlack;
     return pixels;
 }
 
-constexpr std::array<Rgb, kGateWidth * kGateHeight> kGateSymbolPixels = makeGateSymbol();
-constexpr std::array<Rgb, kBubbleWidth * kBubbleHeight> kBubblePixels = makeBubble();
+constexpr GatePixels kGateSymbolPixels = makeGateSymbol();
+constexpr BubblePixels kBubblePixels = makeBubble();
 
 // In the order of PictureKind.
 constexpr std::array<Picture, kPictureKindCount> kPictures{{

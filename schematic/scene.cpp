@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include <algorithm>
+
 namespace schematic {
 
 namespace {
@@ -32,10 +34,7 @@ constexpr bool overlaysBoundOnce()
             return false;
         ++seen[circuit::overlayId(item.net, item.overlayIndex)];
     }
-    for (int times : seen)
-        if (times != 1)
-            return false;
-    return true;
+    return std::ranges::all_of(seen, [](int times) { return times == 1; });
 }
 static_assert(overlaysBoundOnce());
 
@@ -71,15 +70,13 @@ static_assert(controlsInOrder());
 // No line is longer than the long picture of its kind.
 constexpr bool linesFitTheirPictures()
 {
-    for (const SceneEntry& item : kScene) {
+    return std::ranges::all_of(kScene, [](const SceneEntry& item) {
         const bool horizontal = item.kind == ItemKind::BaseHorizontal || item.kind == ItemKind::OverlayHorizontal;
         const bool vertical = item.kind == ItemKind::BaseVertical || item.kind == ItemKind::OverlayVertical;
         if ((horizontal && item.length > 1000) || (vertical && item.length > 600))
             return false;
-        if ((horizontal || vertical) && item.length < 1)
-            return false;
-    }
-    return true;
+        return !(horizontal || vertical) || item.length >= 1;
+    });
 }
 static_assert(linesFitTheirPictures());
 
@@ -104,10 +101,9 @@ static_assert(baseCoveredByLaterOverlay());
 // Everything lies inside the drawing.
 constexpr bool insideDrawing()
 {
-    for (const SceneEntry& item : kScene)
-        if (!isControl(item.kind) && !Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item)))
-            return false;
-    return true;
+    return std::ranges::all_of(kScene, [](const SceneEntry& item) {
+        return isControl(item.kind) || Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item));
+    });
 }
 static_assert(insideDrawing());
 }  // namespace

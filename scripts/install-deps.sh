@@ -9,7 +9,7 @@ case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
     test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool imagemagick) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
-    lint) wanted=("${build[@]}" libgtest-dev clang-tidy cppcheck) ;;
+    lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;
     *) echo "install-deps.sh: unknown goal '$1' (run, test, bench, lint or package)" >&2; exit 2 ;;
 esac

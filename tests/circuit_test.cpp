@@ -22,8 +22,8 @@ std::array<bool, circuit::kNetCount> referenceLevels(int a, int b)
     const std::array<Net, 4> aBits{Net::A0, Net::A1, Net::A2, Net::A3};
     const std::array<Net, 4> bBits{Net::B0, Net::B1, Net::B2, Net::B3};
     for (int bit = 0; bit < 4; ++bit) {
-        level[circuit::index(aBits[bit])] = (a >> bit) & 1;
-        level[circuit::index(bBits[bit])] = (b >> bit) & 1;
+        level[circuit::index(aBits[bit])] = ((a >> bit) & 1) != 0;
+        level[circuit::index(bBits[bit])] = ((b >> bit) & 1) != 0;
     }
     for (const circuit::Gate& gate : circuit::kGates)
         level[circuit::index(gate.output)] =
@@ -164,7 +164,7 @@ TEST(Toggle, evaluatesOnlyTheDependentGatesInTopologicalOrder)
         std::size_t overlayWrites = 0;
         for (const std::string& write : trace)
             overlayWrites += write.find('.') != std::string::npos ? 1 : 0;
-        std::size_t expectedWrites = std::size_t(circuit::overlayCount(circuit::inputOfButton(button)));
+        auto expectedWrites = std::size_t(circuit::overlayCount(circuit::inputOfButton(button)));
         for (Net gate : circuit::gatesEvaluatedBy(button))
             expectedWrites += std::size_t(circuit::overlayCount(gate));
         EXPECT_EQ(overlayWrites, expectedWrites) << "Button" << button;

@@ -145,7 +145,7 @@ TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
     const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string header = "P6\n740 457\n255\n";
     ASSERT_EQ(contents.substr(0, header.size()), header);
-    ASSERT_EQ(contents.size(), header.size() + 740u * 457u * 3u);
+    ASSERT_EQ(contents.size(), header.size() + std::size_t(740) * 457 * 3);
 
     testing_support::OwnedFrame expected(740, 457, schematic::PixelFormat::Rgb888);
     schematic::paintSchematic(expected.frame(), testing_support::panelAt(4, 8));

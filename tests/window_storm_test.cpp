@@ -174,7 +174,7 @@ int main(int argc, char** argv)
 {
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
-    nand_adder::applyClassicLook(app);
+    nand_adder::applyClassicLook();
     WindowStormTest test;
     return QTest::qExec(&test, argc, argv);
 }

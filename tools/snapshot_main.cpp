@@ -41,7 +41,7 @@ QImage renderSchematic(const circuit::Panel& panel)
 // own window class rendered offscreen after the same presses.
 // The offscreen platform's notices are no concern of the user's: the tool
 // speaks only in its own one-line messages.
-void dropQtNotices(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
 QImage renderWindow(const std::vector<int>& presses)
 {
@@ -52,7 +52,7 @@ QImage renderWindow(const std::vector<int>& presses)
     char* argv[] = {name, nullptr};
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
-    nand_adder::applyClassicLook(app);
+    nand_adder::applyClassicLook();
     nand_adder::TForm1 form;
     form.show();
     for (int button : presses)
