@@ -5,7 +5,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench lint clean
+.PHONY: all build run test bench lint package clean
 
 all: build
 
@@ -45,6 +45,13 @@ bench:
 lint:
 	scripts/install-deps.sh lint
 	scripts/lint.sh
+
+# The Debian package, in build/release: install it with apt-get install ./FILE.deb
+package:
+	scripts/install-deps.sh package
+	$(MAKE) --no-print-directory build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/*.deb
 
 clean:
 	rm -rf build

@@ -1,4 +1,5 @@
 // nand-adder: the 4-bit adder of 32 NAND gates, in one window.
+#include "app_icon.h"
 #include "application.h"
 #include "tform1.h"
 
@@ -22,8 +23,12 @@ int main(int argc, char** argv)
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
+    QApplication::setWindowIcon(nand_adder::applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));
 
     nand_adder::TForm1 Form1;
     Form1.show();
+    // Button1 holds the focus from the start, so the window takes the keyboard.
+    Form1.activateWindow();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev fonts-wine fonts-dejavu-core)
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool imagemagick) ;;
+    test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;

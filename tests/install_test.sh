@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks that every file a
+# desktop needs is there and valid.
+# Usage: install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+root="$stage/usr"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expected=(
+    bin/nand-adder
+    bin/nand-adder-snapshot
+    "share/applications/$app_id.desktop"
+    "share/metainfo/$app_id.metainfo.xml"
+    share/icons/hicolor/scalable/apps/nand-adder.svg
+    share/man/man1/nand-adder-snapshot.1.gz
+)
+for size in 16 32 48 64 128; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/nand-adder.png")
+done
+for file in "${expected[@]}"; do
+    [[ -s "$root/$file" ]] || fail "missing $file"
+done
+
+for program in nand-adder nand-adder-snapshot; do
+    [[ -x "$root/bin/$program" ]] || fail "$program is not executable"
+done
+
+for size in 16 32 48 64 128; do
+    png="$root/share/icons/hicolor/${size}x${size}/apps/nand-adder.png"
+    file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $png is not $size x $size"
+done
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/nand-adder.svg" || fail "the SVG icon holds no <svg>"
+
+desktop="$root/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Categories=Education;Electronics;' "$desktop" || fail "categories"
+grep -qx 'Icon=nand-adder' "$desktop" || fail "icon name"
+grep -qx 'Exec=nand-adder' "$desktop" || fail "command"
+
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+grep -q '<screenshot type="default">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "no screenshot"
+
+grep -qF 'schematic\-only' <(zcat "$root/share/man/man1/nand-adder-snapshot.1.gz") || fail "man page"
+if command -v man >/dev/null; then
+    warnings=$(man --warnings -l "$root/share/man/man1/nand-adder-snapshot.1.gz" 2>&1 >/dev/null || true)
+    [[ -z "$warnings" ]] || fail "man page warnings: $warnings"
+fi
+
+if [[ $failures -ne 0 ]]; then
+    echo "$failures install check(s) failed"
+    exit 1
+fi
+echo "installed files complete and valid"
