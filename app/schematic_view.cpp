@@ -5,26 +5,31 @@
 
 namespace nand_adder {
 
+schematic::FrameBuffer frameBufferOf(QImage& image)
+{
+    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), schematic::PixelFormat::Rgb32};
+}
+
+QImage schematicImage(const circuit::Panel& panel)
+{
+    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
+    schematic::paintSchematic(frameBufferOf(image), panel);
+    return image;
+}
+
 TSchematicView::TSchematicView(QWidget* parent, const circuit::Panel& panel)
-    : QWidget(parent),
-      m_image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32)
+    : QWidget(parent), m_image(schematicImage(panel))
 {
     setFixedSize(m_image.size());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    schematic::paintSchematic(frameBuffer(), panel);
-}
-
-schematic::FrameBuffer TSchematicView::frameBuffer()
-{
-    return {m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), schematic::PixelFormat::Rgb32};
 }
 
 void TSchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
                                  const circuit::Panel& after)
 {
     schematic::findChangedAreas(before, after, m_changed);
-    schematic::repaintChangedAreas(frameBuffer(), after, m_changed);
+    schematic::repaintChangedAreas(frameBufferOf(m_image), after, m_changed);
     for (int i = 0; i < m_changed.count; ++i) {
         const schematic::Rect& area = m_changed.rects[i];
         update(area.x, area.y, area.width, area.height);

@@ -12,6 +12,12 @@
 
 namespace nand_adder {
 
+// The painter's view of a Format_RGB32 image: the same pixels, no copy.
+schematic::FrameBuffer frameBufferOf(QImage& image);
+
+// The drawing alone (740 x 457), as the core paints it for `panel`.
+QImage schematicImage(const circuit::Panel& panel);
+
 class TSchematicView : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    schematic::FrameBuffer frameBuffer();
-
     QImage m_image;
     schematic::ChangedAreas m_changed;
 };

@@ -2,7 +2,7 @@
 // server, then a screenshot of the window compared pixel for pixel with the
 // core's frame for the same state, and the labels with the window class's
 // own rendering.
-#include "application.h"
+#include "window_test_main.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
@@ -65,10 +65,7 @@ private slots:
 
         const QRect drawing(0, 0, schematic::kDrawingWidth, schematic::kDrawingHeight);
         QImage shot;
-        QImage core(drawing.size(), QImage::Format_RGB32);
-        schematic::paintSchematic({core.bits(), core.width(), core.height(), core.bytesPerLine(),
-                                   schematic::PixelFormat::Rgb32},
-                                  reference.panel());
+        const QImage core = nand_adder::schematicImage(reference.panel());
         const QImage rendered = reference.renderClientArea();
 
         QRegion controls;
@@ -116,13 +113,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    nand_adder::prepareScaling();
-    QApplication app(argc, argv);
-    nand_adder::applyClassicLook();
-    EndToEndTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return runWindowTest<EndToEndTest>(argc, argv); }
 
 #include "end_to_end_test.moc"

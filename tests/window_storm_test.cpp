@@ -1,7 +1,7 @@
 // A storm of seeded random clicks and keys on the real window, offscreen,
 // checked against a model of what they should do. Set NAND_ADDER_SEED to
 // replay one seed.
-#include "application.h"
+#include "window_test_main.h"
 #include "tform1.h"
 
 #include "schematic/painter.h"
@@ -17,15 +17,6 @@
 using nand_adder::TForm1;
 
 namespace {
-
-QImage coreFrame(const circuit::Panel& panel)
-{
-    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
-    schematic::paintSchematic({image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                               schematic::PixelFormat::Rgb32},
-                              panel);
-    return image;
-}
 
 // What the storm should have done: the operands and the focused button.
 struct Model {
@@ -82,7 +73,7 @@ private:
         QVERIFY2(focusedButton() == model.focus, qPrintable(where + QString(": focus on Button%1, expected Button%2")
                                                                      .arg(focusedButton())
                                                                      .arg(model.focus)));
-        QVERIFY2(m_form->schematicView()->frame() == coreFrame(panel), qPrintable(where));
+        QVERIFY2(m_form->schematicView()->frame() == nand_adder::schematicImage(panel), qPrintable(where));
     }
 
 private slots:
@@ -166,17 +157,10 @@ private slots:
         m_form->resize(nand_adder::kClientSize);
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
         QCOMPARE(m_form->renderClientArea(), before);
-        QCOMPARE(m_form->schematicView()->frame(), coreFrame(m_form->panel()));
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(m_form->panel()));
     }
 };
 
-int main(int argc, char** argv)
-{
-    nand_adder::prepareScaling();
-    QApplication app(argc, argv);
-    nand_adder::applyClassicLook();
-    WindowStormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return runWindowTest<WindowStormTest>(argc, argv); }
 
 #include "window_storm_test.moc"

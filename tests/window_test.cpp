@@ -1,5 +1,5 @@
 // The real main window, driven offscreen with QtTest.
-#include "application.h"
+#include "window_test_main.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
@@ -17,15 +17,6 @@
 using nand_adder::TForm1;
 
 namespace {
-
-QImage coreFrame(const circuit::Panel& panel)
-{
-    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
-    schematic::paintSchematic({image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                               schematic::PixelFormat::Rgb32},
-                              panel);
-    return image;
-}
 
 QString accessibleText(QWidget* widget, QAccessible::Text which)
 {
@@ -73,7 +64,7 @@ private slots:
         for (int l = 1; l <= 13; ++l)
             QCOMPARE(m_form->label(l)->caption(), captions[l - 1]);
         QCOMPARE(m_form->panel(), circuit::startPanel());
-        QCOMPARE(m_form->schematicView()->frame(), coreFrame(circuit::startPanel()));
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(circuit::startPanel()));
         QCOMPARE(focusedButton(), 1);
     }
 
@@ -106,7 +97,7 @@ private slots:
         for (int l : {11, 12, 9, 8, 7, 6, 5, 13})
             shownReadouts << m_form->label(l)->caption();
         QCOMPARE(shownReadouts.join(' '), readouts);
-        QCOMPARE(m_form->schematicView()->frame(), coreFrame(m_form->panel()));
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(m_form->panel()));
     }
 
     void focusCyclesThroughTheButtonsWithTabAndArrows_data()
@@ -254,7 +245,7 @@ private slots:
         QTest::mouseClick(m_form->button(4), Qt::LeftButton);
         const QImage client = m_form->renderClientArea();
         QCOMPARE(client.size(), QSize(751, 474));
-        const QImage core = coreFrame(m_form->panel());
+        const QImage core = nand_adder::schematicImage(m_form->panel());
         // Away from labels and buttons, every pixel is the core's.
         for (QPoint probe : {QPoint(168, 40), QPoint(120, 41), QPoint(500, 300), QPoint(722, 100), QPoint(80, 200)})
             QCOMPARE(client.pixel(probe), core.pixel(probe));
@@ -263,13 +254,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    nand_adder::prepareScaling();
-    QApplication app(argc, argv);
-    nand_adder::applyClassicLook();
-    WindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return runWindowTest<WindowTest>(argc, argv); }
 
 #include "window_test.moc"

@@ -28,15 +28,6 @@ int refuse(const std::string& message)
     return kBadInput;
 }
 
-QImage renderSchematic(const circuit::Panel& panel)
-{
-    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
-    const schematic::FrameBuffer frame{image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                                       schematic::PixelFormat::Rgb32};
-    schematic::paintSchematic(frame, panel);
-    return image;
-}
-
 // The whole client area, labels and buttons included, from the program's
 // own window class rendered offscreen after the same presses.
 // The offscreen platform's notices are no concern of the user's: the tool
@@ -114,7 +105,7 @@ int main(int argc, char** argv)
         circuit::Panel panel = circuit::startPanel();
         for (int button : presses)
             circuit::toggle(panel, button);
-        image = renderSchematic(panel);
+        image = nand_adder::schematicImage(panel);
     } else {
         image = renderWindow(presses);
     }
