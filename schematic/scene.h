@@ -569,15 +569,6 @@ inline constexpr std::array<SceneEntry, kSceneEntryCount> kScene{{
 
 inline constexpr int kButtonSize = 17;
 
-// The scene entry of Label<number> (1..13) or Button<number> (1..8).
-constexpr const SceneEntry& controlEntry(ItemKind kind, int number)
-{
-    for (const SceneEntry& item : kScene)
-        if (item.kind == kind && item.control == number)
-            return item;
-    return kScene[0];
-}
-
 struct Rect {
     int x = 0;
     int y = 0;

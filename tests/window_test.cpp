@@ -68,6 +68,30 @@ private slots:
         QCOMPARE(focusedButton(), 1);
     }
 
+    // fonts-wine's bitmap MS Sans Serif gives the classic sizes exactly; the
+    // 19-pixel readouts use the fallback sans serif, so only their places are pinned.
+    void labelsStartAtTheirPlacesAndClassicSizes()
+    {
+        QVERIFY2(nand_adder::classicFontAvailable(), "fonts-wine's MS Sans Serif did not load");
+        struct Expected {
+            int label, left, top, width, height;
+        };
+        const Expected classic[] = {
+            {3, 72, 16, 20, 13},  {4, 72, 416, 20, 13},  {5, 718, 325, 11, 20}, {6, 702, 325, 11, 20},
+            {7, 686, 325, 11, 20}, {8, 670, 325, 11, 20}, {9, 654, 325, 11, 20}, {10, 720, 344, 20, 13},
+        };
+        for (const Expected& e : classic)
+            QCOMPARE(m_form->label(e.label)->geometry(), QRect(e.left, e.top, e.width, e.height));
+        const QPoint fallbackPlaces[] = {{8, 28}, {8, 396}, {16, 4}, {16, 428}, {688, 364}};
+        const int fallbackLabels[] = {1, 2, 11, 12, 13};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(m_form->label(fallbackLabels[i])->pos(), fallbackPlaces[i]);
+            QVERIFY(m_form->label(fallbackLabels[i])->width() >= 10);
+        }
+        for (int b = 1; b <= 8; ++b)
+            QCOMPARE(m_form->button(b)->size(), QSize(17, 17));
+    }
+
     void pressesSetCaptionsAndReadouts_data()
     {
         QTest::addColumn<QString>("presses");
