@@ -20,7 +20,7 @@ QImage baseImage()
 
 QImage iconImage(int size)
 {
-    const QImage base = baseImage();
+    QImage base = baseImage();
     if (size == base.width())
         return base;
     // Whole multiples stay crisp; other sizes are smoothed so thin lines survive.
