@@ -25,12 +25,8 @@ struct Frame {
 circuit::Panel panelAt(int a, int b)
 {
     circuit::Panel panel = circuit::startPanel();
-    for (int bit = 3; bit >= 0; --bit) {
-        if ((a >> bit) & 1)
-            circuit::toggle(panel, 4 - bit);
-        if ((b >> bit) & 1)
-            circuit::toggle(panel, 8 - bit);
-    }
+    for (int button : circuit::pressesToReach(a, b))
+        circuit::toggle(panel, button);
     return panel;
 }
 

@@ -64,6 +64,19 @@ std::span<const Net> gatesEvaluatedBy(int button)
     return {order.gates.data(), static_cast<std::size_t>(order.count)};
 }
 
+std::vector<int> pressesToReach(int a, int b)
+{
+    std::vector<int> presses;
+    for (int button = 1; button <= kButtonCount; ++button) {
+        const Net input = inputOfButton(button);
+        const int operand = button <= 4 ? a : b;
+        const int bit = index(input) % 4;  // A0..A3 and B0..B3 are consecutive nets
+        if ((operand >> bit) & 1)
+            presses.push_back(button);
+    }
+    return presses;
+}
+
 void toggle(Panel& panel, int button, ToggleTrace* trace)
 {
     const Net input = inputOfButton(button);

@@ -29,6 +29,10 @@ using ToggleTrace = std::vector<std::string>;
 //   6. refresh the sum readouts.
 void toggle(Panel& panel, int button, ToggleTrace* trace = nullptr);
 
+// The buttons to press from the start state to reach A = a, B = b
+// (0 <= a, b <= 15): Button1..4 for A3..A0, then Button5..8 for B3..B0.
+std::vector<int> pressesToReach(int a, int b);
+
 // The gates a press of `button` evaluates, in evaluation order: every gate
 // that depends on the button's input, in the topological order of the
 // netlist. 9 for a stage-3 input up to 20 for a stage-0 input.

@@ -120,11 +120,8 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
 {
     changed.count = 0;
     for (int id = 0; id < circuit::kOverlayTotal; ++id) {
-        if (before[id] != after.overlayShown[id]) {
-            changed.overlayIds[changed.count] = std::int16_t(id);
-            changed.rects[changed.count] = extent(kScene[kOverlayItems[id]]);
-            ++changed.count;
-        }
+        if (before[id] != after.overlayShown[id])
+            changed.overlayIds[changed.count++] = std::int16_t(id);
     }
 }
 
@@ -132,7 +129,7 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
 {
     const OverlapIndex& index = overlapIndex();
     for (int i = 0; i < changed.count; ++i) {
-        const Rect clip = changed.rects[i].intersected(frame.bounds());
+        const Rect clip = changed.area(i).intersected(frame.bounds());
         if (clip.isEmpty())
             continue;
         fill(frame, clip, kWindowColour);

@@ -52,8 +52,10 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel);
 // shown flag differs between the flags before the press and the panel after.
 struct ChangedAreas {
     std::array<std::int16_t, circuit::kOverlayTotal> overlayIds;  // circuit::overlayId
-    std::array<Rect, circuit::kOverlayTotal> rects;                // extent of each
     int count = 0;
+
+    // 0 <= i < count: the extent of the i-th changed overlay.
+    Rect area(int i) const { return extent(kScene[kOverlayItems[overlayIds[i]]]); }
 };
 void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
                       ChangedAreas& changed);

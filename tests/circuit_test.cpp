@@ -68,7 +68,7 @@ TEST(Toggle, everyButtonFromEveryStateComputesTheSumAndMatchesAnyOtherPath)
                 const std::string where = "A=" + std::to_string(a) + " B=" + std::to_string(b) +
                                           " Button" + std::to_string(button);
                 expectConsistent(panel, newA, newB, where);
-                ASSERT_EQ(panel, panelAt(newA, newB, /*lowBitsFirst=*/true)) << where;
+                ASSERT_EQ(panel, panelAt(newA, newB, /*reversed=*/true)) << where;
             }
         }
     }

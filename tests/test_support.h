@@ -5,6 +5,7 @@
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -12,18 +13,16 @@
 
 namespace testing_support {
 
-// Presses from the start state to reach A = a, B = b, most significant bit
-// first (or least significant first with `lowBitsFirst`).
-inline circuit::Panel panelAt(int a, int b, bool lowBitsFirst = false)
+// Presses from the start state to reach A = a, B = b: A's buttons first,
+// or with `reversed` the same presses in the opposite order (another path).
+inline circuit::Panel panelAt(int a, int b, bool reversed = false)
 {
+    std::vector<int> presses = circuit::pressesToReach(a, b);
+    if (reversed)
+        std::reverse(presses.begin(), presses.end());
     circuit::Panel panel = circuit::startPanel();
-    for (int step = 0; step < 4; ++step) {
-        const int bit = lowBitsFirst ? step : 3 - step;
-        if ((a >> bit) & 1)
-            circuit::toggle(panel, 4 - bit);
-        if ((b >> bit) & 1)
-            circuit::toggle(panel, 8 - bit);
-    }
+    for (int button : presses)
+        circuit::toggle(panel, button);
     return panel;
 }
 

@@ -28,12 +28,12 @@ int refuse(const std::string& message)
     return kBadInput;
 }
 
-// The whole client area, labels and buttons included, from the program's
-// own window class rendered offscreen after the same presses.
 // The offscreen platform's notices are no concern of the user's: the tool
 // speaks only in its own one-line messages.
 void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
+// The whole client area, labels and buttons included, from the program's
+// own window class rendered offscreen after the same presses.
 QImage renderWindow(const std::vector<int>& presses)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::vector<int> presses = snapshot::pressesToReach(options.a.value_or(0), options.b.value_or(0));
+    std::vector<int> presses = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
     presses.insert(presses.end(), options.presses.begin(), options.presses.end());
 
     QImage image;

@@ -114,20 +114,6 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::vector<int> pressesToReach(int a, int b)
-{
-    std::vector<int> presses;
-    for (int bit = 3; bit >= 0; --bit) {
-        if ((a >> bit) & 1)
-            presses.push_back(4 - bit);  // A3 is Button1, A0 is Button4
-    }
-    for (int bit = 3; bit >= 0; --bit) {
-        if ((b >> bit) & 1)
-            presses.push_back(8 - bit);  // B3 is Button5, B0 is Button8
-    }
-    return presses;
-}
-
 std::string usage()
 {
     return R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]

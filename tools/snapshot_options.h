@@ -33,8 +33,4 @@ std::optional<ImageFormat> formatForPath(const std::string& path);
 
 std::string usage();
 
-// The buttons to press from the start state to reach A = a, B = b:
-// Button1..4 set A3..A0, Button5..8 set B3..B0.
-std::vector<int> pressesToReach(int a, int b);
-
 }  // namespace snapshot
