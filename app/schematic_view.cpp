@@ -17,7 +17,7 @@ QImage schematicImage(const circuit::Panel& panel)
     return image;
 }
 
-TSchematicView::TSchematicView(QWidget* parent, const circuit::Panel& panel)
+SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
     : QWidget(parent), m_image(schematicImage(panel))
 {
     setFixedSize(m_image.size());
@@ -25,7 +25,7 @@ TSchematicView::TSchematicView(QWidget* parent, const circuit::Panel& panel)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TSchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
+void SchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
                                  const circuit::Panel& after)
 {
     schematic::findChangedAreas(before, after, m_changed);
@@ -36,7 +36,7 @@ void TSchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>&
     }
 }
 
-void TSchematicView::paintEvent(QPaintEvent* event)
+void SchematicView::paintEvent(QPaintEvent* event)
 {
     // No smoothing: at a whole-number pixel ratio each pixel becomes a square.
     QPainter painter(this);

@@ -18,10 +18,10 @@ schematic::FrameBuffer frameBufferOf(QImage& image);
 // The drawing alone (740 x 457), as the core paints it for `panel`.
 QImage schematicImage(const circuit::Panel& panel);
 
-class TSchematicView : public QWidget {
+class SchematicView : public QWidget {
     Q_OBJECT
 public:
-    TSchematicView(QWidget* parent, const circuit::Panel& panel);
+    SchematicView(QWidget* parent, const circuit::Panel& panel);
 
     // Repaints the frame where a press changed shown flags, and only there.
     void showChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after);

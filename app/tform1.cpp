@@ -35,7 +35,7 @@ QString buttonDescription(const ButtonMeaning& meaning)
 TForm1::TForm1()
     : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize),
       m_panel(circuit::startPanel()),
-      m_schematic(new TSchematicView(nullptr, m_panel))
+      m_schematic(new SchematicView(nullptr, m_panel))
 {
     // Created in painting order: a later control lies above an earlier one.
     for (const schematic::SceneEntry& item : schematic::kScene) {

@@ -26,7 +26,7 @@ public:
     // 1 <= number <= 13 for labels, 1 <= number <= 8 for buttons.
     TLabel* label(int number) const { return m_labels[number - 1]; }
     TButton* button(int number) const { return m_buttons[number - 1]; }
-    TSchematicView* schematicView() const { return m_schematic; }
+    SchematicView* schematicView() const { return m_schematic; }
     const circuit::Panel& panel() const { return m_panel; }
 
     // The client area as the window shows it, labels and buttons included.
@@ -51,7 +51,7 @@ private:
     void showCaptions();
 
     circuit::Panel m_panel;
-    TSchematicView* m_schematic;
+    SchematicView* m_schematic;
     std::array<TLabel*, 13> m_labels{};
     std::array<TButton*, 8> m_buttons{};
 };
