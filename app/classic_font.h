@@ -1,29 +1,46 @@
-// The classic "MS Sans Serif" look of the window's text.
+// The classic "MS Sans Serif" look of the window's text, the same on every
+// machine.
 //
-// Debian's fonts-wine ships MS Sans Serif as a bitmap font with 11, 13 and
-// 16 pixel characters and no bold face. Bold is drawn the way the classic
-// desktop draws it for bitmap fonts: the text a second time one pixel to the
-// right, one pixel wider. Sizes the bitmap font lacks (the 19-pixel
-// readouts) and machines without fonts-wine use a similar scalable sans serif.
+// The text is drawn from glyphs the program reads itself from two font files
+// it names, never from whatever the font configuration would pick:
+//   - Debian's fonts-wine ships MS Sans Serif as a raster font with 11, 13 and
+//     16 pixel characters; its glyphs are used as they are. Bold is drawn the
+//     way the classic desktop draws it for raster fonts: the text a second
+//     time one pixel to the right, one pixel wider.
+//   - The 19-pixel readouts, a size the raster font lacks, come from DejaVu
+//     Sans (fonts-dejavu-core), rendered without smoothing by FreeType.
+// Only where a file is missing does the text fall back to a platform font.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 class QPainter;
 
 namespace nand_adder {
 
+// The glyphs of one size and weight: one-bit masks, each `advance` wide and
+// the set's `height` tall, with the baseline `ascent` rows down.
+struct GlyphSet {
+    int height = 0;
+    int ascent = 0;
+    std::array<int, 256> advances{};
+    std::array<QImage, 256> masks;  // Format_Mono; null where the font has no glyph
+};
+
 struct ClassicFont {
-    QFont font;
+    const GlyphSet* glyphs = nullptr;  // nullptr when the font file is missing: `fallback` draws
+    QFont fallback;
     bool doubleStrikeBold = false;  // bold drawn by hand, one pixel wider
 };
 
-// Whether fonts-wine's MS Sans Serif could be registered with the
-// application (done on first use; needs the application object).
+// Whether fonts-wine's MS Sans Serif could be read (done once, on first use).
 bool classicFontAvailable();
 
 // The font for text of `pixelHeight` pixel characters (11, 16 or 19).

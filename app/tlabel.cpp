@@ -11,7 +11,7 @@ TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour,
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
-    setFont(m_font.font);
+    setFont(m_font.fallback);
     move(topLeft);
 }
 

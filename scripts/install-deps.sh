@@ -4,7 +4,7 @@
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev fonts-wine fonts-dejavu-core)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libfreetype-dev fonts-wine fonts-dejavu-core)
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
     test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db) ;;
