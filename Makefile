@@ -5,7 +5,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench lint package clean
+.PHONY: all build run test bench lint package clean golden docs
 
 all: build
 
@@ -55,3 +55,18 @@ package:
 
 clean:
 	rm -rf build
+
+# Rewrites the reference images in tests/golden/ from what the program draws
+# now. Only ever run on purpose; review the change with git diff --stat and
+# by looking at the changed images (see README.md).
+golden:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	cd $(BUILD)/tests && QT_QPA_PLATFORM=offscreen ./golden_tests --rebaseline
+
+# The README's pictures, drawn by the snapshot tool as a user would.
+docs:
+	scripts/install-deps.sh run
+	$(MAKE) --no-print-directory build
+	$(BUILD)/tools/nand-adder-snapshot --a 9 --b 6 -o docs/window.png
+	$(BUILD)/tools/nand-adder-snapshot --a 15 --b 15 --schematic-only -o docs/schematic-15-plus-15.png

@@ -103,4 +103,18 @@ QImage TForm1::renderClientArea()
     return grab(QRect(QPoint(0, 0), kClientSize)).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage TForm1::clientAreaAfter(const std::vector<int>& presses)
+{
+    TForm1 form;
+    form.show();
+    // Active, so the focused button shows its focus frame on every platform.
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    for (int button : presses)
+        form.button(button)->click();
+    // Let the window lay itself out and repaint, as it would on screen.
+    QApplication::processEvents();
+    return form.renderClientArea();
+}
+
 }  // namespace nand_adder

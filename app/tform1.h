@@ -12,6 +12,7 @@
 #include "circuit/panel.h"
 
 #include <array>
+#include <vector>
 
 namespace nand_adder {
 
@@ -31,6 +32,11 @@ public:
 
     // The client area as the window shows it, labels and buttons included.
     QImage renderClientArea();
+
+    // The client area of a new, shown and active window after `presses`
+    // (buttons 1..8, clicked in order): what the snapshot tool and the
+    // reference images show. Needs the application object.
+    static QImage clientAreaAfter(const std::vector<int>& presses);
 
 public slots:
     void Button1Click();

@@ -44,13 +44,7 @@ QImage renderWindow(const std::vector<int>& presses)
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
-    nand_adder::TForm1 form;
-    form.show();
-    for (int button : presses)
-        form.button(button)->click();
-    // Let the window lay itself out and repaint, as it would on screen.
-    QApplication::processEvents();
-    return form.renderClientArea();
+    return nand_adder::TForm1::clientAreaAfter(presses);
 }
 
 // Encodes the whole image in memory first, so nothing is written unless

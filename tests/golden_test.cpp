@@ -1,0 +1,200 @@
+// Golden frames: every state's drawing and a few whole windows compared pixel
+// for pixel with reference images kept in tests/golden/.
+//
+// A mismatch writes the actual image and a diff (differing pixels magenta on
+// a faded copy of the reference) into golden-failures/ of the build folder,
+// and names the state, the count of differing pixels and the first few.
+//
+// The references are rewritten only on request: `golden_tests --rebaseline`
+// (make golden) writes them instead of comparing. Nothing else writes them.
+#include "window_test_main.h"
+#include "test_support.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+bool g_rebaseline = false;
+
+QString goldenPath(const QString& relative) { return QStringLiteral(GOLDEN_DIR "/") + relative; }
+
+QString stateName(int a, int b) { return QString::asprintf("a%02d-b%02d", a, b); }
+
+// The few whole windows: every caption width ("0", "15", "30", "16"), the
+// focus on Button1, and the states the README shows.
+struct WindowCase {
+    const char* name;
+    int a;
+    int b;
+};
+constexpr WindowCase kWindowCases[] = {
+    {"start", 0, 0}, {"a09-b06", 9, 6}, {"a15-b15", 15, 15}, {"a15-b01", 15, 1}, {"a08-b00", 8, 0},
+};
+
+// Stored with a palette: the drawing has a handful of colours, so this is
+// lossless and small. Checked by reading it back.
+bool writeReference(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage stored = indexed.convertToFormat(QImage::Format_RGB32) == image ? indexed : image;
+    return stored.save(path, "PNG") && QImage(path).convertToFormat(QImage::Format_RGB32) == image;
+}
+
+// Empty when `actual` equals the reference at `path`; else what differs,
+// with the images written for a person to look at.
+QString compareWithReference(const QImage& actualImage, const QString& path, const QString& name)
+{
+    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (expected.isNull())
+        return QStringLiteral("%1: no reference image %2 (make golden writes it)").arg(name, path);
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1: %2 x %3, the reference is %4 x %5")
+            .arg(name)
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+
+    QImage diff(expected.size(), QImage::Format_RGB32);
+    QStringList first;
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            if (actual.pixel(x, y) == want) {
+                diff.setPixel(x, y, qRgb(255 - (255 - qRed(want)) / 4, 255 - (255 - qGreen(want)) / 4,
+                                         255 - (255 - qBlue(want)) / 4));
+                continue;
+            }
+            diff.setPixel(x, y, qRgb(255, 0, 255));
+            if (++differing <= 5)
+                first << QStringLiteral("(%1, %2) is #%3, expected #%4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(actual.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))
+                             .arg(want & 0xffffff, 6, 16, QLatin1Char('0'));
+        }
+    }
+    if (differing == 0)
+        return {};
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("golden-failures"));
+    QDir().mkpath(folder);
+    actual.save(folder + "/" + name + "-actual.png");
+    diff.save(folder + "/" + name + "-diff.png");
+    return QStringLiteral("%1: %2 pixels differ from %3; first %4; actual and diff images in %5")
+        .arg(name)
+        .arg(differing)
+        .arg(path, first.join(QStringLiteral(", ")), folder);
+}
+
+// Compares, or in rebaseline mode writes, one reference.
+void check(const QImage& actual, const QString& relativePath, const QString& name)
+{
+    const QString path = goldenPath(relativePath);
+    if (g_rebaseline) {
+        QVERIFY2(writeReference(actual, path), qPrintable("could not write " + path));
+        return;
+    }
+    const QString difference = compareWithReference(actual, path, name);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+}  // namespace
+
+class GoldenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The core painter's full frame of every state.
+    void drawingOfEveryState_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        for (int a = 0; a < 16; ++a)
+            for (int b = 0; b < 16; ++b)
+                QTest::newRow(qPrintable(stateName(a, b))) << a << b;
+    }
+    void drawingOfEveryState()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        const QString name = stateName(a, b);
+        check(nand_adder::schematicImage(testing_support::panelAt(a, b)), "drawing/" + name + ".png", name);
+    }
+
+    // The window's own frame, repainted only where each press changed it,
+    // walked through all 256 states one press at a time (a Gray code, so
+    // every button is pressed both ways from many states).
+    void windowFrameOfEveryStateReachedByPresses()
+    {
+        if (g_rebaseline)
+            QSKIP("the references come from the core painter");
+        nand_adder::TForm1 form;
+        form.show();
+        int state = 0;  // bits 7..4 are A3..A0, bits 3..0 are B3..B0: button n flips bit 8 - n
+        for (int step = 1; step < 256; ++step) {
+            const int gray = step ^ (step >> 1);
+            const int flipped = gray ^ state;
+            int bit = 0;
+            while ((flipped >> bit) != 1)
+                ++bit;
+            form.button(8 - bit)->click();
+            state = gray;
+            const QString name = stateName(state >> 4, state & 15);
+            const QString difference = compareWithReference(form.schematicView()->frame(),
+                                                            goldenPath("drawing/" + name + ".png"), "window-" + name);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
+    void wholeWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        for (const WindowCase& c : kWindowCases)
+            QTest::newRow(c.name) << QString::fromLatin1(c.name) << c.a << c.b;
+    }
+    void wholeWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(a, b)), "window/" + name + ".png", name);
+    }
+
+    // The README's pictures are what the program draws now (make docs renews them).
+    void readmePicturesAreCurrent()
+    {
+        if (g_rebaseline)
+            QSKIP("make docs writes the README's pictures");
+        QString difference =
+            compareWithReference(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6)),
+                                 QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
+                                          QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--rebaseline")
+            g_rebaseline = true;
+        else
+            arguments.push_back(argv[i]);
+    }
+    return runWindowTest<GoldenTest>(int(arguments.size()), arguments.data());
+}
+
+#include "golden_test.moc"
