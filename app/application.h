@@ -9,7 +9,7 @@ namespace nand_adder {
 // screens, so the schematic is enlarged pixel for pixel.
 void prepareScaling();
 
-// After it exists: the classic unthemed look.
+// After it exists: the classic unthemed look, with colours of its own.
 void applyClassicLook();
 
 }  // namespace nand_adder
