@@ -11,7 +11,7 @@ QImage baseImage()
     for (int y = 0; y < schematic::kIconSize; ++y) {
         for (int x = 0; x < schematic::kIconSize; ++x) {
             const schematic::IconPixel& pixel = schematic::iconPicture()[std::size_t(y) * schematic::kIconSize + std::size_t(x)];
-            image.setPixel(x, y, pixel.opaque ? qRgb(pixel.colour.r, pixel.colour.g, pixel.colour.b) : qRgba(0, 0, 0, 0));
+            image.setPixel(x, y, pixel.opaque ? schematic::rgb32(pixel.colour) : qRgba(0, 0, 0, 0));
         }
     }
     return image;
@@ -65,7 +65,7 @@ QString iconSvg()
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
+    for (int size : kIconSizes)
         icon.addPixmap(QPixmap::fromImage(iconImage(size)));
     return icon;
 }

@@ -13,6 +13,9 @@ QImage iconImage(int size);
 // The icon as SVG: one square per pixel, crisp at any size.
 QString iconSvg();
 
+// The sizes the icon is drawn at for the desktop and the window.
+inline constexpr int kIconSizes[] = {NAND_ADDER_ICON_SIZES};
+
 // The window icon, at the sizes a desktop asks for.
 QIcon applicationIcon();
 

@@ -2,6 +2,8 @@
 // screen reader. Their places are in the scene (schematic/scene.h).
 #pragma once
 
+#include "circuit/panel.h"
+
 #include <QColor>
 
 #include <array>
@@ -20,7 +22,7 @@ inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kBlue = 0xff0000ff;
 
 // [0] is Label1.
-inline constexpr std::array<LabelLook, 13> kLabelLooks{{
+inline constexpr std::array<LabelLook, circuit::kLabelCount> kLabelLooks{{
     {19, true, kWindowText, nullptr},  // "A" beside the A buttons
     {19, true, kWindowText, nullptr},  // "B" beside the B buttons
     {11, false, kBlack, nullptr},      // "LSB" above Button4
@@ -39,15 +41,5 @@ inline constexpr std::array<LabelLook, 13> kLabelLooks{{
 // Buttons show their bit in 16-pixel bold; like the classic push button
 // they draw the caption in the button text colour.
 inline constexpr int kButtonFontPixelHeight = 16;
-
-struct ButtonMeaning {
-    char operand;  // 'A' or 'B'
-    int bit;       // 3 is the most significant
-};
-
-// [0] is Button1.
-inline constexpr std::array<ButtonMeaning, 8> kButtonMeanings{{
-    {'A', 3}, {'A', 2}, {'A', 1}, {'A', 0}, {'B', 3}, {'B', 2}, {'B', 1}, {'B', 0},
-}};
 
 }  // namespace nand_adder

@@ -7,7 +7,7 @@ namespace nand_adder {
 
 schematic::FrameBuffer frameBufferOf(QImage& image)
 {
-    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), schematic::PixelFormat::Rgb32};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
 }
 
 QImage schematicImage(const circuit::Panel& panel)

@@ -12,9 +12,8 @@ TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
     : QWidget(nullptr), m_scrollArea(new QScrollArea(this))
 {
     setWindowTitle(title);
-    const schematic::Rgb window = schematic::kWindowColour;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(window.r, window.g, window.b));
+    colours.setColor(QPalette::Window, QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
     setPalette(colours);
     setAutoFillBackground(true);
 

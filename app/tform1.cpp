@@ -12,22 +12,23 @@ namespace nand_adder {
 
 namespace {
 using ClickHandler = void (TForm1::*)();
-constexpr std::array<ClickHandler, 8> kClickHandlers{
+constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
     &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click,
     &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button8Click,
 };
 
-QString buttonName(const ButtonMeaning& meaning)
+QString buttonName(circuit::Net input)
 {
-    return QStringLiteral("%1 bit %2").arg(QChar::fromLatin1(meaning.operand)).arg(meaning.bit);
+    return QStringLiteral("%1 bit %2").arg(QChar::fromLatin1(circuit::operandOf(input))).arg(circuit::bitOf(input));
 }
 
-QString buttonDescription(const ButtonMeaning& meaning)
+QString buttonDescription(circuit::Net input)
 {
-    const char* weight = meaning.bit == 3 ? " (most significant)" : meaning.bit == 0 ? " (least significant)" : "";
+    const int bit = circuit::bitOf(input);
+    const char* weight = bit == 3 ? " (most significant)" : bit == 0 ? " (least significant)" : "";
     return QStringLiteral("Operand %1, bit %2%3")
-        .arg(QChar::fromLatin1(meaning.operand))
-        .arg(meaning.bit)
+        .arg(QChar::fromLatin1(circuit::operandOf(input)))
+        .arg(bit)
         .arg(QLatin1String(weight));
 }
 }  // namespace
@@ -46,10 +47,10 @@ TForm1::TForm1()
                 new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold), QColor::fromRgb(look.colour),
                            look.meaning ? QString::fromLatin1(look.meaning) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
-            const ButtonMeaning& meaning = kButtonMeanings[item.control - 1];
+            const circuit::Net input = circuit::inputOfButton(item.control);
             auto* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
-                                          classicFont(kButtonFontPixelHeight, true), buttonName(meaning),
-                                          buttonDescription(meaning));
+                                          classicFont(kButtonFontPixelHeight, true), buttonName(input),
+                                          buttonDescription(input));
             connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);
             m_buttons[item.control - 1] = button;
         }
@@ -78,19 +79,19 @@ void TForm1::press(int button)
 
 void TForm1::showCaptions()
 {
-    for (int button = 1; button <= 8; ++button)
+    for (int button = 1; button <= circuit::kButtonCount; ++button)
         m_buttons[button - 1]->setCaption(QString::fromStdString(m_panel.buttonCaption(button)));
-    for (int label = 1; label <= 13; ++label)
+    for (int label = 1; label <= circuit::kLabelCount; ++label)
         m_labels[label - 1]->setCaption(QString::fromStdString(m_panel.labelCaption(label)));
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
     int focused = 0;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < circuit::kButtonCount; ++i)
         if (m_buttons[i]->hasFocus())
             focused = i;
-    const int target = (focused + (next ? 1 : 7)) % 8;
+    const int target = (focused + (next ? 1 : circuit::kButtonCount - 1)) % circuit::kButtonCount;
     m_buttons[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

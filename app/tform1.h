@@ -58,8 +58,8 @@ private:
 
     circuit::Panel m_panel;
     SchematicView* m_schematic;
-    std::array<TLabel*, 13> m_labels{};
-    std::array<TButton*, 8> m_buttons{};
+    std::array<TLabel*, circuit::kLabelCount> m_labels{};
+    std::array<TButton*, circuit::kButtonCount> m_buttons{};
 };
 
 }  // namespace nand_adder

@@ -29,8 +29,7 @@ void TLabel::setCaption(const QString& caption)
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const schematic::Rgb window = schematic::kWindowColour;
-    painter.fillRect(rect(), QColor(window.r, window.g, window.b));
+    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
     drawClassicText(painter, m_font, QPoint(0, 0), text(), m_colour);
 }
 

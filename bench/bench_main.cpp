@@ -1,7 +1,6 @@
 // What a press costs, from the toggle handler to the pixels, against the
 // least that a repaint of the frame can cost.
-#include "circuit/toggle.h"
-#include "schematic/painter.h"
+#include "tests/test_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,32 +14,19 @@ namespace {
 constexpr int kWidth = schematic::kDrawingWidth;
 constexpr int kHeight = schematic::kDrawingHeight;
 
-// A frame in the painter's pixel format, as the window holds it.
-struct Frame {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
-    schematic::FrameBuffer buffer{reinterpret_cast<std::uint8_t*>(pixels.data()), kWidth, kHeight, std::ptrdiff_t(kWidth) * 4,
-                                  schematic::PixelFormat::Rgb32};
-};
-
-circuit::Panel panelAt(int a, int b)
-{
-    circuit::Panel panel = circuit::startPanel();
-    for (int button : circuit::pressesToReach(a, b))
-        circuit::toggle(panel, button);
-    return panel;
-}
+using testing_support::OwnedFrame;
+using testing_support::panelAt;
 
 // The floor of a full repaint: fill the frame with the window colour and
 // copy it once, as the screen gets it.
 void BM_FrameFloor(benchmark::State& state)
 {
-    Frame frame;
-    std::vector<std::uint32_t> screen(frame.pixels.size());
-    const schematic::Rgb c = schematic::kWindowColour;
-    const std::uint32_t window = 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    std::vector<std::uint32_t> frame(std::size_t(kWidth) * kHeight);
+    std::vector<std::uint32_t> screen(frame.size());
+    const std::uint32_t window = schematic::rgb32(schematic::kWindowColour);
     for (auto _ : state) {
-        std::fill(frame.pixels.begin(), frame.pixels.end(), window);
-        std::memcpy(screen.data(), frame.pixels.data(), frame.pixels.size() * 4);
+        std::fill(frame.begin(), frame.end(), window);
+        std::memcpy(screen.data(), frame.data(), frame.size() * 4);
         benchmark::DoNotOptimize(screen.data());
         benchmark::ClobberMemory();
     }
@@ -52,10 +38,10 @@ void BM_PaintFull(benchmark::State& state)
 {
     const int ab = int(state.range(0));
     const circuit::Panel panel = panelAt(ab / 16, ab % 16);
-    Frame frame;
+    OwnedFrame frame;
     for (auto _ : state) {
-        schematic::paintSchematic(frame.buffer, panel);
-        benchmark::DoNotOptimize(frame.pixels.data());
+        schematic::paintSchematic(frame.frame(), panel);
+        benchmark::DoNotOptimize(frame.pixels().data());
         benchmark::ClobberMemory();
     }
 }
@@ -80,15 +66,15 @@ void BM_PressToFrame(benchmark::State& state)
 {
     const int button = int(state.range(0));
     circuit::Panel panel = circuit::startPanel();
-    Frame frame;
-    schematic::paintSchematic(frame.buffer, panel);
+    OwnedFrame frame;
+    schematic::paintSchematic(frame.frame(), panel);
     schematic::ChangedAreas changed;
     for (auto _ : state) {
         const auto before = panel.overlayShown;
         circuit::toggle(panel, button);
         schematic::findChangedAreas(before, panel, changed);
-        schematic::repaintChangedAreas(frame.buffer, panel, changed);
-        benchmark::DoNotOptimize(frame.pixels.data());
+        schematic::repaintChangedAreas(frame.frame(), panel, changed);
+        benchmark::DoNotOptimize(frame.pixels().data());
         benchmark::ClobberMemory();
     }
 }

@@ -48,7 +48,7 @@ struct Gate {
     Net second;
 };
 
-// In the order of the Net enum from N1_0 on: gates()[i].output == netAt(8 + i).
+// In the order of the Net enum from N1_0 on: kGates[i].output == netAt(8 + i).
 inline constexpr std::array<Gate, kGateCount> kGates{{
     {Net::N1_0, Net::A0, Net::B0},
     {Net::N2_0, Net::A0, Net::N1_0},
@@ -136,7 +136,14 @@ inline constexpr std::array<Net, kButtonCount> kButtonInputs{
     Net::A3, Net::A2, Net::A1, Net::A0, Net::B3, Net::B2, Net::B1, Net::B0,
 };
 
-// 1 <= button <= 8.
+constexpr bool isButton(int button) { return button >= 1 && button <= kButtonCount; }
+
+// isButton(button).
 constexpr Net inputOfButton(int button) { return kButtonInputs[button - 1]; }
+
+// The operand an input sets, 'A' or 'B', and its bit (3 is the most
+// significant): A0..A3 and B0..B3 are the first eight nets, in that order.
+constexpr char operandOf(Net input) { return index(input) < 4 ? 'A' : 'B'; }
+constexpr int bitOf(Net input) { return index(input) % 4; }
 
 }  // namespace circuit

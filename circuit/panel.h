@@ -49,9 +49,9 @@ struct Panel {
     {
         return overlayShown[overlayId(net, overlayIndex)];
     }
-    // 1 <= button <= 8, 1 <= label <= 13.
-    const std::string& buttonCaption(int button) const { return buttonCaptions[button - 1]; }
-    const std::string& labelCaption(int label) const { return labelCaptions[label - 1]; }
+    // 1 <= button <= 8, 1 <= label <= 13; another number throws std::out_of_range.
+    const std::string& buttonCaption(int button) const { return buttonCaptions.at(std::size_t(button - 1)); }
+    const std::string& labelCaption(int label) const { return labelCaptions.at(std::size_t(label - 1)); }
 
     bool operator==(const Panel&) const = default;
 };

@@ -51,11 +51,9 @@ void refreshSumReadouts(Panel& panel, ToggleTrace* trace)
     r.sumWeight2 = weight(panel, Net::S1, 2);
     r.sumWeight1 = weight(panel, Net::S0, 1);
     // Bit 4 first: Label9 is the leftmost of the row.
-    setLabel(panel, 9, bitText(panel.level(Net::C3)), trace);
-    setLabel(panel, 8, bitText(panel.level(Net::S3)), trace);
-    setLabel(panel, 7, bitText(panel.level(Net::S2)), trace);
-    setLabel(panel, 6, bitText(panel.level(Net::S1)), trace);
-    setLabel(panel, 5, bitText(panel.level(Net::S0)), trace);
+    constexpr std::array<Net, 5> kSumBitsFromBit4{Net::C3, Net::S3, Net::S2, Net::S1, Net::S0};
+    for (int i = 0; i < 5; ++i)
+        setLabel(panel, kLabelSumBit4 - i, bitText(panel.level(kSumBitsFromBit4[i])), trace);
     r.sumTotal = r.sumWeight16 + r.sumWeight8 + r.sumWeight4 + r.sumWeight2 + r.sumWeight1;
     setLabel(panel, kLabelSum, decimalText(r.sumTotal), trace);
 }

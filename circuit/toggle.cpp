@@ -60,6 +60,8 @@ void evaluate(Panel& panel, const Gate& gate, ToggleTrace* trace)
 
 std::span<const Net> gatesEvaluatedBy(int button)
 {
+    if (!isButton(button))
+        return {};
     const EvaluationOrder& order = kEvaluationOrders[button - 1];
     return {order.gates.data(), static_cast<std::size_t>(order.count)};
 }
@@ -69,16 +71,17 @@ std::vector<int> pressesToReach(int a, int b)
     std::vector<int> presses;
     for (int button = 1; button <= kButtonCount; ++button) {
         const Net input = inputOfButton(button);
-        const int operand = button <= 4 ? a : b;
-        const int bit = index(input) % 4;  // A0..A3 and B0..B3 are consecutive nets
-        if ((operand >> bit) & 1)
+        const int operand = operandOf(input) == 'A' ? a : b;
+        if ((operand >> bitOf(input)) & 1)
             presses.push_back(button);
     }
     return presses;
 }
 
-void toggle(Panel& panel, int button, ToggleTrace* trace)
+bool toggle(Panel& panel, int button, ToggleTrace* trace)
 {
+    if (!isButton(button))
+        return false;
     const Net input = inputOfButton(button);
     const bool level = !panel.level(input);
     writeOverlay(panel, input, 1, level, trace);
@@ -94,6 +97,7 @@ void toggle(Panel& panel, int button, ToggleTrace* trace)
     for (Net output : gatesEvaluatedBy(button))
         evaluate(panel, gateDriving(output), trace);
     refreshSumReadouts(panel, trace);
+    return true;
 }
 
 }  // namespace circuit

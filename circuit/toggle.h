@@ -18,7 +18,8 @@ namespace circuit {
 // "A0.1" for an overlay, "Button4" and "Label11" for captions.
 using ToggleTrace = std::vector<std::string>;
 
-// Inverts the input bit of `button` (1..8) and pushes the change through the
+// Inverts the input bit of `button` (1..8; any other number is refused:
+// false, and the panel is left as it was) and pushes the change through the
 // gates that depend on it:
 //   1. invert the input's reference overlay,
 //   2. set the button's caption to the new bit,
@@ -27,7 +28,7 @@ using ToggleTrace = std::vector<std::string>;
 //   5. evaluate the dependent gates (gatesEvaluatedBy) in order, writing every
 //      overlay of each output net in index order, changed or not,
 //   6. refresh the sum readouts.
-void toggle(Panel& panel, int button, ToggleTrace* trace = nullptr);
+bool toggle(Panel& panel, int button, ToggleTrace* trace = nullptr);
 
 // The buttons to press from the start state to reach A = a, B = b
 // (0 <= a, b <= 15): Button1..4 for A3..A0, then Button5..8 for B3..B0.
@@ -35,7 +36,8 @@ std::vector<int> pressesToReach(int a, int b);
 
 // The gates a press of `button` evaluates, in evaluation order: every gate
 // that depends on the button's input, in the topological order of the
-// netlist. 9 for a stage-3 input up to 20 for a stage-0 input.
+// netlist. 9 for a stage-3 input up to 20 for a stage-0 input; none for a
+// number that is not a button.
 std::span<const Net> gatesEvaluatedBy(int button);
 
 }  // namespace circuit

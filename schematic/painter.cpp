@@ -1,58 +1,27 @@
 #include "painter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace schematic {
 
 namespace {
-constexpr std::uint32_t toRgb32(Rgb colour)
-{
-    return 0xff000000u | (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
-}
-
-std::uint8_t* pixelAddress(const FrameBuffer& frame, int x, int y)
-{
-    const int bytesPerPixel = frame.format == PixelFormat::Rgb32 ? 4 : 3;
-    return frame.data + y * frame.stride + std::ptrdiff_t(x) * bytesPerPixel;
-}
+std::uint32_t* pixelAddress(const FrameBuffer& frame, int x, int y) { return frame.data + y * frame.stride + x; }
 
 // `area` lies inside the frame.
 void fill(const FrameBuffer& frame, Rect area, Rgb colour)
 {
-    for (int y = area.y; y < area.bottom(); ++y) {
-        std::uint8_t* row = pixelAddress(frame, area.x, y);
-        if (frame.format == PixelFormat::Rgb32) {
-            std::fill_n(reinterpret_cast<std::uint32_t*>(row), area.width, toRgb32(colour));
-        } else {
-            for (int x = 0; x < area.width; ++x, row += 3) {
-                row[0] = colour.r;
-                row[1] = colour.g;
-                row[2] = colour.b;
-            }
-        }
-    }
+    for (int y = area.y; y < area.bottom(); ++y)
+        std::fill_n(pixelAddress(frame, area.x, y), area.width, rgb32(colour));
 }
 
 // Copies the part of `picture`, placed at (left, top), that falls in `area`.
 void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, Rect area)
 {
     for (int y = area.y; y < area.bottom(); ++y) {
-        std::uint8_t* out = pixelAddress(frame, area.x, y);
-        for (int x = area.x; x < area.right(); ++x) {
-            const Rgb colour = picture.pixel(x - left, y - top);
-            if (frame.format == PixelFormat::Rgb32) {
-                const std::uint32_t word = toRgb32(colour);
-                std::memcpy(out, &word, 4);
-                out += 4;
-            } else {
-                out[0] = colour.r;
-                out[1] = colour.g;
-                out[2] = colour.b;
-                out += 3;
-            }
-        }
+        std::uint32_t* out = pixelAddress(frame, area.x, y);
+        for (int x = area.x; x < area.right(); ++x)
+            *out++ = rgb32(picture.pixel(x - left, y - top));
     }
 }
 
@@ -137,16 +106,6 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
             if (isShown(kScene[item], panel))
                 paintItem(frame, kScene[item], clip);
     }
-}
-
-Rgb pixelAt(const FrameBuffer& frame, int x, int y)
-{
-    const std::uint8_t* at = pixelAddress(frame, x, y);
-    if (frame.format == PixelFormat::Rgb888)
-        return {at[0], at[1], at[2]};
-    std::uint32_t word = 0;
-    std::memcpy(&word, at, 4);
-    return {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word)};
 }
 
 }  // namespace schematic

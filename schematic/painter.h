@@ -1,8 +1,7 @@
 // Paints the schematic into a pixel frame that the caller owns.
 //
 //   std::vector<std::uint32_t> pixels(740 * 457);
-//   schematic::FrameBuffer frame{reinterpret_cast<std::uint8_t*>(pixels.data()),
-//                                740, 457, 740 * 4, schematic::PixelFormat::Rgb32};
+//   schematic::FrameBuffer frame{pixels.data(), 740, 457, 740};
 //   schematic::paintSchematic(frame, panel);
 //
 // Frame coordinates are client coordinates: pixel (0, 0) of the frame is the
@@ -21,19 +20,13 @@
 
 namespace schematic {
 
-enum class PixelFormat : std::uint8_t {
-    Rgb888,  // 3 bytes a pixel: red, green, blue
-    Rgb32,   // one native-endian 32-bit word a pixel: 0xffRRGGBB
-};
-
-// data points at row 0; a row is `stride` bytes apart from the next. For
-// Rgb32, data and stride are multiples of 4.
+// One 32-bit pixel 0xffRRGGBB (rgb32) a pixel; `data` points at row 0, and
+// a row starts `stride` pixels after the one above it.
 struct FrameBuffer {
-    std::uint8_t* data = nullptr;
+    std::uint32_t* data = nullptr;
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0;
-    PixelFormat format = PixelFormat::Rgb32;
 
     Rect bounds() const { return {0, 0, width, height}; }
 };
@@ -63,8 +56,5 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
 // Repaints exactly the changed areas, each as paintSchematic(frame, panel, area)
 // would, but visiting only the items that overlap the area.
 void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed);
-
-// Reads one pixel back (for tests and tools).
-Rgb pixelAt(const FrameBuffer& frame, int x, int y);
 
 }  // namespace schematic

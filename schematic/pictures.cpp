@@ -60,20 +60,25 @@ constexpr BubblePixels makeBubble()
 constexpr GatePixels kGateSymbolPixels = makeGateSymbol();
 constexpr BubblePixels kBubblePixels = makeBubble();
 
-// In the order of PictureKind.
+// In the order of PictureKind; sizes from kPictureSizes.
+constexpr Picture makePicture(PictureKind kind, Rgb solid, const Rgb* pixels = nullptr)
+{
+    return {pictureSize(kind).width, pictureSize(kind).height, solid, pixels};
+}
+
 constexpr std::array<Picture, kPictureKindCount> kPictures{{
-    {kGateWidth, kGateHeight, kBlack, kGateSymbolPixels.data()},
-    {kBubbleWidth, kBubbleHeight, kBlack, kBubblePixels.data()},
-    {400, 2, kLevel0Green, nullptr},
-    {1000, 2, kLevel0Green, nullptr},
-    {2, 300, kLevel0Green, nullptr},
-    {2, 600, kLevel0Green, nullptr},
-    {4, 4, kLevel0Green, nullptr},
-    {400, 3, kLevel1Red, nullptr},
-    {1000, 3, kLevel1Red, nullptr},
-    {3, 300, kLevel1Red, nullptr},
-    {3, 600, kLevel1Red, nullptr},
-    {5, 5, kLevel1Red, nullptr},
+    makePicture(PictureKind::GateSymbol, kBlack, kGateSymbolPixels.data()),
+    makePicture(PictureKind::Bubble, kBlack, kBubblePixels.data()),
+    makePicture(PictureKind::BaseHorizontal, kLevel0Green),
+    makePicture(PictureKind::BaseLongHorizontal, kLevel0Green),
+    makePicture(PictureKind::BaseVertical, kLevel0Green),
+    makePicture(PictureKind::BaseLongVertical, kLevel0Green),
+    makePicture(PictureKind::BaseDot, kLevel0Green),
+    makePicture(PictureKind::OverlayHorizontal, kLevel1Red),
+    makePicture(PictureKind::OverlayLongHorizontal, kLevel1Red),
+    makePicture(PictureKind::OverlayVertical, kLevel1Red),
+    makePicture(PictureKind::OverlayLongVertical, kLevel1Red),
+    makePicture(PictureKind::OverlayDot, kLevel1Red),
 }};
 }  // namespace
 

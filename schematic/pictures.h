@@ -15,6 +15,12 @@ struct Rgb {
     constexpr bool operator==(const Rgb&) const = default;
 };
 
+// A 32-bit pixel 0xffRRGGBB: the painter's frames and Qt's QRgb both use it.
+constexpr std::uint32_t rgb32(Rgb colour)
+{
+    return 0xff000000u | (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+}
+
 // The classic colour of inactive window borders, the window's background.
 inline constexpr Rgb kWindowColour{212, 208, 200};
 inline constexpr Rgb kBlack{0, 0, 0};
@@ -38,10 +44,34 @@ enum class PictureKind : std::uint8_t {
 };
 inline constexpr int kPictureKindCount = 12;
 
-inline constexpr int kGateWidth = 25;
-inline constexpr int kGateHeight = 33;
-inline constexpr int kBubbleWidth = 6;
-inline constexpr int kBubbleHeight = 8;
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// In the order of PictureKind. A line picture is as long as the longest line
+// that may use it and as thick as the lines it paints.
+inline constexpr std::array<PictureSize, kPictureKindCount> kPictureSizes{{
+    {25, 33},   // gate symbol
+    {6, 8},     // negation bubble
+    {400, 2},   // base horizontal line
+    {1000, 2},  // base long horizontal line
+    {2, 300},   // base vertical line
+    {2, 600},   // base long vertical line
+    {4, 4},     // base dot
+    {400, 3},   // overlay horizontal line
+    {1000, 3},  // overlay long horizontal line
+    {3, 300},   // overlay vertical line
+    {3, 600},   // overlay long vertical line
+    {5, 5},     // overlay dot
+}};
+
+constexpr PictureSize pictureSize(PictureKind kind) { return kPictureSizes[static_cast<int>(kind)]; }
+
+inline constexpr int kGateWidth = pictureSize(PictureKind::GateSymbol).width;
+inline constexpr int kGateHeight = pictureSize(PictureKind::GateSymbol).height;
+inline constexpr int kBubbleWidth = pictureSize(PictureKind::Bubble).width;
+inline constexpr int kBubbleHeight = pictureSize(PictureKind::Bubble).height;
 
 // A picture is either solid (pixels == nullptr, every pixel `solid`) or a
 // bitmap of width * height pixels, row by row from the top.

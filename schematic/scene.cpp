@@ -1,7 +1,5 @@
 #include "scene.h"
 
-#include <algorithm>
-
 namespace schematic {
 
 namespace {
@@ -34,7 +32,10 @@ constexpr bool overlaysBoundOnce()
             return false;
         ++seen[circuit::overlayId(item.net, item.overlayIndex)];
     }
-    return std::ranges::all_of(seen, [](int times) { return times == 1; });
+    for (int times : seen)
+        if (times != 1)
+            return false;
+    return true;
 }
 static_assert(overlaysBoundOnce());
 
@@ -70,13 +71,16 @@ static_assert(controlsInOrder());
 // No line is longer than the long picture of its kind.
 constexpr bool linesFitTheirPictures()
 {
-    return std::ranges::all_of(kScene, [](const SceneEntry& item) {
+    for (const SceneEntry& item : kScene) {
         const bool horizontal = item.kind == ItemKind::BaseHorizontal || item.kind == ItemKind::OverlayHorizontal;
         const bool vertical = item.kind == ItemKind::BaseVertical || item.kind == ItemKind::OverlayVertical;
-        if ((horizontal && item.length > 1000) || (vertical && item.length > 600))
+        if (!horizontal && !vertical)
+            continue;
+        const PictureSize size = pictureSize(pictureOf(item));
+        if (item.length < 1 || item.length > (horizontal ? size.width : size.height))
             return false;
-        return !(horizontal || vertical) || item.length >= 1;
-    });
+    }
+    return true;
 }
 static_assert(linesFitTheirPictures());
 
@@ -101,32 +105,12 @@ static_assert(baseCoveredByLaterOverlay());
 // Everything lies inside the drawing.
 constexpr bool insideDrawing()
 {
-    return std::ranges::all_of(kScene, [](const SceneEntry& item) {
-        return isControl(item.kind) || Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item));
-    });
+    for (const SceneEntry& item : kScene)
+        if (!isControl(item.kind) && !Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item)))
+            return false;
+    return true;
 }
 static_assert(insideDrawing());
 }  // namespace
-
-PictureKind pictureOf(const SceneEntry& item)
-{
-    switch (item.kind) {
-    case ItemKind::Gate: return PictureKind::GateSymbol;
-    case ItemKind::Bubble: return PictureKind::Bubble;
-    case ItemKind::BaseHorizontal:
-        return item.length > 400 ? PictureKind::BaseLongHorizontal : PictureKind::BaseHorizontal;
-    case ItemKind::BaseVertical:
-        return item.length > 300 ? PictureKind::BaseLongVertical : PictureKind::BaseVertical;
-    case ItemKind::BaseDot: return PictureKind::BaseDot;
-    case ItemKind::OverlayHorizontal:
-        return item.length > 400 ? PictureKind::OverlayLongHorizontal : PictureKind::OverlayHorizontal;
-    case ItemKind::OverlayVertical:
-        return item.length > 300 ? PictureKind::OverlayLongVertical : PictureKind::OverlayVertical;
-    case ItemKind::OverlayDot:
-    case ItemKind::Label:
-    case ItemKind::Button: break;
-    }
-    return PictureKind::OverlayDot;
-}
 
 }  // namespace schematic

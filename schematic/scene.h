@@ -24,6 +24,32 @@ namespace schematic {
 
 using circuit::Net;
 
+// A rectangle of client pixels.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr int right() const { return x + width; }    // one past the last column
+    constexpr int bottom() const { return y + height; }  // one past the last row
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+    constexpr bool contains(const Rect& other) const
+    {
+        return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+    }
+    constexpr Rect intersected(const Rect& other) const
+    {
+        const int left = x > other.x ? x : other.x;
+        const int top = y > other.y ? y : other.y;
+        const int r = right() < other.right() ? right() : other.right();
+        const int b = bottom() < other.bottom() ? bottom() : other.bottom();
+        return {left, top, r - left, b - top};
+    }
+    constexpr bool intersects(const Rect& other) const { return !intersected(other).isEmpty(); }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
 enum class ItemKind : std::uint8_t {
     Gate,
     Bubble,
@@ -61,6 +87,32 @@ constexpr bool isBase(ItemKind kind)
            kind == ItemKind::BaseDot;
 }
 constexpr bool isControl(ItemKind kind) { return kind == ItemKind::Label || kind == ItemKind::Button; }
+
+// The picture an item paints. A line takes the long picture of its kind when
+// the short one is too short. Labels and buttons paint no picture.
+constexpr PictureKind pictureOf(const SceneEntry& item)
+{
+    const auto longer = [&item](PictureKind shortKind, PictureKind longKind, bool horizontal) {
+        const PictureSize size = pictureSize(shortKind);
+        return item.length > (horizontal ? size.width : size.height) ? longKind : shortKind;
+    };
+    switch (item.kind) {
+    case ItemKind::Gate: return PictureKind::GateSymbol;
+    case ItemKind::Bubble: return PictureKind::Bubble;
+    case ItemKind::BaseHorizontal:
+        return longer(PictureKind::BaseHorizontal, PictureKind::BaseLongHorizontal, true);
+    case ItemKind::BaseVertical: return longer(PictureKind::BaseVertical, PictureKind::BaseLongVertical, false);
+    case ItemKind::BaseDot: return PictureKind::BaseDot;
+    case ItemKind::OverlayHorizontal:
+        return longer(PictureKind::OverlayHorizontal, PictureKind::OverlayLongHorizontal, true);
+    case ItemKind::OverlayVertical:
+        return longer(PictureKind::OverlayVertical, PictureKind::OverlayLongVertical, false);
+    case ItemKind::OverlayDot:
+    case ItemKind::Label:
+    case ItemKind::Button: break;
+    }
+    return PictureKind::OverlayDot;
+}
 
 namespace entry {
 constexpr SceneEntry gate(Net output, int x, int y)
@@ -569,49 +621,21 @@ inline constexpr std::array<SceneEntry, kSceneEntryCount> kScene{{
 
 inline constexpr int kButtonSize = 17;
 
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    constexpr int right() const { return x + width; }    // one past the last column
-    constexpr int bottom() const { return y + height; }  // one past the last row
-    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
-    constexpr bool contains(const Rect& other) const
-    {
-        return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
-    }
-    constexpr Rect intersected(const Rect& other) const
-    {
-        const int left = x > other.x ? x : other.x;
-        const int top = y > other.y ? y : other.y;
-        const int r = right() < other.right() ? right() : other.right();
-        const int b = bottom() < other.bottom() ? bottom() : other.bottom();
-        return {left, top, r - left, b - top};
-    }
-    constexpr bool intersects(const Rect& other) const { return !intersected(other).isEmpty(); }
-    constexpr bool operator==(const Rect&) const = default;
-};
 
 // The pixels a picture item covers: its picture at (x, y), clipped to a line's
-// length and thickness (2 rows or columns for a base line, 3 for an overlay).
-// Empty for labels and buttons, whose boxes the window knows.
+// length. Empty for labels and buttons, whose boxes the window knows.
 constexpr Rect extent(const SceneEntry& item)
 {
+    if (isControl(item.kind))
+        return {};
+    const PictureSize size = pictureSize(pictureOf(item));
     switch (item.kind) {
-    case ItemKind::Gate: return {item.x, item.y, kGateWidth, kGateHeight};
-    case ItemKind::Bubble: return {item.x, item.y, kBubbleWidth, kBubbleHeight};
-    case ItemKind::BaseHorizontal: return {item.x, item.y, item.length, 2};
-    case ItemKind::BaseVertical: return {item.x, item.y, 2, item.length};
-    case ItemKind::BaseDot: return {item.x, item.y, 4, 4};
-    case ItemKind::OverlayHorizontal: return {item.x, item.y, item.length, 3};
-    case ItemKind::OverlayVertical: return {item.x, item.y, 3, item.length};
-    case ItemKind::OverlayDot: return {item.x, item.y, 5, 5};
-    case ItemKind::Label:
-    case ItemKind::Button: break;
+    case ItemKind::BaseHorizontal:
+    case ItemKind::OverlayHorizontal: return {item.x, item.y, item.length, size.height};
+    case ItemKind::BaseVertical:
+    case ItemKind::OverlayVertical: return {item.x, item.y, size.width, item.length};
+    default: return {item.x, item.y, size.width, size.height};
     }
-    return {};
 }
 
 // For each overlay id (circuit::overlayId), the index of its item in kScene.
@@ -625,7 +649,5 @@ constexpr std::array<std::int16_t, circuit::kOverlayTotal> makeOverlayItems()
 }
 inline constexpr std::array<std::int16_t, circuit::kOverlayTotal> kOverlayItems = makeOverlayItems();
 
-// A line takes the long picture of its kind when the short one is too short.
-PictureKind pictureOf(const SceneEntry& item);
 
 }  // namespace schematic

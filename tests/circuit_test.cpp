@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,29 @@ TEST(Readouts, aPressOnBStillRewritesTheACaption)
     circuit::toggle(panel, 8, &trace);
     EXPECT_EQ(panel.labelCaption(circuit::kLabelA), "7");
     EXPECT_NE(std::find(trace.begin(), trace.end(), "Label11"), trace.end());
+}
+
+}  // namespace
+
+namespace {
+
+// Callers from outside the core (the window, the tools, the browser page)
+// may hand in any number: a number that is not a button changes nothing.
+TEST(Toggle, refusesNumbersThatAreNotButtonsAndLeavesThePanelAlone)
+{
+    circuit::Panel panel = testing_support::panelAt(9, 6);
+    const circuit::Panel before = panel;
+    for (int notAButton : {0, 9, -1, 255, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        circuit::ToggleTrace trace;
+        EXPECT_FALSE(circuit::toggle(panel, notAButton, &trace)) << notAButton;
+        EXPECT_TRUE(trace.empty()) << notAButton;
+        EXPECT_TRUE(circuit::gatesEvaluatedBy(notAButton).empty()) << notAButton;
+        EXPECT_THROW((void)panel.buttonCaption(notAButton), std::out_of_range) << notAButton;
+    }
+    EXPECT_THROW((void)panel.labelCaption(14), std::out_of_range);
+    EXPECT_EQ(panel, before);
+    EXPECT_TRUE(circuit::toggle(panel, 8));
+    EXPECT_EQ(panel.labelCaption(circuit::kLabelSum), "16");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that every file a
 # desktop needs is there and valid.
-# Usage: install_test.sh BUILD_DIR APP_ID
+# Usage: install_test.sh BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 build=$1
 app_id=$2
+shift 2
+icon_sizes=("$@")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -21,7 +23,7 @@ expected=(
     share/icons/hicolor/scalable/apps/nand-adder.svg
     share/man/man1/nand-adder-snapshot.1.gz
 )
-for size in 16 32 48 64 128; do
+for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/nand-adder.png")
 done
 for file in "${expected[@]}"; do
@@ -32,7 +34,7 @@ for program in nand-adder nand-adder-snapshot; do
     [[ -x "$root/bin/$program" ]] || fail "$program is not executable"
 done
 
-for size in 16 32 48 64 128; do
+for size in "${icon_sizes[@]}"; do
     png="$root/share/icons/hicolor/${size}x${size}/apps/nand-adder.png"
     file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $png is not $size x $size"
 done

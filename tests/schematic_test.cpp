@@ -11,7 +11,6 @@ using schematic::kLevel0Green;
 using schematic::kLevel1Red;
 using schematic::kWhite;
 using schematic::kWindowColour;
-using schematic::PixelFormat;
 using schematic::Rgb;
 using testing_support::describe;
 using testing_support::OwnedFrame;
@@ -24,8 +23,7 @@ constexpr int kHeight = schematic::kDrawingHeight;
 
 class PaintedFrame : public OwnedFrame {
 public:
-    explicit PaintedFrame(const circuit::Panel& panel, PixelFormat format = PixelFormat::Rgb32)
-        : OwnedFrame(kWidth, kHeight, format)
+    explicit PaintedFrame(const circuit::Panel& panel)
     {
         schematic::paintSchematic(frame(), panel);
     }
@@ -219,39 +217,27 @@ TEST(Painter, sumLinesAtFifteenPlusFifteen)
     EXPECT_TRUE(pixelsAre(frame, 600, 440, 3, 3, kLevel1Red, "carry-c3"));
 }
 
-TEST(Painter, bothPixelFormatsPaintTheSameColours)
-{
-    const circuit::Panel panel = panelAt(13, 6);
-    const PaintedFrame words(panel, PixelFormat::Rgb32);
-    const PaintedFrame bytes(panel, PixelFormat::Rgb888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            ASSERT_EQ(words.at(x, y), bytes.at(x, y)) << "(" << x << ", " << y << ")";
-}
-
 // A rectangle repaint gives exactly the pixels of a full repaint inside the
 // rectangle and leaves every pixel outside it alone.
 TEST(Painter, rectangleRepaintMatchesFullRepaint)
 {
     std::mt19937 random(20261215);
-    for (PixelFormat format : {PixelFormat::Rgb32, PixelFormat::Rgb888}) {
-        for (int round = 0; round < 60; ++round) {
-            const circuit::Panel panel = panelAt(int(random() % 16), int(random() % 16));
-            const PaintedFrame full(panel, format);
-            OwnedFrame partial(kWidth, kHeight, format, 0x5a);
-            const Rgb untouched = partial.at(0, 0);
-            const int x = int(random() % (kWidth + 40)) - 20;
-            const int y = int(random() % (kHeight + 40)) - 20;
-            const schematic::Rect rect{x, y, int(random() % 300), int(random() % 200)};
-            schematic::paintSchematic(partial.frame(), panel, rect);
-            const schematic::Rect inside = rect.intersected({0, 0, kWidth, kHeight});
-            for (int row = 0; row < kHeight; ++row) {
-                for (int column = 0; column < kWidth; ++column) {
-                    const bool in = inside.contains({column, row, 1, 1});
-                    const Rgb expected = in ? full.at(column, row) : untouched;
-                    ASSERT_EQ(partial.at(column, row), expected)
-                        << "round " << round << " (" << column << ", " << row << ") " << (in ? "inside" : "outside");
-                }
+    for (int round = 0; round < 60; ++round) {
+        const circuit::Panel panel = panelAt(int(random() % 16), int(random() % 16));
+        const PaintedFrame full(panel);
+        OwnedFrame partial(kWidth, kHeight, 0xff5a5a5a);
+        const Rgb untouched = partial.at(0, 0);
+        const int x = int(random() % (kWidth + 40)) - 20;
+        const int y = int(random() % (kHeight + 40)) - 20;
+        const schematic::Rect rect{x, y, int(random() % 300), int(random() % 200)};
+        schematic::paintSchematic(partial.frame(), panel, rect);
+        const schematic::Rect inside = rect.intersected({0, 0, kWidth, kHeight});
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                const bool in = inside.contains({column, row, 1, 1});
+                const Rgb expected = in ? full.at(column, row) : untouched;
+                ASSERT_EQ(partial.at(column, row), expected)
+                    << "round " << round << " (" << column << ", " << row << ") " << (in ? "inside" : "outside");
             }
         }
     }
@@ -278,7 +264,7 @@ TEST(Painter, repaintingWhatAPressChangedGivesTheFullFrame)
                 ASSERT_GT(changed.count, 0);
                 schematic::repaintChangedAreas(shown.frame(), panel, changed);
                 const PaintedFrame full(panel);
-                ASSERT_TRUE(shown.bytes() == full.bytes()) << "A=" << a << " B=" << b << " Button" << button;
+                ASSERT_TRUE(shown.pixels() == full.pixels()) << "A=" << a << " B=" << b << " Button" << button;
             }
         }
     }

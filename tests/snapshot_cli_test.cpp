@@ -147,10 +147,9 @@ TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
     ASSERT_EQ(contents.substr(0, header.size()), header);
     ASSERT_EQ(contents.size(), header.size() + std::size_t(740) * 457 * 3);
 
-    testing_support::OwnedFrame expected(740, 457, schematic::PixelFormat::Rgb888);
+    testing_support::OwnedFrame expected;
     schematic::paintSchematic(expected.frame(), testing_support::panelAt(4, 8));
-    const std::string expectedPixels(expected.bytes().begin(), expected.bytes().end());
-    EXPECT_TRUE(contents.substr(header.size()) == expectedPixels);
+    EXPECT_TRUE(contents.substr(header.size()) == expected.rgbBytes());
 
     const ProcessResult png = runSnapshot({"--a", "15", "--b", "15", "-o", "sum.PNG"}, m_directory);
     ASSERT_EQ(png.status, 0) << png.output;

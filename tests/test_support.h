@@ -26,36 +26,49 @@ inline circuit::Panel panelAt(int a, int b, bool reversed = false)
     return panel;
 }
 
+// Reads one pixel of a frame back.
+inline schematic::Rgb pixelAt(const schematic::FrameBuffer& frame, int x, int y)
+{
+    const std::uint32_t word = frame.data[y * frame.stride + x];
+    return {std::uint8_t(word >> 16), std::uint8_t(word >> 8), std::uint8_t(word)};
+}
+
 class OwnedFrame {
 public:
-    OwnedFrame(int width, int height, schematic::PixelFormat format, std::uint8_t fillByte = 0)
-        : m_bytesPerPixel(format == schematic::PixelFormat::Rgb32 ? 4 : 3),
-          m_pixels(std::size_t(width) * height * m_bytesPerPixel, fillByte),
-          m_frame{m_pixels.data(), width, height, std::ptrdiff_t(width) * m_bytesPerPixel, format}
+    explicit OwnedFrame(int width = schematic::kDrawingWidth, int height = schematic::kDrawingHeight,
+                        std::uint32_t fill = 0)
+        : m_pixels(std::size_t(width) * std::size_t(height), fill), m_frame{m_pixels.data(), width, height, width}
     {
     }
     OwnedFrame(const OwnedFrame&) = delete;
     OwnedFrame& operator=(const OwnedFrame&) = delete;
 
     const schematic::FrameBuffer& frame() const { return m_frame; }
-    schematic::Rgb at(int x, int y) const { return schematic::pixelAt(m_frame, x, y); }
-    const std::vector<std::uint8_t>& bytes() const { return m_pixels; }
+    schematic::Rgb at(int x, int y) const { return pixelAt(m_frame, x, y); }
+    const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
+
+    // Red, green and blue bytes row by row, as a PPM file holds them.
+    std::string rgbBytes() const
+    {
+        std::string bytes;
+        bytes.reserve(m_pixels.size() * 3);
+        for (int y = 0; y < m_frame.height; ++y)
+            for (int x = 0; x < m_frame.width; ++x) {
+                const schematic::Rgb c = at(x, y);
+                bytes.append({char(c.r), char(c.g), char(c.b)});
+            }
+        return bytes;
+    }
 
     // Writes the frame as a binary PPM, for a person to look at after a failure.
     void writePpm(const std::string& path) const
     {
         std::ofstream out(path, std::ios::binary);
-        out << "P6\n" << m_frame.width << ' ' << m_frame.height << "\n255\n";
-        for (int y = 0; y < m_frame.height; ++y)
-            for (int x = 0; x < m_frame.width; ++x) {
-                const schematic::Rgb c = at(x, y);
-                out.put(char(c.r)).put(char(c.g)).put(char(c.b));
-            }
+        out << "P6\n" << m_frame.width << ' ' << m_frame.height << "\n255\n" << rgbBytes();
     }
 
 private:
-    int m_bytesPerPixel;
-    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::uint32_t> m_pixels;
     schematic::FrameBuffer m_frame;
 };
 

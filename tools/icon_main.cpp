@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (int size : {16, 32, 48, 64, 128}) {
+    for (int size : nand_adder::kIconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(root).arg(size);
         if (!QDir().mkpath(folder) || !nand_adder::iconImage(size).save(folder + "/nand-adder.png", "PNG")) {
             std::fprintf(stderr, "nand-adder-icon: cannot write into '%s'\n", qPrintable(folder));
