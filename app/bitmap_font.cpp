@@ -1,6 +1,7 @@
 #include "bitmap_font.h"
 
 #include <optional>
+#include <span>
 
 namespace nand_adder {
 
@@ -42,7 +43,7 @@ constexpr int kMaxCellHeight = 256;
 constexpr int kMaxGlyphWidth = 256;
 
 // One FNT resource (version 2 or 3) starting at `base`.
-std::optional<BitmapStrike> readStrike(const Reader& in, std::size_t base)
+std::optional<BitmapStrike> readStrike(const Reader& in, std::size_t base, std::size_t fileSize)
 {
     const auto version = in.u16(base);
     const auto ascent = in.u16(base + 74);
@@ -71,27 +72,35 @@ std::optional<BitmapStrike> readStrike(const Reader& in, std::size_t base)
         const auto offset = wide ? in.u32(entry + 2) : in.u16(entry + 2);
         if (!width || !offset || *width > kMaxGlyphWidth)
             return std::nullopt;
-        BitmapGlyph& glyph = strike.glyphs[code];
-        glyph.width = int(*width);
-        glyph.rows.assign(std::size_t(*width) * *height, 0);
         // Bits are stored a column of bytes at a time: all rows of pixels 0..7, then 8..15, ...
-        for (int x = 0; x < glyph.width; ++x) {
-            for (int y = 0; y < strike.height; ++y) {
-                const auto bits = in.u8(base + *offset + std::size_t(x / 8) * *height + std::size_t(y));
-                if (!bits)
-                    return std::nullopt;
-                glyph.rows[std::size_t(y) * std::size_t(glyph.width) + std::size_t(x)] =
-                    (*bits & (0x80u >> (x % 8))) ? 1 : 0;
-            }
-        }
+        const std::size_t start = base + *offset;
+        const std::size_t length = (std::size_t(*width) + 7) / 8 * *height;
+        if (start > fileSize || length > fileSize - start)
+            return std::nullopt;
+        strike.places[code] = {int(*width), start};
     }
     return strike;
 }
 }  // namespace
 
-std::vector<BitmapStrike> readFonFile(std::span<const std::uint8_t> bytes)
+BitmapGlyph BitmapStrike::glyph(unsigned char code) const
 {
-    const Reader in(bytes);
+    const GlyphPlace& place = places[code];
+    BitmapGlyph glyph;
+    glyph.width = place.width;
+    glyph.rows.assign(std::size_t(place.width) * std::size_t(height), 0);
+    for (int x = 0; x < place.width; ++x)
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t bits = (*file)[place.offset + std::size_t(x / 8) * std::size_t(height) + std::size_t(y)];
+            glyph.rows[std::size_t(y) * std::size_t(place.width) + std::size_t(x)] = (bits & (0x80u >> (x % 8))) ? 1 : 0;
+        }
+    return glyph;
+}
+
+std::vector<BitmapStrike> readFonFile(std::vector<std::uint8_t> bytes)
+{
+    const auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    const Reader in(*file);
     std::vector<BitmapStrike> strikes;
     // MZ stub, then the NE header, whose resource table lists the FNT resources.
     const auto neHeader = in.u32(0x3c);
@@ -120,8 +129,10 @@ std::vector<BitmapStrike> readFonFile(std::span<const std::uint8_t> bytes)
                 return {};
             if (*type != kFontResource)
                 continue;
-            if (auto strike = readStrike(in, std::size_t(*offset) << *shift))
+            if (auto strike = readStrike(in, std::size_t(*offset) << *shift, file->size())) {
+                strike->file = file;
                 strikes.push_back(std::move(*strike));
+            }
         }
     }
     return strikes;

@@ -2,7 +2,7 @@
 // (a 16-bit Windows executable holding one FNT resource per size).
 //
 //   std::vector<BitmapStrike> strikes = readFonFile(bytes);
-//   const BitmapGlyph& zero = strikes[0].glyph('0');
+//   const BitmapGlyph zero = strikes[0].glyph('0');
 //   zero.isSet(x, y)   // 0 <= x < zero.width, 0 <= y < strikes[0].height
 //
 // The file is outside input: every offset is checked, and a file that is not
@@ -11,7 +11,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <memory>
+
 #include <vector>
 
 namespace nand_adder {
@@ -23,17 +24,28 @@ struct BitmapGlyph {
     bool isSet(int x, int y) const { return rows[std::size_t(y) * std::size_t(width) + std::size_t(x)] != 0; }
 };
 
+// One size of the font. Glyphs are decoded when asked for: a window needs a
+// dozen of a strike's 224.
 struct BitmapStrike {
     int height = 0;            // the cell height: ascent plus descent
     int ascent = 0;            // rows above the baseline
     int internalLeading = 0;   // rows of the cell above the characters' height
-    std::array<BitmapGlyph, 256> glyphs;  // by character code; empty where the font has none
 
     // The classic way to ask for a size: the character height, without the leading.
     int characterHeight() const { return height - internalLeading; }
-    const BitmapGlyph& glyph(unsigned char code) const { return glyphs[code]; }
+    // An empty glyph (width 0) where the font has none.
+    BitmapGlyph glyph(unsigned char code) const;
+
+    // Where each glyph's bits start in `file` (checked to lie inside it), and
+    // its width; width 0 where the font has no glyph.
+    struct GlyphPlace {
+        int width = 0;
+        std::size_t offset = 0;
+    };
+    std::array<GlyphPlace, 256> places{};
+    std::shared_ptr<const std::vector<std::uint8_t>> file;
 };
 
-std::vector<BitmapStrike> readFonFile(std::span<const std::uint8_t> bytes);
+std::vector<BitmapStrike> readFonFile(std::vector<std::uint8_t> bytes);
 
 }  // namespace nand_adder

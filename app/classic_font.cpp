@@ -36,81 +36,107 @@ QImage monoMask(int width, int height)
     return mask;
 }
 
-GlyphSet glyphSetOf(const BitmapStrike& strike)
-{
-    GlyphSet set;
-    set.height = strike.height;
-    set.ascent = strike.ascent;
-    for (int code = 0; code < 256; ++code) {
-        const BitmapGlyph& glyph = strike.glyph(static_cast<unsigned char>(code));
-        if (glyph.width == 0)
-            continue;
-        const bool digit = code >= '0' && code <= '9';
-        set.advances[code] =
-            digit && strike.characterHeight() == 16 ? std::max(glyph.width, kClassicDigitCell16) : glyph.width;
-        QImage mask = monoMask(set.advances[code], set.height);
-        for (int y = 0; y < set.height; ++y)
-            for (int x = 0; x < glyph.width; ++x)
-                if (glyph.isSet(x, y))
-                    mask.setPixel(x, y, 1);
-        set.masks[code] = mask;
+class RasterGlyphs final : public GlyphSet {
+public:
+    explicit RasterGlyphs(BitmapStrike strike)
+        : GlyphSet(strike.height, strike.ascent), m_strike(std::move(strike))
+    {
     }
-    return set;
-}
 
-// The Latin-1 glyphs of an outline face at `pixelHeight`, one bit a pixel.
-std::unique_ptr<GlyphSet> renderOutlineFace(const char* file, int pixelHeight)
-{
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
-        return nullptr;
-    std::unique_ptr<GlyphSet> set;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file, 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelHeight)) == 0) {
-        set = std::make_unique<GlyphSet>();
-        const FT_Size_Metrics& metrics = face->size->metrics;
-        set->ascent = int((metrics.ascender + 63) >> 6);
-        set->height = set->ascent + int((-metrics.descender + 63) >> 6);
-        for (int code = 32; code < 256; ++code) {
-            if (code >= 127 && code < 160)
-                continue;
-            if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
-                continue;
-            const FT_GlyphSlot slot = face->glyph;
-            const int advance = int((slot->advance.x + 32) >> 6);
-            QImage mask = monoMask(std::max(advance, 1), set->height);
-            const FT_Bitmap& bitmap = slot->bitmap;
-            for (int row = 0; row < int(bitmap.rows); ++row) {
-                const int y = set->ascent - slot->bitmap_top + row;
-                for (int column = 0; column < int(bitmap.width); ++column) {
-                    const int x = slot->bitmap_left + column;
-                    const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
-                    if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < mask.width() && y >= 0 && y < mask.height())
-                        mask.setPixel(x, y, 1);
-                }
-            }
-            set->advances[code] = advance;
-            set->masks[code] = mask;
-        }
+private:
+    Glyph render(unsigned char code) const override
+    {
+        const BitmapGlyph source = m_strike.glyph(code);
+        if (source.width == 0)
+            return {};
+        const bool digit = code >= '0' && code <= '9';
+        Glyph glyph;
+        glyph.advance = digit && m_strike.characterHeight() == 16 ? std::max(source.width, kClassicDigitCell16)
+                                                                  : source.width;
+        glyph.mask = monoMask(glyph.advance, height());
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < source.width; ++x)
+                if (source.isSet(x, y))
+                    glyph.mask.setPixel(x, y, 1);
+        return glyph;
     }
-    if (face)
-        FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    return set;
-}
+
+    BitmapStrike m_strike;
+};
+
+// One FreeType face at one pixel size, rendered one bit a pixel.
+class OutlineGlyphs final : public GlyphSet {
+public:
+    static std::unique_ptr<OutlineGlyphs> open(const char* file, int pixelHeight)
+    {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0)
+            return nullptr;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file, 0, &face) != 0 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelHeight)) != 0) {
+            if (face)
+                FT_Done_Face(face);
+            FT_Done_FreeType(library);
+            return nullptr;
+        }
+        const FT_Size_Metrics& metrics = face->size->metrics;
+        const int ascent = int((metrics.ascender + 63) >> 6);
+        const int height = ascent + int((-metrics.descender + 63) >> 6);
+        return std::unique_ptr<OutlineGlyphs>(new OutlineGlyphs(library, face, height, ascent));
+    }
+    ~OutlineGlyphs() override
+    {
+        FT_Done_Face(m_face);
+        FT_Done_FreeType(m_library);
+    }
+    OutlineGlyphs(const OutlineGlyphs&) = delete;
+    OutlineGlyphs& operator=(const OutlineGlyphs&) = delete;
+
+private:
+    OutlineGlyphs(FT_Library library, FT_Face face, int height, int ascent)
+        : GlyphSet(height, ascent), m_library(library), m_face(face)
+    {
+    }
+
+    Glyph render(unsigned char code) const override
+    {
+        if (code < 32 || (code >= 127 && code < 160) ||
+            FT_Load_Char(m_face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+            return {};
+        const FT_GlyphSlot slot = m_face->glyph;
+        Glyph glyph;
+        glyph.advance = int((slot->advance.x + 32) >> 6);
+        glyph.mask = monoMask(std::max(glyph.advance, 1), height());
+        const FT_Bitmap& bitmap = slot->bitmap;
+        for (int row = 0; row < int(bitmap.rows); ++row) {
+            const int y = ascent() - slot->bitmap_top + row;
+            for (int column = 0; column < int(bitmap.width); ++column) {
+                const int x = slot->bitmap_left + column;
+                const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
+                if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < glyph.mask.width() && y >= 0 && y < height())
+                    glyph.mask.setPixel(x, y, 1);
+            }
+        }
+        return glyph;
+    }
+
+    FT_Library m_library;
+    FT_Face m_face;
+};
 
 // The raster strikes, read once, by character height.
-const std::map<int, GlyphSet>& rasterSets()
+const std::map<int, std::unique_ptr<GlyphSet>>& rasterSets()
 {
-    static const std::map<int, GlyphSet> sets = [] {
-        std::map<int, GlyphSet> byHeight;
+    static const std::map<int, std::unique_ptr<GlyphSet>> sets = [] {
+        std::map<int, std::unique_ptr<GlyphSet>> byHeight;
         QFile file(QString::fromLatin1(kClassicFontFile));
         if (!file.open(QIODevice::ReadOnly))
             return byHeight;
         const QByteArray bytes = file.readAll();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-        for (const BitmapStrike& strike : readFonFile({data, std::size_t(bytes.size())}))
-            byHeight.emplace(strike.characterHeight(), glyphSetOf(strike));
+        for (BitmapStrike& strike : readFonFile({bytes.begin(), bytes.end()})) {
+            const int characterHeight = strike.characterHeight();
+            byHeight.emplace(characterHeight, std::make_unique<RasterGlyphs>(std::move(strike)));
+        }
         return byHeight;
     }();
     return sets;
@@ -118,14 +144,25 @@ const std::map<int, GlyphSet>& rasterSets()
 
 const GlyphSet* outlineSet(int pixelHeight, bool bold)
 {
-    // Rendered on first use; the window asks for two sizes at most.
-    static std::map<std::pair<int, bool>, std::unique_ptr<GlyphSet>> sets;
+    // Opened on first use; the window asks for one size.
+    static std::map<std::pair<int, bool>, std::unique_ptr<OutlineGlyphs>> sets;
     auto [at, added] = sets.try_emplace({pixelHeight, bold});
     if (added)
-        at->second = renderOutlineFace(bold ? kOutlineBoldFontFile : kOutlineFontFile, pixelHeight);
+        at->second = OutlineGlyphs::open(bold ? kOutlineBoldFontFile : kOutlineFontFile, pixelHeight);
     return at->second.get();
 }
 }  // namespace
+
+const Glyph& GlyphSet::glyph(QChar c) const
+{
+    static const Glyph kNone;
+    if (c.unicode() >= 256)
+        return kNone;
+    std::optional<Glyph>& slot = m_glyphs[c.unicode()];
+    if (!slot)
+        slot = render(static_cast<unsigned char>(c.unicode()));
+    return *slot;
+}
 
 bool classicFontAvailable() { return !rasterSets().empty(); }
 
@@ -134,15 +171,17 @@ ClassicFont classicFont(int pixelHeight, bool bold)
     ClassicFont result;
     const auto raster = rasterSets().find(pixelHeight);
     if (raster != rasterSets().end()) {
-        result.glyphs = &raster->second;
+        result.glyphs = raster->second.get();
         result.doubleStrikeBold = bold;
     } else {
         result.glyphs = outlineSet(pixelHeight, bold);
     }
-    result.fallback = QFont(QString::fromLatin1(kFallbackFamily));
-    result.fallback.setPixelSize(pixelHeight);
-    result.fallback.setStyleStrategy(QFont::NoAntialias);
-    result.fallback.setBold(bold);
+    if (!result.glyphs) {
+        result.fallback = QFont(QString::fromLatin1(kFallbackFamily));
+        result.fallback.setPixelSize(pixelHeight);
+        result.fallback.setStyleStrategy(QFont::NoAntialias);
+        result.fallback.setBold(bold);
+    }
     return result;
 }
 
@@ -155,8 +194,8 @@ QSize classicTextSize(const ClassicFont& font, const QString& text)
     }
     int width = 0;
     for (QChar c : text)
-        width += c.unicode() < 256 ? font.glyphs->advances[c.unicode()] : 0;
-    return {width + bold, font.glyphs->height};
+        width += font.glyphs->glyph(c).advance;
+    return {width + bold, font.glyphs->height()};
 }
 
 void drawClassicText(QPainter& painter, const ClassicFont& font, QPoint topLeft, const QString& text,
@@ -172,12 +211,13 @@ void drawClassicText(QPainter& painter, const ClassicFont& font, QPoint topLeft,
     for (int strike = 0; strike < strikes; ++strike) {
         QPoint at = topLeft + QPoint(strike, 0);
         for (QChar c : text) {
-            if (c.unicode() >= 256 || font.glyphs->masks[c.unicode()].isNull())
-                continue;
-            QImage glyph = font.glyphs->masks[c.unicode()];
-            glyph.setColor(1, colour.rgba());
-            painter.drawImage(at, glyph);
-            at.rx() += font.glyphs->advances[c.unicode()];
+            const Glyph& glyph = font.glyphs->glyph(c);
+            if (!glyph.mask.isNull()) {
+                QImage coloured = glyph.mask;
+                coloured.setColor(1, colour.rgba());
+                painter.drawImage(at, coloured);
+            }
+            at.rx() += glyph.advance;
         }
     }
 }

@@ -10,6 +10,7 @@
 //   - The 19-pixel readouts, a size the raster font lacks, come from DejaVu
 //     Sans (fonts-dejavu-core), rendered without smoothing by FreeType.
 // Only where a file is missing does the text fall back to a platform font.
+// Glyphs are made on first use: a window needs a dozen of them.
 #pragma once
 
 #include <QColor>
@@ -20,18 +21,38 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
 namespace nand_adder {
 
-// The glyphs of one size and weight: one-bit masks, each `advance` wide and
-// the set's `height` tall, with the baseline `ascent` rows down.
-struct GlyphSet {
-    int height = 0;
-    int ascent = 0;
-    std::array<int, 256> advances{};
-    std::array<QImage, 256> masks;  // Format_Mono; null where the font has no glyph
+// A one-bit mask (Format_Mono, colour 1 is ink), `advance` wide and the
+// glyph set's height tall, with the baseline `ascent` rows down.
+struct Glyph {
+    QImage mask;
+    int advance = 0;
+};
+
+// The glyphs of one size and weight.
+class GlyphSet {
+public:
+    GlyphSet(int height, int ascent) : m_height(height), m_ascent(ascent) {}
+    virtual ~GlyphSet() = default;
+    GlyphSet(const GlyphSet&) = delete;
+    GlyphSet& operator=(const GlyphSet&) = delete;
+
+    int height() const { return m_height; }
+    int ascent() const { return m_ascent; }
+    // An empty glyph for a character the font lacks.
+    const Glyph& glyph(QChar c) const;
+
+private:
+    virtual Glyph render(unsigned char code) const = 0;
+
+    int m_height;
+    int m_ascent;
+    mutable std::array<std::optional<Glyph>, 256> m_glyphs;
 };
 
 struct ClassicFont {

@@ -4,6 +4,7 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +24,12 @@ int main(int argc, char** argv)
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
-    QApplication::setWindowIcon(nand_adder::applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));
 
     nand_adder::TForm1 Form1;
     Form1.show();
+    // The icon is drawn while the server maps the window, not before.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(nand_adder::applicationIcon()); });
     // Button1 holds the focus from the start, so the window takes the keyboard.
     Form1.activateWindow();
     return QApplication::exec();

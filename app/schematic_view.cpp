@@ -30,10 +30,12 @@ void SchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& 
 {
     schematic::findChangedAreas(before, after, m_changed);
     schematic::repaintChangedAreas(frameBufferOf(m_image), after, m_changed);
+    QRect changed;
     for (int i = 0; i < m_changed.count; ++i) {
         const schematic::Rect area = m_changed.area(i);
-        update(area.x, area.y, area.width, area.height);
+        changed |= QRect(area.x, area.y, area.width, area.height);
     }
+    update(changed);
 }
 
 void SchematicView::paintEvent(QPaintEvent* event)

@@ -11,7 +11,6 @@ TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& na
     : QPushButton(parent), m_font(std::move(font)), m_description(std::move(description))
 {
     setGeometry(box);
-    setFont(m_font.fallback);
     setFocusPolicy(Qt::StrongFocus);
     // Enter clicks the focused button, as on the classic desktop.
     setAutoDefault(true);

@@ -4,7 +4,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace nand_adder {
 
@@ -26,12 +26,15 @@ TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
     m_scrollArea->viewport()->setPalette(colours);
     m_scrollArea->viewport()->setAutoFillBackground(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
-
     resize(clientSize);
+    m_scrollArea->setGeometry(QRect(QPoint(0, 0), clientSize));
     move(framePosition);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    m_scrollArea->setGeometry(QRect(QPoint(0, 0), event->size()));
+    QWidget::resizeEvent(event);
 }
 
 void TForm::setCanvas(QWidget* canvas) { m_scrollArea->setWidget(canvas); }

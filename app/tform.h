@@ -20,6 +20,13 @@ public:
     void setCanvas(QWidget* canvas);
     QScrollArea* scrollArea() const { return m_scrollArea; }
 
+protected:
+    // The scroll area fills the client area. Placed by hand rather than by a
+    // layout: a layout asks the scroll area for its size hint, which measures
+    // text and so loads the whole font configuration, which nothing in this
+    // window needs (its text is drawn from its own glyphs).
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QScrollArea* m_scrollArea;
 };

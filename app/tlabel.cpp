@@ -11,7 +11,6 @@ TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour,
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
-    setFont(m_font.fallback);
     move(topLeft);
 }
 

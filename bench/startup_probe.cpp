@@ -8,6 +8,7 @@
 // painted once the pixel at the client area's (745, 470) is no longer the
 // black of the empty screen. Prints each run, the medians, and B / A ratios.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,8 +25,23 @@ namespace {
 
 struct Sample {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;  // of all the program's threads, until its window was painted
     long peakKiB = 0;
 };
+
+// CPU time so far of every thread of the process, from the scheduler's
+// nanosecond counters.
+double cpuMilliseconds(qint64 pid)
+{
+    double total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return total;
+}
 
 long peakResidentKiB(qint64 pid)
 {
@@ -59,9 +75,10 @@ Sample measure(const QString& program, QScreen* screen)
             std::fprintf(stderr, "startup-probe: %s showed no window in 20 s\n", qPrintable(program));
             break;
         }
-        QThread::usleep(500);
+        QThread::usleep(1000);
     }
     sample.milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    sample.cpuMilliseconds = cpuMilliseconds(process.processId());
     QThread::msleep(300);  // let it settle before reading its peak memory
     sample.peakKiB = peakResidentKiB(process.processId());
     process.terminate();
@@ -90,23 +107,29 @@ int main(int argc, char** argv)
     QScreen* screen = QGuiApplication::primaryScreen();
 
     std::vector<double> times[2];
+    std::vector<double> cpu[2];
     std::vector<long> memory[2];
     for (int run = 0; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {
             const Sample sample = measure(programs[p], screen);
             times[p].push_back(sample.milliseconds);
+            cpu[p].push_back(sample.cpuMilliseconds);
             memory[p].push_back(sample.peakKiB);
-            std::printf("run %d  %-40s %8.1f ms %8ld KiB\n", run + 1, qPrintable(programs[p].section('/', -1)),
-                        sample.milliseconds, sample.peakKiB);
+            std::printf("run %d  %-28s %8.1f ms %8.1f ms CPU %8ld KiB\n", run + 1,
+                        qPrintable(programs[p].section('/', -1)), sample.milliseconds, sample.cpuMilliseconds,
+                        sample.peakKiB);
         }
     }
     const double timeA = median(times[0]);
     const double timeB = median(times[1]);
     const long memoryA = median(memory[0]);
     const long memoryB = median(memory[1]);
-    std::printf("\nmedian over %d runs           start-up      peak RSS\n", runs);
-    std::printf("%-28s %8.1f ms %8ld KiB\n", qPrintable(programs[0].section('/', -1)), timeA, memoryA);
-    std::printf("%-28s %8.1f ms %8ld KiB\n", qPrintable(programs[1].section('/', -1)), timeB, memoryB);
-    std::printf("ratio B / A                  %8.2f    %8.2f\n", timeB / timeA, double(memoryB) / double(memoryA));
+    const double cpuA = median(cpu[0]);
+    const double cpuB = median(cpu[1]);
+    std::printf("\nmedian over %d runs           start-up    CPU until painted   peak RSS\n", runs);
+    std::printf("%-28s %8.1f ms %8.1f ms %12ld KiB\n", qPrintable(programs[0].section('/', -1)), timeA, cpuA, memoryA);
+    std::printf("%-28s %8.1f ms %8.1f ms %12ld KiB\n", qPrintable(programs[1].section('/', -1)), timeB, cpuB, memoryB);
+    std::printf("ratio B / A                  %8.2f    %8.2f    %12.2f\n", timeB / timeA, cpuB / cpuA,
+                double(memoryB) / double(memoryA));
     return 0;
 }

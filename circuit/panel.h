@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace circuit {
@@ -50,10 +51,19 @@ struct Panel {
         return overlayShown[overlayId(net, overlayIndex)];
     }
     // 1 <= button <= 8, 1 <= label <= 13; another number throws std::out_of_range.
-    const std::string& buttonCaption(int button) const { return buttonCaptions.at(std::size_t(button - 1)); }
-    const std::string& labelCaption(int label) const { return labelCaptions.at(std::size_t(label - 1)); }
+    const std::string& buttonCaption(int button) const { return numbered(buttonCaptions, button); }
+    const std::string& labelCaption(int label) const { return numbered(labelCaptions, label); }
 
     bool operator==(const Panel&) const = default;
+
+private:
+    template <std::size_t N>
+    static const std::string& numbered(const std::array<std::string, N>& captions, int number)
+    {
+        if (number < 1 || number > int(N))
+            throw std::out_of_range("no control numbered " + std::to_string(number));
+        return captions[std::size_t(number - 1)];
+    }
 };
 
 // The state every run starts in: A = B = 0, every overlay shown exactly when

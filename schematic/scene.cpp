@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include <algorithm>
+
 namespace schematic {
 
 namespace {
@@ -32,10 +34,7 @@ constexpr bool overlaysBoundOnce()
             return false;
         ++seen[circuit::overlayId(item.net, item.overlayIndex)];
     }
-    for (int times : seen)
-        if (times != 1)
-            return false;
-    return true;
+    return std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; });
 }
 static_assert(overlaysBoundOnce());
 
@@ -71,16 +70,14 @@ static_assert(controlsInOrder());
 // No line is longer than the long picture of its kind.
 constexpr bool linesFitTheirPictures()
 {
-    for (const SceneEntry& item : kScene) {
+    return std::all_of(kScene.begin(), kScene.end(), [](const SceneEntry& item) {
         const bool horizontal = item.kind == ItemKind::BaseHorizontal || item.kind == ItemKind::OverlayHorizontal;
         const bool vertical = item.kind == ItemKind::BaseVertical || item.kind == ItemKind::OverlayVertical;
         if (!horizontal && !vertical)
-            continue;
+            return true;
         const PictureSize size = pictureSize(pictureOf(item));
-        if (item.length < 1 || item.length > (horizontal ? size.width : size.height))
-            return false;
-    }
-    return true;
+        return item.length >= 1 && item.length <= (horizontal ? size.width : size.height);
+    });
 }
 static_assert(linesFitTheirPictures());
 
@@ -105,10 +102,9 @@ static_assert(baseCoveredByLaterOverlay());
 // Everything lies inside the drawing.
 constexpr bool insideDrawing()
 {
-    for (const SceneEntry& item : kScene)
-        if (!isControl(item.kind) && !Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item)))
-            return false;
-    return true;
+    return std::all_of(kScene.begin(), kScene.end(), [](const SceneEntry& item) {
+        return isControl(item.kind) || Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(extent(item));
+    });
 }
 static_assert(insideDrawing());
 }  // namespace
