@@ -37,6 +37,7 @@ QImage renderWindow(const std::vector<int>& presses)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
+    nand_adder::preventSessionBusLaunch();
     int argc = 1;
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
