@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +57,7 @@ ProcessResult runProgram(const std::vector<std::string>& arguments, const std::v
                 ::unsetenv(name.c_str());
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -257,7 +258,7 @@ TEST_F(ProgramEnvironment, sessionBusStillCarriesAccessibility)
         kill $program
         wait $program
     )";
-    const ProcessResult run = runProgram({"/bin/sh", "-c", "exec dbus-run-session -- sh -c \"$0\" \"$1\"", script,
+    const ProcessResult run = runProgram({"/bin/sh", "-c", R"(exec dbus-run-session -- sh -c "$0" "$1")", script,
                                           NAND_ADDER_BINARY},
                                          {{"HOME", m_directory.string()},
                                           {"XDG_RUNTIME_DIR", runtime.string()},

@@ -210,6 +210,24 @@ TEST_F(SnapshotCli, writesExactlyTheNameGiven)
     }
 }
 
+// Through a symbolic link the file is replaced and keeps its permissions,
+// the link stays; a pipe (standard output) is written in place.
+TEST_F(SnapshotCli, writesThroughLinksAndIntoPipes)
+{
+    std::ofstream(m_directory / "real.png") << "old";
+    fs::permissions(m_directory / "real.png", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.png", m_directory / "link.png");
+    const ProcessResult run = runSnapshot({"-o", "link.png"}, m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_symlink(m_directory / "link.png"));
+    EXPECT_EQ(fs::status(m_directory / "real.png").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_GT(fs::file_size(m_directory / "real.png"), 1000U);
+
+    const ProcessResult piped = runShell(snapshotCommand({"--format", "ppm", "-o", "/dev/stdout"}) + " | head -c 2");
+    EXPECT_EQ(piped.output, "P6");
+}
+
 // An output that does not fit on the disk is refused with the system's own
 // reason, and an existing file keeps its contents: a small PNG (buffered
 // whole before it reaches the disk), a large one, and a new file, on a 64 KiB

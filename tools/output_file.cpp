@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -20,7 +24,7 @@ std::string cannotWrite(const std::string& path, int error)
     return "-o: cannot write " + quoted(path) + ": " + std::generic_category().message(error);
 }
 
-// Every byte or the error of the write that failed.
+// Every byte, or the error of the write that failed.
 int writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -36,42 +40,47 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-// The file a path names once symbolic links are followed; a link to a file
-// that does not exist yet names that file. Sets `error` on a loop or a
-// broken folder.
-std::string followLinks(std::string path, int& error)
-{
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
-        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
-            error = length < 0 ? errno : EIO;
-            return path;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        const auto slash = path.find_last_of('/');
-        path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
-    }
-    error = ELOOP;
-    return path;
-}
-
 int writeInPlace(const std::string& path, std::string_view bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno;
     const int error = writeAll(fd, bytes);
-    // close() reports the last write-back errors too: read it either way.
+    // close() can report a failed write-back too: read it either way.
     const int closed = ::close(fd) == 0 ? 0 : errno;
     return error != 0 ? error : closed;
 }
 
+// The file a link to nothing yet names, following a chain of such links,
+// or `path` itself when it is no link. Sets `error` on a loop.
+std::string danglingTarget(std::string path, int& error)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            error = length < 0 ? errno : ENAMETOOLONG;
+            return path;
+        }
+        const std::string_view link(target.data(), static_cast<std::size_t>(length));
+        const auto slash = path.find_last_of('/');
+        if (link.front() == '/' || slash == std::string::npos) {
+            path = link;
+        } else {
+            path.resize(slash + 1);
+            path += link;
+        }
+    }
+    error = ELOOP;
+    return path;
+}
+
 // A new file beside `target`, created exclusively (never an existing file or
-// link) with `mode` less the umask; its name in `temporary`.
+// link) with `mode` less the umask; its name in `temporary`. Returns the
+// descriptor, or the error negated.
 int createTemporary(const std::string& target, mode_t mode, std::string& temporary)
 {
     const auto slash = target.find_last_of('/');
@@ -86,14 +95,16 @@ int createTemporary(const std::string& target, mode_t mode, std::string& tempora
     return -EEXIST;
 }
 
-int replaceFile(const std::string& target, bool exists, mode_t existingMode, std::string_view bytes)
+// Writes, syncs and closes a temporary file, then renames it over `target`;
+// an existing file's permissions are kept.
+int replaceFile(const std::string& target, const struct stat* existing, std::string_view bytes)
 {
+    const mode_t mode = existing != nullptr ? existing->st_mode & 07777 : 0666;
     std::string temporary;
-    const int fd = createTemporary(target, exists ? existingMode : 0666, temporary);
+    const int fd = createTemporary(target, mode, temporary);
     if (fd < 0)
         return -fd;
-    // The replacement keeps the permissions of the file it replaces.
-    int error = exists && ::fchmod(fd, existingMode) != 0 ? errno : 0;
+    int error = existing != nullptr && ::fchmod(fd, mode) != 0 ? errno : 0;
     if (error == 0)
         error = writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
@@ -102,7 +113,7 @@ int replaceFile(const std::string& target, bool exists, mode_t existingMode, std
         error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
-    // The error is read first: removing the temporary file may set errno again.
+    // The error is kept before cleaning up: unlink() may set errno again.
     if (error != 0)
         ::unlink(temporary.c_str());
     return error;
@@ -111,23 +122,29 @@ int replaceFile(const std::string& target, bool exists, mode_t existingMode, std
 
 std::string writeOutputFile(const std::string& path, std::string_view bytes)
 {
-    int error = 0;
-    const std::string target = followLinks(path, error);
-    if (error != 0)
-        return cannotWrite(path, error);
-
     struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT)
-        return cannotWrite(path, errno);
-    if (exists && S_ISDIR(status.st_mode))
-        return "-o: " + quoted(path) + " is a directory";
-    if (exists && !S_ISREG(status.st_mode))
-        error = writeInPlace(target, bytes);
-    else if (exists && ::access(target.c_str(), W_OK) != 0)
-        error = errno;  // a read-only file is not replaced behind its owner's back
-    else
-        error = replaceFile(target, exists, status.st_mode & 07777, bytes);
+    int error = 0;
+    if (::stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return "-o: " + quoted(path) + " is a directory";
+        if (!S_ISREG(status.st_mode)) {
+            error = writeInPlace(path, bytes);
+        } else {
+            // Through a link the file is replaced, not the link.
+            const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+            // A read-only file is not replaced behind its owner's back.
+            if (real == nullptr || ::access(real.get(), W_OK) != 0)
+                error = errno;
+            else
+                error = replaceFile(real.get(), &status, bytes);
+        }
+    } else if (errno != ENOENT) {
+        error = errno;
+    } else {
+        const std::string target = danglingTarget(path, error);
+        if (error == 0)
+            error = replaceFile(target, nullptr, bytes);
+    }
     return error == 0 ? std::string() : cannotWrite(path, error);
 }
 
