@@ -5,6 +5,12 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 namespace nand_adder {
 
 namespace {
@@ -36,6 +42,26 @@ void applyClassicLook()
     for (const RoleColour& entry : kClassicColours)
         palette.setColor(entry.role, QColor::fromRgb(entry.colour));
     QApplication::setPalette(palette);
+}
+
+// Without a session bus, libdbus "autolaunches" one through dbus-launch
+// (Debian's dbus-x11): a bus daemon that outlives the program and writes
+// under ~/.dbus. libdbus looks for the bus in DBUS_SESSION_BUS_ADDRESS, then
+// at XDG_RUNTIME_DIR/bus (a socket of this user), and only then launches;
+// an address of a kind it does not know ends the search there, so the
+// bridge finds no bus and the program runs on without one.
+void preventSessionBusLaunch()
+{
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr)
+        return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && *runtime != '\0') {
+        const std::string userBus = std::string(runtime) + "/bus";
+        struct stat status {};
+        if (::lstat(userBus.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid())
+            return;
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 }  // namespace nand_adder

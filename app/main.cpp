@@ -1,28 +1,27 @@
 // nand-adder: the 4-bit adder of 32 NAND gates, in one window.
 #include "app_icon.h"
 #include "application.h"
+#include "display_check.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     // Say so plainly instead of letting the platform plugin abort.
-    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    const bool displayPresent = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    if (!platformChosen && !displayPresent) {
-        std::fputs("nand-adder: no display to open the window on (DISPLAY is not set); "
-                   "try: xvfb-run -a nand-adder\n",
-                   stderr);
+    nand_adder::DisplayCheck display(argc, argv);
+    if (!display.problem().empty()) {
+        std::fprintf(stderr, "%s\n", display.problem().c_str());
         return 1;
     }
+    nand_adder::preventSessionBusLaunch();
 
     nand_adder::prepareScaling();
     QApplication app(argc, argv);
+    display.release();
     nand_adder::applyClassicLook();
     QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));
 

@@ -4,10 +4,11 @@
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libfreetype-dev fonts-wine fonts-dejavu-core)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libfreetype-dev libxcb1-dev fonts-wine fonts-dejavu-core)
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db) ;;
+    test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db
+        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;

@@ -39,14 +39,17 @@ std::string shellQuoted(const std::string& text)
     return quoted;
 }
 
-ProcessResult runSnapshot(const std::vector<std::string>& arguments, const fs::path& workingDirectory)
+// The snapshot command with its arguments, quoted for the shell.
+std::string snapshotCommand(const std::vector<std::string>& arguments)
 {
-    // Built by appending: GCC 12 warns falsely on `"literal" + std::string` here.
-    std::string command("cd ");
-    command.append(shellQuoted(workingDirectory.string())).append(" && ").append(shellQuoted(SNAPSHOT_BINARY));
+    std::string command = shellQuoted(SNAPSHOT_BINARY);
     for (const std::string& argument : arguments)
         command.append(" ").append(shellQuoted(argument));
-    command.append(" 2>&1");
+    return command;
+}
+
+ProcessResult runShell(const std::string& command)
+{
     ProcessResult run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
@@ -55,6 +58,26 @@ ProcessResult runSnapshot(const std::vector<std::string>& arguments, const fs::p
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+ProcessResult runSnapshot(const std::vector<std::string>& arguments, const fs::path& workingDirectory)
+{
+    // Built by appending: GCC 12 warns falsely on `"literal" + std::string` here.
+    std::string command("cd ");
+    command.append(shellQuoted(workingDirectory.string())).append(" && ").append(snapshotCommand(arguments));
+    return runShell(command.append(" 2>&1"));
+}
+
+// No control codes but the final line break: a message is one line of plain
+// text that cannot move the cursor or restyle the terminal.
+bool isOnePlainLine(const std::string& message)
+{
+    if (message.empty() || message.back() != '\n')
+        return false;
+    return std::none_of(message.begin(), message.end() - 1, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 class SnapshotCli : public ::testing::Test {
@@ -110,6 +133,21 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"-o", "/proc/nand-adder.png"}, "'/proc/nand-adder.png'"},
         {{"--format", "ppm", "-o", "/dev/full"}, "'/dev/full'"},
         {{"--format", "bmp", "-o", "out.png"}, "'bmp'"},
+        // Line breaks, terminal control sequences and bytes that are not
+        // UTF-8 are named escaped; printable characters of any script as they are.
+        {{"--a", "1\n2", "-o", "out.png"}, R"('1\n2')"},
+        {{"--a", "1\r\x1b[2Kevil", "-o", "out.png"}, R"('1\r\x1b[2Kevil')"},
+        {{"--b", "\t\x7f", "-o", "out.png"}, R"('\t\x7f')"},
+        {{"--b", "\xc2\x9b" "1m", "-o", "out.png"}, R"('\xc2\x9b1m')"},
+        {{"--a", "\xe9", "-o", "out.png"}, R"('\xe9')"},
+        {{"--a", "\\x31", "-o", "out.png"}, R"('\\x31')"},
+        {{"--a", "\xd9\xa3", "-o", "out.png"}, "'\xd9\xa3'"},
+        {{"--press", "1\x1b", "-o", "out.png"}, R"('\x1b')"},
+        {{"--scale", "\a", "-o", "out.png"}, R"('\x07')"},
+        {{"--format", "png\n", "-o", "out.png"}, R"('png\n')"},
+        {{"--colour\r\n", "red", "-o", "out.png"}, R"('--colour\r\n')"},
+        {{"-o", "caf\xe9.gif"}, R"('caf\xe9.gif')"},
+        {{"-o", "missing\x1b/out.png"}, R"('missing\x1b/out.png')"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -118,6 +156,7 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         const ProcessResult run = runSnapshot(c.arguments, m_directory);
         EXPECT_EQ(run.status, 2) << shown << "\n" << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << shown << "\n" << run.output;
+        EXPECT_TRUE(isOnePlainLine(run.output)) << shown << "\n" << run.output;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << shown << "\n" << run.output;
         EXPECT_EQ(filesLeft(), std::vector<std::string>{"folder.png"}) << shown;
     }
@@ -157,6 +196,89 @@ TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
     char signature[8] = {};
     pngIn.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+// The name is the file system's, byte for byte: a Latin-1 name that is not
+// UTF-8 is written as given, not as another name with a replacement character.
+TEST_F(SnapshotCli, writesExactlyTheNameGiven)
+{
+    for (const std::string name : {"caf\xe9.png", "caf\xc3\xa9.png"}) {
+        const ProcessResult run = runSnapshot({"-o", name}, m_directory);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(filesLeft(), std::vector<std::string>{name}) << run.output;
+        fs::remove(m_directory / name);
+    }
+}
+
+// Through a symbolic link the file is replaced and keeps its permissions,
+// the link stays; a pipe (standard output) is written in place.
+TEST_F(SnapshotCli, writesThroughLinksAndIntoPipes)
+{
+    std::ofstream(m_directory / "real.png") << "old";
+    fs::permissions(m_directory / "real.png", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.png", m_directory / "link.png");
+    const ProcessResult run = runSnapshot({"-o", "link.png"}, m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_symlink(m_directory / "link.png"));
+    EXPECT_EQ(fs::status(m_directory / "real.png").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_GT(fs::file_size(m_directory / "real.png"), 1000U);
+
+    const ProcessResult piped = runShell(snapshotCommand({"--format", "ppm", "-o", "/dev/stdout"}) + " | head -c 2");
+    EXPECT_EQ(piped.output, "P6");
+}
+
+// An output that does not fit on the disk is refused with the system's own
+// reason, and an existing file keeps its contents: a small PNG (buffered
+// whole before it reaches the disk), a large one, and a new file, on a 64 KiB
+// tmpfs with about 4 KiB free, mounted in a private mount namespace.
+TEST_F(SnapshotCli, fullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const fs::path disk = m_directory / "disk";
+    const fs::path original = m_directory / "original.png";
+    fs::create_directory(disk);
+    std::ofstream(original, std::ios::binary) << std::string(1000, 'o');
+    const std::string mount = "mount -t tmpfs -o size=64k tmpfs " + shellQuoted(disk.string());
+
+    // Root can make a mount namespace; others only where user namespaces are allowed.
+    std::string unshare;
+    for (const char* candidate : {"unshare -m", "unshare -rm"}) {
+        const ProcessResult probe = runShell(std::string(candidate) + " sh -c " + shellQuoted(mount) + " 2>&1");
+        if (probe.status == 0) {
+            unshare = candidate;
+            break;
+        }
+    }
+    if (unshare.empty())
+        GTEST_SKIP() << "this machine allows no tmpfs in a private mount namespace (unshare -m needs root, "
+                        "unshare -rm unprivileged user namespaces), so a full disk cannot be made here";
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+    };
+    const std::vector<Case> cases{
+        {{"--a", "1", "-o", "old.png"}, "old.png"},
+        {{"--a", "1", "--scale", "4", "-o", "old.png"}, "old.png"},
+        {{"--a", "1", "-o", "new.png"}, "new.png"},
+    };
+    for (const Case& c : cases) {
+        // The disk is filled to the last block, then a 4 KiB file is removed.
+        const std::string script = mount + " && cd " + shellQuoted(disk.string()) + " && cp " +
+                                   shellQuoted(original.string()) +
+                                   " old.png && head -c 4096 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
+                                   " rm spare && " +
+                                   snapshotCommand(c.arguments) + " 2>&1; echo \"status $?\"; cmp -s old.png " +
+                                   shellQuoted(original.string()) + " && echo 'old intact'; echo files $(ls -A)";
+        const ProcessResult run = runShell(unshare + " sh -c " + shellQuoted(script));
+        // The message, then what the shell found: status, old file, files on the disk.
+        const std::string found = "status 2\nold intact\nfiles fill old.png\n";
+        const auto foundAt = run.output.rfind("status ");
+        const std::string message = run.output.substr(0, std::min(foundAt, run.output.size()));
+        EXPECT_TRUE(isOnePlainLine(message)) << run.output;
+        EXPECT_NE(message.find("'" + c.file + "': No space left on device"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.substr(message.size()), found) << run.output;
+    }
 }
 
 }  // namespace

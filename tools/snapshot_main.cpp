@@ -1,4 +1,5 @@
 // nand-adder-snapshot: renders the adder in any state to a PNG or PPM file.
+#include "output_file.h"
 #include "snapshot_options.h"
 
 #include "application.h"
@@ -10,13 +11,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,6 +37,7 @@ QImage renderWindow(const std::vector<int>& presses)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
+    nand_adder::preventSessionBusLaunch();
     int argc = 1;
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
@@ -48,8 +48,7 @@ QImage renderWindow(const std::vector<int>& presses)
 }
 
 // Encodes the whole image in memory first, so nothing is written unless
-// encoding succeeded; a regular file is then replaced atomically, and a
-// device (such as /dev/full) is written in place.
+// encoding succeeded.
 std::string writeImage(const QImage& image, const std::string& path, snapshot::ImageFormat format)
 {
     QByteArray encoded;
@@ -57,25 +56,7 @@ std::string writeImage(const QImage& image, const std::string& path, snapshot::I
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, format == snapshot::ImageFormat::Png ? "PNG" : "PPM"))
         return "could not encode the image";
-
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (info.isDir())
-        return "-o: '" + path + "' is a directory";
-    if (info.exists() && !info.isFile()) {
-        QFile device(name);
-        if (!device.open(QIODevice::WriteOnly) || device.write(encoded) != encoded.size() || !device.flush())
-            return "-o: cannot write '" + path + "': " + device.errorString().toStdString();
-        return {};
-    }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return "-o: cannot write '" + path + "': " + file.errorString().toStdString();
-    if (file.write(encoded) != encoded.size() || !file.commit()) {
-        file.cancelWriting();
-        return "-o: cannot write '" + path + "': " + file.errorString().toStdString();
-    }
-    return {};
+    return snapshot::writeOutputFile(path, std::string_view(encoded.constData(), std::size_t(encoded.size())));
 }
 }  // namespace
 

@@ -1,10 +1,14 @@
 #include "snapshot_options.h"
 
+#include "plain_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
 
 namespace snapshot {
+
+using nand_adder::quoted;
 
 namespace {
 std::optional<int> parseOperand(const std::string& text)
@@ -18,8 +22,6 @@ std::optional<int> parseOperand(const std::string& text)
         return std::nullopt;
     return value;
 }
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
 }  // namespace
 
 std::optional<ImageFormat> formatForPath(const std::string& path)

@@ -1,0 +1,77 @@
+#include "plain_text.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace nand_adder {
+
+namespace {
+// The length of the well-formed UTF-8 sequence of a character at the start
+// of `text` that is not a control code, or 0 (RFC 3629: no overlong forms,
+// no surrogates, nothing above U+10FFFF).
+std::size_t printableSequence(std::string_view text)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    if (code <= 0x9F)  // the C1 control codes, U+0080..U+009F
+        return 0;
+    return length;
+}
+}  // namespace
+
+std::string quoted(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string result = "'";
+    while (!text.empty()) {
+        const auto c = static_cast<std::uint8_t>(text.front());
+        std::size_t taken = 1;
+        if (c == '\\') {
+            result += "\\\\";
+        } else if (c == '\n') {
+            result += "\\n";
+        } else if (c == '\r') {
+            result += "\\r";
+        } else if (c == '\t') {
+            result += "\\t";
+        } else if (c >= 0x20 && c < 0x7F) {
+            result += static_cast<char>(c);
+        } else if (const std::size_t sequence = c >= 0x80 ? printableSequence(text) : 0; sequence > 0) {
+            result += text.substr(0, sequence);
+            taken = sequence;
+        } else {
+            result += "\\x";
+            result += kHex[c >> 4];
+            result += kHex[c & 0x0Fu];
+        }
+        text.remove_prefix(taken);
+    }
+    result += '\'';
+    return result;
+}
+
+}  // namespace nand_adder
