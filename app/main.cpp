@@ -1,6 +1,7 @@
 // nand-adder: the 4-bit adder of 32 NAND gates, in one window.
 #include "app_icon.h"
 #include "application.h"
+#include "command_line.h"
 #include "display_check.h"
 #include "tform1.h"
 
@@ -8,11 +9,35 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
+    // Answered before any display is needed.
+    const nand_adder::ProgramArguments parsed =
+        nand_adder::parseProgramArguments(std::vector<std::string>(argv, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "nand-adder: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(nand_adder::programUsage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::puts("nand-adder " NAND_ADDER_VERSION);
+        return 0;
+    }
+    std::vector<std::string> qtArgumentTexts = parsed.qtArguments;
+    std::vector<char*> qtArguments;
+    for (std::string& argument : qtArgumentTexts)
+        qtArguments.push_back(argument.data());
+    qtArguments.push_back(nullptr);
+    int qtArgumentCount = int(qtArgumentTexts.size());
+
     // Say so plainly instead of letting the platform plugin abort.
-    nand_adder::DisplayCheck display(argc, argv);
+    nand_adder::DisplayCheck display(qtArgumentCount, qtArguments.data());
     if (!display.problem().empty()) {
         std::fprintf(stderr, "%s\n", display.problem().c_str());
         return 1;
@@ -20,7 +45,7 @@ int main(int argc, char** argv)
     nand_adder::preventSessionBusLaunch();
 
     nand_adder::prepareScaling();
-    QApplication app(argc, argv);
+    QApplication app(qtArgumentCount, qtArguments.data());
     display.release();
     nand_adder::applyClassicLook();
     QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));

@@ -1,0 +1,69 @@
+// The window program's command line: good arguments set the views, bad ones
+// are refused with one line naming the value, Qt's own options pass through.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nand_adder::parseProgramArguments;
+
+TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
+{
+    const auto parsed = parseProgramArguments(
+        {"nand-adder", "--slow=400", "--marks", "--palette", "colourblind", "-platform", "offscreen", "--zoom=3"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.slowStepMilliseconds, 400);
+    EXPECT_TRUE(parsed.options.marks);
+    EXPECT_TRUE(parsed.options.colourBlindPalette);
+    EXPECT_EQ(parsed.options.zoom, 3);
+    EXPECT_EQ(parsed.qtArguments, (std::vector<std::string>{"nand-adder", "-platform", "offscreen"}));
+
+    const auto plain = parseProgramArguments({"nand-adder"});
+    EXPECT_EQ(plain.error, "");
+    EXPECT_FALSE(plain.options.slowStepMilliseconds);
+    EXPECT_FALSE(plain.options.marks || plain.options.colourBlindPalette);
+    EXPECT_EQ(plain.options.zoom, 1);
+
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--slow"}).options.slowStepMilliseconds, 150);
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--zoom", "4"}).options.zoom, 4);
+    EXPECT_TRUE(parseProgramArguments({"nand-adder", "--help"}).options.help);
+    EXPECT_TRUE(parseProgramArguments({"nand-adder", "--version"}).options.version);
+}
+
+TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {{"--slow=9"}, "'9'"},
+        {{"--slow=2001"}, "'2001'"},
+        {{"--slow="}, "''"},
+        {{"--slow=+20"}, "'+20'"},
+        {{"--zoom", "0"}, "'0'"},
+        {{"--zoom", "5"}, "'5'"},
+        {{"--zoom=2x"}, "'2x'"},
+        {{"--zoom"}, "--zoom"},
+        {{"--palette", "red"}, "'red'"},
+        {{"--palette"}, "--palette"},
+        {{"--marks=1"}, "--marks"},
+        {{"--colour"}, "'--colour'"},
+        {{"stray"}, "'stray'"},
+        {{"--zoom", "1\n2"}, "'1\\n2'"},
+        {{"--palette", "\x1b[2Kevil"}, "'\\x1b[2Kevil'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"nand-adder"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const std::string error = parseProgramArguments(arguments).error;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find_first_of("\n\r\x1b"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
