@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));
 
     nand_adder::TForm1 Form1;
+    Form1.setZoom(parsed.options.zoom);
     Form1.show();
     // The icon is drawn while the server maps the window, not before.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(nand_adder::applicationIcon()); });

@@ -1,5 +1,7 @@
 #include "schematic_view.h"
 
+#include "zoom.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -35,15 +37,31 @@ void SchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& 
         const schematic::Rect area = m_changed.area(i);
         changed |= QRect(area.x, area.y, area.width, area.height);
     }
-    update(changed);
+    update(zoomed(changed, m_zoom));
+}
+
+void SchematicView::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(m_image.size() * zoom);
+    update();
 }
 
 void SchematicView::paintEvent(QPaintEvent* event)
 {
-    // No smoothing: at a whole-number pixel ratio each pixel becomes a square.
+    // No smoothing: each pixel of the frame becomes a square of the zoom's
+    // size, and at a whole-number pixel ratio of the screen, of that too.
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area, m_image, area);
+    for (const QRect& area : event->region()) {
+        if (m_zoom == 1) {
+            painter.drawImage(area, m_image, area);
+            continue;
+        }
+        // The frame pixels the area touches, drawn enlarged.
+        const QRect source(QPoint(area.left() / m_zoom, area.top() / m_zoom),
+                           QPoint(area.right() / m_zoom, area.bottom() / m_zoom));
+        painter.drawImage(zoomed(source, m_zoom), m_image, source);
+    }
 }
 
 }  // namespace nand_adder

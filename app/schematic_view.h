@@ -26,6 +26,9 @@ public:
     // Repaints the frame where a press changed shown flags, and only there.
     void showChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after);
 
+    // Enlarges the drawing by a whole factor, pixel for pixel; 1 is the classic size.
+    void setZoom(int zoom);
+
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     QImage m_image;
+    int m_zoom = 1;
     schematic::ChangedAreas m_changed;
 };
 

@@ -1,5 +1,7 @@
 #include "tbutton.h"
 
+#include "zoom.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,7 +10,7 @@
 namespace nand_adder {
 
 TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description)
-    : QPushButton(parent), m_font(std::move(font)), m_description(std::move(description))
+    : QPushButton(parent), m_font(std::move(font)), m_classicBox(box), m_description(std::move(description))
 {
     setGeometry(box);
     setFocusPolicy(Qt::StrongFocus);
@@ -31,11 +33,23 @@ void TButton::describe()
                              QStringLiteral("; press to toggle"));
 }
 
+void TButton::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setGeometry(zoomed(m_classicBox, zoom));
+}
+
 void TButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    paintZoomed(painter, m_zoom, m_classicBox.size(), [this](QPainter& classic) { paintClassic(classic); });
+}
+
+void TButton::paintClassic(QPainter& painter)
+{
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), m_classicBox.size());
     if (hasFocus())
         option.features |= QStyleOptionButton::DefaultButton;
     const QString caption = option.text;
@@ -44,11 +58,11 @@ void TButton::paintEvent(QPaintEvent* /*event*/)
 
     // The caption is drawn here so that bitmap-font bold gets its double strike.
     const QSize size = classicTextSize(m_font, caption);
-    QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
+    QPoint topLeft((option.rect.width() - size.width()) / 2, (option.rect.height() - size.height()) / 2);
     if (isDown())
         topLeft += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.setClipRect(rect().adjusted(2, 2, -2, -2));
+    painter.setClipRect(option.rect.adjusted(2, 2, -2, -2));
     drawClassicText(painter, m_font, topLeft, caption, palette().color(QPalette::ButtonText));
 }
 

@@ -19,14 +19,20 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
 
+    // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
+    void setZoom(int zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void describe();
+    void paintClassic(QPainter& painter);
 
     ClassicFont m_font;
+    QRect m_classicBox;
+    int m_zoom = 1;
     QString m_description;
 };
 

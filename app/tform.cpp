@@ -2,14 +2,29 @@
 
 #include "schematic/pictures.h"
 
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace nand_adder {
 
+QPoint placeInside(const QRect& available, const QSize& frameSize, const QPoint& preferred)
+{
+    const auto axis = [](int start, int length, int low, int room) {
+        if (length >= room)
+            return low;
+        return std::clamp(start, low, low + room - length);
+    };
+    return {axis(preferred.x(), frameSize.width(), available.x(), available.width()),
+            axis(preferred.y(), frameSize.height(), available.y(), available.height())};
+}
+
 TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
-    : QWidget(nullptr), m_scrollArea(new QScrollArea(this))
+    : QWidget(nullptr), m_framePosition(framePosition), m_scrollArea(new QScrollArea(this))
 {
     setWindowTitle(title);
     QPalette colours = palette();
@@ -26,15 +41,31 @@ TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
     m_scrollArea->viewport()->setPalette(colours);
     m_scrollArea->viewport()->setAutoFillBackground(true);
 
-    resize(clientSize);
     m_scrollArea->setGeometry(QRect(QPoint(0, 0), clientSize));
-    move(framePosition);
+    fitOnScreen(clientSize);
 }
 
 void TForm::resizeEvent(QResizeEvent* event)
 {
     m_scrollArea->setGeometry(QRect(QPoint(0, 0), event->size()));
     QWidget::resizeEvent(event);
+}
+
+void TForm::fitOnScreen(QSize clientSize)
+{
+    const QScreen* screen = QGuiApplication::screenAt(m_framePosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // Once shown, the window system says what its frame adds.
+    const QSize margins = isVisible() ? frameGeometry().size() - size() : kClassicFrameMargins;
+    if (!screen) {
+        resize(clientSize);
+        move(m_framePosition);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    resize(clientSize.boundedTo(available.size() - margins));
+    move(placeInside(available, size() + margins, m_framePosition));
 }
 
 void TForm::setCanvas(QWidget* canvas) { m_scrollArea->setWidget(canvas); }

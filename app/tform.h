@@ -9,6 +9,15 @@ class QScrollArea;
 
 namespace nand_adder {
 
+// Where a frame of `frameSize` goes: at `preferred` when it fits inside
+// `available` there, else moved the least that makes it fit, and to the
+// available area's top-left corner where it is larger than that area.
+QPoint placeInside(const QRect& available, const QSize& frameSize, const QPoint& preferred);
+
+// What the frame adds around the client area where the window system does
+// not say (before the window is shown): the classic title bar and borders.
+inline constexpr QSize kClassicFrameMargins{8, 27};
+
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +29,11 @@ public:
     void setCanvas(QWidget* canvas);
     QScrollArea* scrollArea() const { return m_scrollArea; }
 
+    // Gives the client area `clientSize`, or as much of it as the screen's
+    // available area holds (scroll bars show the rest), and places the frame
+    // at the usual place, moved only as far as it must be to lie on screen.
+    void fitOnScreen(QSize clientSize);
+
 protected:
     // The scroll area fills the client area. Placed by hand rather than by a
     // layout: a layout asks the scroll area for its size hint, which measures
@@ -28,6 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPoint m_framePosition;
     QScrollArea* m_scrollArea;
 };
 

@@ -5,8 +5,13 @@
 #include "circuit/toggle.h"
 #include "schematic/scene.h"
 
+#include "command_line.h"
+
 #include <QApplication>
-#include <QLayout>
+#include <QShortcut>
+
+#include <algorithm>
+#include <utility>
 
 namespace nand_adder {
 
@@ -58,6 +63,27 @@ TForm1::TForm1()
     showCaptions();
     setCanvas(m_schematic);
     m_buttons[0]->setFocus(Qt::OtherFocusReason);
+
+    const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
+    for (const auto& [keys, step] : {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                                     std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_0), 0}})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [zoomBy, step = step] { zoomBy(step); });
+}
+
+void TForm1::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    m_schematic->setZoom(zoom);
+    for (TLabel* label : m_labels)
+        label->setZoom(zoom);
+    for (TButton* button : m_buttons)
+        button->setZoom(zoom);
+    fitOnScreen(kClientSize * zoom);
 }
 
 void TForm1::Button1Click() { press(1); }
@@ -98,10 +124,12 @@ bool TForm1::focusNextPrevChild(bool next)
 
 QImage TForm1::renderClientArea()
 {
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    return grab(QRect(QPoint(0, 0), kClientSize)).toImage().convertToFormat(QImage::Format_RGB32);
+    // The canvas with its labels and buttons, on the window colour, whole
+    // even where the window is smaller than the screen would need.
+    QImage image(kClientSize * m_zoom, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+    m_schematic->render(&image);
+    return image;
 }
 
 QImage TForm1::clientAreaAfter(const std::vector<int>& presses)

@@ -30,6 +30,12 @@ public:
     SchematicView* schematicView() const { return m_schematic; }
     const circuit::Panel& panel() const { return m_panel; }
 
+    // The projector zoom, 1 (the classic size) to kMaxZoom: drawing, labels
+    // and buttons enlarged together, pixel for pixel. Ctrl+Plus, Ctrl+Minus
+    // and Ctrl+0 change it.
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+
     // The client area as the window shows it, labels and buttons included.
     QImage renderClientArea();
 
@@ -57,6 +63,7 @@ private:
     void showCaptions();
 
     circuit::Panel m_panel;
+    int m_zoom = 1;
     SchematicView* m_schematic;
     std::array<TLabel*, circuit::kLabelCount> m_labels{};
     std::array<TButton*, circuit::kButtonCount> m_buttons{};

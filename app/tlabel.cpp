@@ -1,5 +1,7 @@
 #include "tlabel.h"
 
+#include "zoom.h"
+
 #include "schematic/pictures.h"
 
 #include <QPainter>
@@ -7,7 +9,7 @@
 namespace nand_adder {
 
 TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning)
-    : QLabel(parent), m_font(std::move(font)), m_colour(colour), m_meaning(std::move(meaning))
+    : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour), m_meaning(std::move(meaning))
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
@@ -19,17 +21,30 @@ void TLabel::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    resize(classicTextSize(m_font, caption));
+    placeAndSize();
     if (!m_meaning.isEmpty())
         setAccessibleName(m_meaning + QStringLiteral(": ") + caption);
     update();
 }
 
+void TLabel::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    placeAndSize();
+    update();
+}
+
+void TLabel::placeAndSize() { setGeometry(zoomed(QRect(m_classicTopLeft, classicTextSize(m_font, text())), m_zoom)); }
+
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
-    drawClassicText(painter, m_font, QPoint(0, 0), text(), m_colour);
+    const QSize size = classicTextSize(m_font, text());
+    const QColor window = QColor::fromRgb(schematic::rgb32(schematic::kWindowColour));
+    paintZoomed(painter, m_zoom, size, [&](QPainter& classic) {
+        classic.fillRect(QRect(QPoint(0, 0), size), window);
+        drawClassicText(classic, m_font, QPoint(0, 0), text(), m_colour);
+    });
 }
 
 }  // namespace nand_adder

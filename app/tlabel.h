@@ -18,11 +18,18 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
 
+    // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
+    void setZoom(int zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void placeAndSize();
+
     ClassicFont m_font;
+    QPoint m_classicTopLeft;
+    int m_zoom = 1;
     QColor m_colour;
     QString m_meaning;
 };

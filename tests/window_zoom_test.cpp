@@ -1,0 +1,108 @@
+// The projector zoom and the window's place on small screens.
+#include "window_test_main.h"
+#include "tform1.h"
+
+#include "circuit/toggle.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+using nand_adder::TForm1;
+
+class WindowZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A zoomed window shows exactly the classic window enlarged pixel for
+    // pixel, as the snapshot tool's --scale does, and keeps working.
+    void zoomedWindowIsTheClassicWindowScaledUp_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int zoom : {2, 3, 4})
+            QTest::newRow(qPrintable(QStringLiteral("x%1").arg(zoom))) << zoom;
+    }
+    void zoomedWindowIsTheClassicWindowScaledUp()
+    {
+        QFETCH(int, zoom);
+        const std::vector<int> presses = circuit::pressesToReach(15, 1);
+        const QImage classic = TForm1::clientAreaAfter(presses);
+
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.setZoom(zoom);
+        for (int button : presses)
+            form.button(button)->click();
+        QCOMPARE(form.label(13)->caption(), QStringLiteral("16"));
+        QCOMPARE(form.button(1)->geometry(), QRect(24 * zoom, 32 * zoom, 17 * zoom, 17 * zoom));
+
+        const QImage expected = classic.scaled(classic.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage actual = form.renderClientArea();
+        QCOMPARE(actual.size(), expected.size());
+        if (actual != expected) {
+            actual.save(QStringLiteral("zoom-actual.png"));
+            expected.save(QStringLiteral("zoom-expected.png"));
+        }
+        QVERIFY2(actual == expected, "zoomed window differs from the scaled classic window (images written)");
+
+        // Back to the classic size, everything is as before.
+        form.setZoom(1);
+        QCOMPARE(form.renderClientArea(), classic);
+    }
+
+    void keysZoomInOutAndBack()
+    {
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto press = [&](QKeyCombination keys) { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); };
+        QCOMPARE(form.zoom(), 1);
+        press(Qt::CTRL | Qt::Key_Plus);
+        QCOMPARE(form.zoom(), 2);
+        press(Qt::CTRL | Qt::Key_Equal);
+        press(Qt::CTRL | Qt::Key_Plus);
+        press(Qt::CTRL | Qt::Key_Plus);
+        QCOMPARE(form.zoom(), 4);  // no further
+        press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(form.zoom(), 3);
+        press(Qt::CTRL | Qt::Key_0);
+        QCOMPARE(form.zoom(), 1);
+        press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(form.zoom(), 1);
+        // Zooming presses nothing and keeps the focus where it was.
+        QCOMPARE(form.panel(), circuit::startPanel());
+        QCOMPARE(QApplication::focusWidget(), form.button(1));
+    }
+
+    // The usual place is kept where the frame fits; otherwise the frame moves
+    // the least that brings it on screen.
+    void frameIsPlacedInsideTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("expected");
+        const QSize classic(759, 501);
+        QTest::newRow("1024x768, fits") << QRect(0, 0, 1024, 768) << classic << QPoint(150, 112);
+        QTest::newRow("1920x1080 with a panel") << QRect(0, 32, 1920, 1048) << classic << QPoint(150, 112);
+        QTest::newRow("1920x1080 at 2x: 960x540") << QRect(0, 0, 960, 540) << classic << QPoint(150, 39);
+        QTest::newRow("1366x768 at 125%") << QRect(0, 0, 1093, 614) << classic << QPoint(150, 112);
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << classic << QPoint(41, 99);
+        QTest::newRow("panel on the left") << QRect(200, 0, 824, 768) << classic << QPoint(200, 112);
+        QTest::newRow("too small: top-left corner") << QRect(0, 0, 640, 480) << classic << QPoint(0, 0);
+        QTest::newRow("zoom 2 on 1920x1080") << QRect(0, 0, 1920, 1080) << QSize(1510, 975) << QPoint(150, 105);
+    }
+    void frameIsPlacedInsideTheAvailableArea()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(nand_adder::placeInside(available, frame, QPoint(150, 112)), expected);
+    }
+};
+
+int main(int argc, char** argv) { return runWindowTest<WindowZoomTest>(argc, argv); }
+
+#include "window_zoom_test.moc"
