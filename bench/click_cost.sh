@@ -15,6 +15,8 @@ if [[ -z "${CLICK_COST_INNER:-}" ]]; then
     CLICK_COST_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$clicks" "$rounds"
 fi
 build=build/bench
+# Another build of the program can be measured the same way, e.g. an older one.
+program=${NAND_ADDER_PROGRAM:-$build/app/nand-adder}
 
 # CPU time so far of every thread of a process, in microseconds, from the
 # scheduler's nanosecond counters.
@@ -54,7 +56,7 @@ measure() {
 declare -a minimal=() adder=()
 for ((round = 1; round <= rounds; round++)); do
     minimal+=("$(measure "$build/bench/minimal-qt-window")")
-    adder+=("$(measure "$build/app/nand-adder")")
+    adder+=("$(measure "$program")")
     echo "round $round  minimal-qt-window ${minimal[-1]} us/click  nand-adder ${adder[-1]} us/click"
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
