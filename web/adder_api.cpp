@@ -1,0 +1,218 @@
+#include "adder_api.h"
+
+#include "app/control_table.h"
+#include "circuit/panel.h"
+#include "circuit/readouts.h"
+#include "circuit/toggle.h"
+#include "schematic/painter.h"
+#include "schematic/scene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define ADDER_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define ADDER_EXPORT
+#endif
+
+namespace {
+
+using schematic::kDrawingHeight;
+using schematic::kDrawingWidth;
+
+constexpr int kLabelCount = circuit::kLabelCount;
+constexpr int kButtonCount = circuit::kButtonCount;
+static_assert(nand_adder::kLabelLooks.size() == kLabelCount);
+static_assert(nand_adder::kButtonMeanings.size() == kButtonCount);
+
+bool validButton(int button) { return button >= 1 && button <= kButtonCount; }
+bool validLabel(int label) { return label >= 1 && label <= kLabelCount; }
+
+int packed(schematic::Rgb colour) { return colour.r << 16 | colour.g << 8 | colour.b; }
+
+// The scene entry of a label or button: where the window places it.
+const schematic::SceneEntry& placeOf(schematic::ItemKind kind, int number)
+{
+    for (const schematic::SceneEntry& item : schematic::kScene)
+        if (item.kind == kind && item.control == number)
+            return item;
+    return schematic::kScene.front();  // unreachable: the scene places every control
+}
+
+// The page's whole state: the panel, the core's frame as the desktop holds
+// it, and the RGBA copy that the canvas is filled from.
+struct Page {
+    circuit::Panel panel = circuit::startPanel();
+    std::vector<std::uint32_t> corePixels = std::vector<std::uint32_t>(std::size_t(kDrawingWidth) * kDrawingHeight);
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kDrawingWidth) * kDrawingHeight * 4);
+    schematic::ChangedAreas changed{};
+    std::array<std::int32_t, 4 * circuit::kOverlayTotal> changedRects{};
+    std::array<std::string, kButtonCount> buttonNames;
+    std::string readoutSummary;
+
+    Page()
+    {
+        for (int i = 0; i < kButtonCount; ++i) {
+            const nand_adder::ButtonMeaning& meaning = nand_adder::kButtonMeanings[i];
+            buttonNames[i] = std::string(1, meaning.operand) + " bit " + std::to_string(meaning.bit);
+        }
+        paintFull();
+    }
+
+    schematic::FrameBuffer frame()
+    {
+        return {reinterpret_cast<std::uint8_t*>(corePixels.data()), kDrawingWidth, kDrawingHeight,
+                std::ptrdiff_t(kDrawingWidth) * 4, schematic::PixelFormat::Rgb32};
+    }
+
+    // Copies `area` of the core's frame to the RGBA frame.
+    void toRgba(schematic::Rect area)
+    {
+        for (int y = area.y; y < area.bottom(); ++y) {
+            for (int x = area.x; x < area.right(); ++x) {
+                const std::size_t at = std::size_t(y) * kDrawingWidth + x;
+                const std::uint32_t word = corePixels[at];
+                std::uint8_t* out = &rgba[at * 4];
+                out[0] = std::uint8_t(word >> 16);
+                out[1] = std::uint8_t(word >> 8);
+                out[2] = std::uint8_t(word);
+                out[3] = 255;
+            }
+        }
+    }
+
+    void paintFull()
+    {
+        const schematic::FrameBuffer core = frame();
+        schematic::paintSchematic(core, panel);
+        toRgba(core.bounds());
+    }
+
+    int press(int button)
+    {
+        const auto before = panel.overlayShown;
+        circuit::toggle(panel, button);
+        const schematic::FrameBuffer core = frame();
+        schematic::findChangedAreas(before, panel, changed);
+        schematic::repaintChangedAreas(core, panel, changed);
+        for (int i = 0; i < changed.count; ++i) {
+            const schematic::Rect area = changed.area(i).intersected(core.bounds());
+            toRgba(area);
+            changedRects[4 * i] = area.x;
+            changedRects[4 * i + 1] = area.y;
+            changedRects[4 * i + 2] = area.width;
+            changedRects[4 * i + 3] = area.height;
+        }
+        return changed.count;
+    }
+};
+
+Page& page()
+{
+    static Page thePage;
+    return thePage;
+}
+
+}  // namespace
+
+extern "C" {
+
+ADDER_EXPORT int adder_frame_width(void) { return kDrawingWidth; }
+ADDER_EXPORT int adder_frame_height(void) { return kDrawingHeight; }
+ADDER_EXPORT const std::uint8_t* adder_frame_rgba(void) { return page().rgba.data(); }
+
+ADDER_EXPORT void adder_paint_full(void) { page().paintFull(); }
+
+ADDER_EXPORT int adder_press(int button)
+{
+    if (!validButton(button))
+        return ADDER_BAD_CONTROL;
+    return page().press(button);
+}
+
+ADDER_EXPORT const std::int32_t* adder_changed_areas(void) { return page().changedRects.data(); }
+
+ADDER_EXPORT const char* adder_button_caption(int button)
+{
+    return validButton(button) ? page().panel.buttonCaption(button).c_str() : "";
+}
+
+ADDER_EXPORT const char* adder_label_caption(int label)
+{
+    return validLabel(label) ? page().panel.labelCaption(label).c_str() : "";
+}
+
+ADDER_EXPORT int adder_button_count(void) { return kButtonCount; }
+ADDER_EXPORT int adder_label_count(void) { return kLabelCount; }
+
+ADDER_EXPORT int adder_button_left(int button)
+{
+    return validButton(button) ? placeOf(schematic::ItemKind::Button, button).x : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_button_top(int button)
+{
+    return validButton(button) ? placeOf(schematic::ItemKind::Button, button).y : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_button_size(void) { return schematic::kButtonSize; }
+ADDER_EXPORT int adder_button_font_pixel_height(void) { return nand_adder::kButtonFontPixelHeight; }
+
+ADDER_EXPORT const char* adder_button_name(int button)
+{
+    return validButton(button) ? page().buttonNames[button - 1].c_str() : "";
+}
+
+ADDER_EXPORT int adder_label_left(int label)
+{
+    return validLabel(label) ? placeOf(schematic::ItemKind::Label, label).x : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_label_top(int label)
+{
+    return validLabel(label) ? placeOf(schematic::ItemKind::Label, label).y : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_label_font_pixel_height(int label)
+{
+    return validLabel(label) ? nand_adder::kLabelLooks[label - 1].pixelHeight : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_label_bold(int label)
+{
+    return validLabel(label) ? int(nand_adder::kLabelLooks[label - 1].bold) : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_label_colour(int label)
+{
+    return validLabel(label) ? int(nand_adder::kLabelLooks[label - 1].colour & 0xffffffu) : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT const char* adder_label_meaning(int label)
+{
+    if (!validLabel(label))
+        return "";
+    const char* meaning = nand_adder::kLabelLooks[label - 1].meaning;
+    return meaning ? meaning : "";
+}
+
+ADDER_EXPORT int adder_window_colour(void) { return packed(schematic::kWindowColour); }
+
+ADDER_EXPORT const char* adder_readout_summary(void)
+{
+    std::string& summary = page().readoutSummary;
+    summary.clear();
+    for (const int label : {circuit::kLabelA, circuit::kLabelB, circuit::kLabelSum}) {
+        if (!summary.empty())
+            summary += ", ";
+        summary += adder_label_meaning(label);
+        summary += ": ";
+        summary += page().panel.labelCaption(label);
+    }
+    return summary.c_str();
+}
+
+}  // extern "C"
