@@ -8,8 +8,8 @@
 #include "schematic/scene.h"
 
 #include <array>
+#include <bit>
 #include <string>
-#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -42,12 +42,42 @@ const schematic::SceneEntry& placeOf(schematic::ItemKind kind, int number)
     return schematic::kScene.front();  // unreachable: the scene places every control
 }
 
-// The page's whole state: the panel, the core's frame as the desktop holds
-// it, and the RGBA copy that the canvas is filled from.
+constexpr std::size_t kPixelCount = std::size_t(kDrawingWidth) * kDrawingHeight;
+
+// The one frame, painted by the core in its own format (0xffRRGGBB words) and
+// turned into the canvas's byte order area by area, in place: a second frame
+// would cost a page that starts in a fresh process more than the painting.
+// In static storage it is zero from the start, cleared by nobody.
+std::array<std::uint32_t, kPixelCount> g_pixels;
+
+// The canvas wants bytes red, green, blue, alpha: one little-endian word
+// 0xAABBGGRR, as WebAssembly (and the machines the tests run on) store it.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint32_t rgbaWord(std::uint32_t rgb32)
+{
+    return 0xff000000u | (rgb32 & 0x00ff00u) | ((rgb32 >> 16) & 0xffu) | ((rgb32 & 0xffu) << 16);
+}
+static_assert(rgbaWord(0xff123456u) == 0xff563412u);
+
+schematic::FrameBuffer coreFrame()
+{
+    return {reinterpret_cast<std::uint8_t*>(g_pixels.data()), kDrawingWidth, kDrawingHeight,
+            std::ptrdiff_t(kDrawingWidth) * 4, schematic::PixelFormat::Rgb32};
+}
+
+// `area`, freshly painted by the core, into the canvas's byte order.
+void toRgba(schematic::Rect area)
+{
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const std::size_t row = std::size_t(y) * kDrawingWidth;
+        for (std::size_t at = row + area.x; at < row + area.right(); ++at)
+            g_pixels[at] = rgbaWord(g_pixels[at]);
+    }
+}
+
+// The page's whole state besides the frame.
 struct Page {
     circuit::Panel panel = circuit::startPanel();
-    std::vector<std::uint32_t> corePixels = std::vector<std::uint32_t>(std::size_t(kDrawingWidth) * kDrawingHeight);
-    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kDrawingWidth) * kDrawingHeight * 4);
     schematic::ChangedAreas changed{};
     std::array<std::int32_t, 4 * circuit::kOverlayTotal> changedRects{};
     std::array<std::string, kButtonCount> buttonNames;
@@ -62,44 +92,27 @@ struct Page {
         paintFull();
     }
 
-    schematic::FrameBuffer frame()
+    void paintFull() const
     {
-        return {reinterpret_cast<std::uint8_t*>(corePixels.data()), kDrawingWidth, kDrawingHeight,
-                std::ptrdiff_t(kDrawingWidth) * 4, schematic::PixelFormat::Rgb32};
+        const schematic::FrameBuffer frame = coreFrame();
+        schematic::paintSchematic(frame, panel);
+        toRgba(frame.bounds());
     }
 
-    // Copies `area` of the core's frame to the RGBA frame.
-    void toRgba(schematic::Rect area)
-    {
-        for (int y = area.y; y < area.bottom(); ++y) {
-            for (int x = area.x; x < area.right(); ++x) {
-                const std::size_t at = std::size_t(y) * kDrawingWidth + x;
-                const std::uint32_t word = corePixels[at];
-                std::uint8_t* out = &rgba[at * 4];
-                out[0] = std::uint8_t(word >> 16);
-                out[1] = std::uint8_t(word >> 8);
-                out[2] = std::uint8_t(word);
-                out[3] = 255;
-            }
-        }
-    }
-
-    void paintFull()
-    {
-        const schematic::FrameBuffer core = frame();
-        schematic::paintSchematic(core, panel);
-        toRgba(core.bounds());
-    }
-
+    // Each changed area is repainted whole and converted before the next, so
+    // where two overlap no pixel is converted twice.
     int press(int button)
     {
         const auto before = panel.overlayShown;
         circuit::toggle(panel, button);
-        const schematic::FrameBuffer core = frame();
+        const schematic::FrameBuffer frame = coreFrame();
         schematic::findChangedAreas(before, panel, changed);
-        schematic::repaintChangedAreas(core, panel, changed);
+        schematic::ChangedAreas one{};
+        one.count = 1;
         for (int i = 0; i < changed.count; ++i) {
-            const schematic::Rect area = changed.area(i).intersected(core.bounds());
+            one.overlayIds[0] = changed.overlayIds[i];
+            schematic::repaintChangedAreas(frame, panel, one);
+            const schematic::Rect area = changed.area(i).intersected(frame.bounds());
             toRgba(area);
             changedRects[4 * i] = area.x;
             changedRects[4 * i + 1] = area.y;
@@ -122,7 +135,11 @@ extern "C" {
 
 ADDER_EXPORT int adder_frame_width(void) { return kDrawingWidth; }
 ADDER_EXPORT int adder_frame_height(void) { return kDrawingHeight; }
-ADDER_EXPORT const std::uint8_t* adder_frame_rgba(void) { return page().rgba.data(); }
+ADDER_EXPORT const std::uint8_t* adder_frame_rgba(void)
+{
+    page();  // painted on first use
+    return reinterpret_cast<const std::uint8_t*>(g_pixels.data());
+}
 
 ADDER_EXPORT void adder_paint_full(void) { page().paintFull(); }
 

@@ -16,7 +16,7 @@
 
 extern "C" {
 
-enum { ADDER_BAD_CONTROL = -1 };
+inline constexpr int ADDER_BAD_CONTROL = -1;
 
 // The drawing: width * height pixels, 4 bytes each in the order red, green,
 // blue, alpha (alpha always 255), row by row from the top; no padding.

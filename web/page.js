@@ -9,6 +9,8 @@
     const FIRST_FRAME_MARK = 'nand-adder-first-frame';
 
     function decodeBase64(text) {
+        if (Uint8Array.fromBase64)
+            return Uint8Array.fromBase64(text);
         const binary = atob(text);
         const bytes = new Uint8Array(binary.length);
         for (let i = 0; i < binary.length; ++i)
@@ -155,7 +157,13 @@
 
         showCaptions();
         buttons[0].focus();
-        requestAnimationFrame(() => performance.mark(FIRST_FRAME_MARK));
+        // Marked once the first frame with the drawing has been rendered: a
+        // message posted from the frame's animation callback arrives after it.
+        requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => performance.mark(FIRST_FRAME_MARK);
+            channel.port2.postMessage(null);
+        });
     }
 
     if (typeof WebAssembly !== 'object') {
