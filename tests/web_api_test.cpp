@@ -75,7 +75,7 @@ std::string firstDifference(const std::vector<std::uint8_t>& actual, const std::
 bool insideSomeArea(int x, int y, const std::int32_t* areas, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const std::int32_t* r = areas + 4 * i;
+        const std::int32_t* r = areas + std::ptrdiff_t(4) * i;
         if (x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3])
             return true;
     }

@@ -79,7 +79,7 @@ void toRgba(schematic::Rect area)
 struct Page {
     circuit::Panel panel = circuit::startPanel();
     schematic::ChangedAreas changed{};
-    std::array<std::int32_t, 4 * circuit::kOverlayTotal> changedRects{};
+    std::array<std::int32_t, std::size_t(4) * circuit::kOverlayTotal> changedRects{};
     std::array<std::string, kButtonCount> buttonNames;
     std::string readoutSummary;
 
@@ -114,10 +114,11 @@ struct Page {
             schematic::repaintChangedAreas(frame, panel, one);
             const schematic::Rect area = changed.area(i).intersected(frame.bounds());
             toRgba(area);
-            changedRects[4 * i] = area.x;
-            changedRects[4 * i + 1] = area.y;
-            changedRects[4 * i + 2] = area.width;
-            changedRects[4 * i + 3] = area.height;
+            std::int32_t* rect = &changedRects[std::size_t(4) * std::size_t(i)];
+            rect[0] = area.x;
+            rect[1] = area.y;
+            rect[2] = area.width;
+            rect[3] = area.height;
         }
         return changed.count;
     }
