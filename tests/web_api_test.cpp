@@ -52,7 +52,7 @@ Shown shownNow()
 // The desktop's frame of A = a, B = b as RGBA bytes.
 std::vector<std::uint8_t> expectedFrame(int a, int b)
 {
-    const OwnedFrame core(kWidth, kHeight, schematic::PixelFormat::Rgb32);
+    const OwnedFrame core;
     schematic::paintSchematic(core.frame(), panelAt(a, b));
     std::vector<std::uint8_t> rgba;
     rgba.reserve(kFrameBytes);

@@ -26,12 +26,9 @@ using schematic::kDrawingWidth;
 constexpr int kLabelCount = circuit::kLabelCount;
 constexpr int kButtonCount = circuit::kButtonCount;
 static_assert(nand_adder::kLabelLooks.size() == kLabelCount);
-static_assert(nand_adder::kButtonMeanings.size() == kButtonCount);
 
-bool validButton(int button) { return button >= 1 && button <= kButtonCount; }
+bool validButton(int button) { return circuit::isButton(button); }
 bool validLabel(int label) { return label >= 1 && label <= kLabelCount; }
-
-int packed(schematic::Rgb colour) { return colour.r << 16 | colour.g << 8 | colour.b; }
 
 // The scene entry of a label or button: where the window places it.
 const schematic::SceneEntry& placeOf(schematic::ItemKind kind, int number)
@@ -61,8 +58,7 @@ static_assert(rgbaWord(0xff123456u) == 0xff563412u);
 
 schematic::FrameBuffer coreFrame()
 {
-    return {reinterpret_cast<std::uint8_t*>(g_pixels.data()), kDrawingWidth, kDrawingHeight,
-            std::ptrdiff_t(kDrawingWidth) * 4, schematic::PixelFormat::Rgb32};
+    return {g_pixels.data(), kDrawingWidth, kDrawingHeight, kDrawingWidth};
 }
 
 // `area`, freshly painted by the core, into the canvas's byte order.
@@ -86,8 +82,8 @@ struct Page {
     Page()
     {
         for (int i = 0; i < kButtonCount; ++i) {
-            const nand_adder::ButtonMeaning& meaning = nand_adder::kButtonMeanings[i];
-            buttonNames[i] = std::string(1, meaning.operand) + " bit " + std::to_string(meaning.bit);
+            const circuit::Net input = circuit::inputOfButton(i + 1);
+            buttonNames[i] = std::string(1, circuit::operandOf(input)) + " bit " + std::to_string(circuit::bitOf(input));
         }
         paintFull();
     }
@@ -217,7 +213,7 @@ ADDER_EXPORT const char* adder_label_meaning(int label)
     return meaning ? meaning : "";
 }
 
-ADDER_EXPORT int adder_window_colour(void) { return packed(schematic::kWindowColour); }
+ADDER_EXPORT int adder_window_colour(void) { return int(schematic::rgb32(schematic::kWindowColour) & 0xffffffu); }
 
 ADDER_EXPORT const char* adder_readout_summary(void)
 {

@@ -1,6 +1,6 @@
-// Reads and writes the PNG files the tests compare against: 8-bit RGB or
-// RGBA, not interlaced, as the snapshot tool and Chromium's screenshots
-// write them. Pixels come back as RGBA bytes, as a canvas gives them.
+// Reads and writes the PNG files the tests compare against: 8-bit RGB, RGBA
+// or palette, not interlaced, as the golden frames, the snapshot tool and
+// Chromium's screenshots are written. Pixels come back as RGBA bytes, as a canvas gives them.
 'use strict';
 
 const fs = require('fs');
@@ -23,6 +23,7 @@ function decodePng(bytes, name = 'PNG') {
     if (!bytes.subarray(0, 8).equals(SIGNATURE))
         throw new Error(`${name}: not a PNG file`);
     let header = null;
+    let palette = null;
     const data = [];
     for (let at = 8; at < bytes.length;) {
         const length = bytes.readUInt32BE(at);
@@ -31,6 +32,8 @@ function decodePng(bytes, name = 'PNG') {
         if (type === 'IHDR')
             header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colourType: body[9],
                 interlace: body[12] };
+        else if (type === 'PLTE')
+            palette = body;
         else if (type === 'IDAT')
             data.push(body);
         else if (type === 'IEND')
@@ -39,9 +42,9 @@ function decodePng(bytes, name = 'PNG') {
     }
     if (!header)
         throw new Error(`${name}: no header`);
-    const channels = { 2: 3, 6: 4 }[header.colourType];
-    if (header.depth !== 8 || !channels || header.interlace !== 0)
-        throw new Error(`${name}: only 8-bit RGB or RGBA without interlace is read here`);
+    const channels = { 2: 3, 3: 1, 6: 4 }[header.colourType];
+    if (header.depth !== 8 || !channels || header.interlace !== 0 || (header.colourType === 3 && !palette))
+        throw new Error(`${name}: only 8-bit RGB, RGBA or palette without interlace is read here`);
 
     const { width, height } = header;
     const raw = zlib.inflateSync(Buffer.concat(data));
@@ -72,10 +75,14 @@ function decodePng(bytes, name = 'PNG') {
     if (channels === 4)
         return { width, height, rgba: rows };
     const rgba = Buffer.alloc(width * height * 4);
+    const source = channels === 1 ? palette : rows;
     for (let p = 0; p < width * height; ++p) {
-        rgba[4 * p] = rows[3 * p];
-        rgba[4 * p + 1] = rows[3 * p + 1];
-        rgba[4 * p + 2] = rows[3 * p + 2];
+        const colour = channels === 1 ? 3 * rows[p] : 3 * p;
+        if (colour + 3 > source.length)
+            throw new Error(`${name}: pixel ${p} names a colour the palette lacks`);
+        rgba[4 * p] = source[colour];
+        rgba[4 * p + 1] = source[colour + 1];
+        rgba[4 * p + 2] = source[colour + 2];
         rgba[4 * p + 3] = 255;
     }
     return { width, height, rgba };
