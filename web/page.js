@@ -170,5 +170,18 @@
         showFailure('no WebAssembly');
         return;
     }
-    createAdderModule({ wasmBinary: decodeBase64(ADDER_WASM_BASE64) }).then(start, showFailure);
+    // The module is small: compiled at once, the first frame is ready in the
+    // same task, with no empty frame shown before it. A browser that will
+    // not compile it on the spot gets it compiled in the background.
+    const wasm = decodeBase64(ADDER_WASM_BASE64);
+    createAdderModule({
+        instantiateWasm(imports, receiveInstance) {
+            try {
+                receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(wasm), imports));
+            } catch (error) {
+                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), showFailure);
+            }
+            return {};
+        },
+    }).then(start, showFailure);
 })();

@@ -360,6 +360,22 @@ test('from a static web server inside an iframe the page works and fetches nothi
     }
 });
 
+test('a browser that will not compile the module on the spot still shows the adder', async () => {
+    const page = await browser.newPage();
+    // As browsers that limit compiling on the main thread answer.
+    await page.evaluateOnNewDocument(() => {
+        WebAssembly.Module = function refuse() {
+            throw new RangeError('WebAssembly.Module(): buffer size is larger than the main-thread limit');
+        };
+    });
+    await page.goto(pageUrl);
+    await waitForFirstFrame(page);
+    await assertShows(page, 0, 0, 'Button1');
+    await page.click('#Button6');
+    await assertShows(page, 0, 4, 'Button6');
+    await page.close();
+});
+
 test('the page keeps no cookies or storage', async () => {
     const { page } = await openAdder();
     await page.click('#Button5');
