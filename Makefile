@@ -1,11 +1,12 @@
-# The two commands a fresh Debian 12 machine needs:
+# The commands a fresh Debian 12 machine needs:
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
+#   make web    builds the browser edition, nand-adder.html
 PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench lint package clean golden docs
+.PHONY: all build run test bench web bench-web lint package clean golden docs
 
 all: build
 
@@ -40,6 +41,20 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/nand-adder-bench $(BENCH_ARGS)
+
+# The browser edition: one self-contained page, $(BUILD)/nand-adder.html.
+web:
+	scripts/install-deps.sh web
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target web
+	@ls -l $(BUILD)/nand-adder.html
+
+# The page's budgets in headless Chromium: file size, start-up against a blank
+# canvas page, a press against a full repaint. Not run by the tests.
+bench-web:
+	scripts/install-deps.sh bench-web
+	$(MAKE) --no-print-directory web
+	NODE_PATH=$(CURDIR)/web/node_modules node bench/web_bench.js $(BUILD)/nand-adder.html $(BUILD)/wasm/web
 
 # clang-tidy and cppcheck over our own code; both must be clean.
 lint:

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that a goal needs, if any are missing.
-# Usage: scripts/install-deps.sh run|test|bench|lint|package
+# Installs the Debian packages that a goal needs, if any are missing, and for
+# the browser edition's tests and benchmark the npm packages of web/.
+# Usage: scripts/install-deps.sh run|test|bench|lint|package|web|bench-web
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libfreetype-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+# The browser edition: emscripten builds the page; Debian's Chromium runs its
+# tests and benchmark, driven by the npm packages of web/package-lock.json.
+web=(emscripten nodejs)
+browser=("${web[@]}" chromium)
+npm_packages=no
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db
-        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core) ;;
+    test) wanted=("${build[@]}" "${browser[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db
+        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core)
+          npm_packages=yes ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;
-    *) echo "install-deps.sh: unknown goal '$1' (run, test, bench, lint or package)" >&2; exit 2 ;;
+    web) wanted=("${build[@]}" "${web[@]}") ;;
+    bench-web) wanted=("${build[@]}" "${browser[@]}"); npm_packages=yes ;;
+    *) echo "install-deps.sh: unknown goal '$1' (run, test, bench, lint, package, web or bench-web)" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -20,16 +30,27 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-line="apt-get install -y --no-install-recommends ${missing[*]}"
-if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing packages. As root, run:" >&2
-    echo "  apt-get update && $line" >&2
-    exit 1
+# Debian's nodejs comes without npm; other builds of nodejs bring their own.
+if [[ $npm_packages == yes ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-# shellcheck disable=SC2086
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+    line="apt-get install -y --no-install-recommends ${missing[*]}"
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing packages. As root, run:" >&2
+        echo "  apt-get update && $line" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Exactly the locked versions, again whenever the lock file changes. No
+# install scripts run: nothing downloads a browser.
+if [[ $npm_packages == yes && ! web/node_modules/.package-lock.json -nt web/package-lock.json ]]; then
+    echo "Installing the npm packages of web/"
+    npm ci --prefix web --ignore-scripts --no-audit --no-fund --loglevel=error
+fi

@@ -1,0 +1,184 @@
+// The browser edition's budgets, measured side by side in one headless
+// Chromium run (not a test: the figures vary with the machine):
+//   - the page file's size, at most 150 KB;
+//   - navigation to the first painted frame against a blank page with one
+//     740 x 457 canvas, at most 1.5 x;
+//   - a press to its frame (toggle, repaint of what changed, upload of those
+//     areas to the canvas) against a full repaint (paint and upload of the
+//     whole frame), at most 0.25 x, as on the desktop.
+//
+//   node bench/web_bench.js PAGE WASM_DIR [ROUNDS]
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { pathToFileURL } = require('url');
+
+const { launchChromium } = require('../tests/web/chromium.js');
+
+const [pagePath, wasmDir, roundsArgument] = process.argv.slice(2);
+const ROUNDS = Number(roundsArgument || 25);
+const FIRST_FRAME_MARK = 'nand-adder-first-frame';
+
+// The least a page with the drawing's canvas can do: fill it once and mark
+// the frame the same way the adder's page does.
+const BLANK_PAGE = `<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Blank</title><link rel="icon" href="data:,"></head>
+<body style="margin:0;background:rgb(212,208,200)"><canvas width="740" height="457"></canvas>
+<script>
+const context = document.querySelector('canvas').getContext('2d', { alpha: false });
+context.fillStyle = 'rgb(212,208,200)';
+context.fillRect(0, 0, 740, 457);
+requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark('${FIRST_FRAME_MARK}');
+    channel.port2.postMessage(null);
+});
+</script></body></html>
+`;
+
+const median = (values) => {
+    const sorted = [...values].sort((x, y) => x - y);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function firstFrameTime(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, {}, FIRST_FRAME_MARK);
+    const time = await page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, FIRST_FRAME_MARK);
+    await page.close();
+    return time;
+}
+
+// In one page: the module the page is built from, a canvas, and the two
+// operations timed many times over; each ends by reading one pixel back, so
+// the canvas has taken the pixels before the clock stops.
+async function pressAgainstFullRepaint(browser) {
+    const page = await browser.newPage();
+    await page.addScriptTag({ path: path.join(wasmDir, 'adder.js') });
+    const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
+    const result = await page.evaluate(async (wasmBase64) => {
+        const m = await createAdderModule({ wasmBinary: Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)) });  // eslint-disable-line no-undef
+        const width = m._adder_frame_width();
+        const height = m._adder_frame_height();
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        document.body.append(canvas);
+        const context = canvas.getContext('2d', { alpha: false });
+        const frame = new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, m._adder_frame_rgba(), width * height * 4),
+            width, height);
+        const fullRepaint = () => {
+            m._adder_paint_full();
+            context.putImageData(frame, 0, 0);
+            context.getImageData(0, 0, 1, 1);
+        };
+        const pressToFrame = (button) => {
+            const count = m._adder_press(button);
+            const areas = new Int32Array(m.HEAP32.buffer, m._adder_changed_areas(), 4 * count);
+            for (let i = 0; i < areas.length; i += 4)
+                context.putImageData(frame, 0, 0, areas[i], areas[i + 1], areas[i + 2], areas[i + 3]);
+            context.getImageData(0, 0, 1, 1);
+        };
+        // Mean time per call of `operation` over batches, median of batches.
+        const time = (operation, calls, batches) => {
+            const means = [];
+            for (let batch = 0; batch < batches; ++batch) {
+                const start = performance.now();
+                for (let i = 0; i < calls; ++i)
+                    operation();
+                means.push((performance.now() - start) / calls);
+            }
+            means.sort((x, y) => x - y);
+            return means[batches >> 1];
+        };
+        fullRepaint();
+        time(fullRepaint, 50, 3);
+        const full = time(fullRepaint, 100, 11);
+        // Pressing twice leaves the state as it was: the states alternate
+        // between the start and one press away, never drifting.
+        const press = [];
+        for (let button = 1; button <= 8; ++button)
+            press.push(time(() => pressToFrame(button), 200, 11));
+        return { full, press };
+    }, wasm);
+    await page.close();
+    return result;
+}
+
+// The page's own click handler as a user's click runs it: the press, the
+// canvas upload, the captions and the spoken news.
+async function pageClickHandler(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, {}, FIRST_FRAME_MARK);
+    const perClick = await page.evaluate(() => {
+        const button = document.getElementById('Button4');
+        const canvas = document.getElementById('drawing').getContext('2d');
+        const start = performance.now();
+        for (let i = 0; i < 2000; ++i) {
+            button.click();
+            canvas.getImageData(0, 0, 1, 1);
+        }
+        return (performance.now() - start) / 2000;
+    });
+    await page.close();
+    return perClick;
+}
+
+async function main() {
+    if (!pagePath || !wasmDir) {
+        console.error('usage: node bench/web_bench.js PAGE WASM_DIR [ROUNDS]');
+        process.exit(2);
+    }
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nand-adder-bench-'));
+    const blankPath = path.join(folder, 'blank.html');
+    fs.writeFileSync(blankPath, BLANK_PAGE);
+    const adderUrl = pathToFileURL(path.resolve(pagePath)).href;
+    const blankUrl = pathToFileURL(blankPath).href;
+
+    const browser = await launchChromium();
+    try {
+        // Both pages once to warm the browser, then alternately.
+        await firstFrameTime(browser, blankUrl);
+        await firstFrameTime(browser, adderUrl);
+        const adder = [];
+        const blank = [];
+        for (let round = 0; round < ROUNDS; ++round) {
+            blank.push(await firstFrameTime(browser, blankUrl));
+            adder.push(await firstFrameTime(browser, adderUrl));
+        }
+        const { full, press } = await pressAgainstFullRepaint(browser);
+        const click = await pageClickHandler(browser, adderUrl);
+
+        const size = fs.statSync(pagePath).size;
+        const startRatio = median(adder) / median(blank);
+        const pressRatio = Math.max(...press) / full;
+        const rows = [
+            ['page file', `${(size / 1024).toFixed(1)} KB (${size} bytes)`, `budget 150 KB`, size <= 150 * 1024],
+            ['navigation to first frame', `${median(adder).toFixed(1)} ms vs blank canvas ${median(blank).toFixed(1)} ms ` +
+                `(medians of ${ROUNDS})`, `${startRatio.toFixed(2)} x, budget 1.5 x`, startRatio <= 1.5],
+            ['full repaint', `${(full * 1000).toFixed(1)} µs`, '', true],
+            ['press to frame, Button1..8', press.map((t) => `${(t * 1000).toFixed(1)}`).join(' / ') + ' µs',
+                `at most ${pressRatio.toFixed(3)} x full repaint, budget 0.25 x`, pressRatio <= 0.25],
+            ['page click handler (press, canvas, captions, news)', `${(click * 1000).toFixed(1)} µs`, '', true],
+        ];
+        for (const [what, figure, against, within] of rows)
+            console.log(`${within ? '   ' : '!! '}${what}: ${figure}${against ? `; ${against}` : ''}`);
+        if (rows.some((row) => !row[3])) {
+            console.log('web_bench: over budget');
+            process.exitCode = 1;
+        }
+    } finally {
+        await browser.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,166 @@
+// The browser edition's C interface, built natively: every state reached by
+// presses shows what a full paint of the same panel shows, in RGBA byte
+// order; bad numbers are refused and change nothing.
+#include "test_support.h"
+
+#include "adder_api.h"
+
+#include "circuit/readouts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using testing_support::OwnedFrame;
+using testing_support::panelAt;
+
+namespace {
+
+constexpr int kWidth = schematic::kDrawingWidth;
+constexpr int kHeight = schematic::kDrawingHeight;
+constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
+
+std::vector<std::uint8_t> frameNow() { return {adder_frame_rgba(), adder_frame_rgba() + kFrameBytes}; }
+
+// The module keeps one panel for the whole process: bring it back to A = B = 0.
+void pressBackToStart()
+{
+    for (int button = 1; button <= 8; ++button)
+        if (std::string(adder_button_caption(button)) == "1")
+            adder_press(button);
+}
+
+struct Shown {
+    std::vector<std::uint8_t> frame;
+    std::vector<std::string> captions;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownNow()
+{
+    Shown shown{frameNow(), {}};
+    for (int button = 1; button <= 8; ++button)
+        shown.captions.emplace_back(adder_button_caption(button));
+    for (int label = 1; label <= 13; ++label)
+        shown.captions.emplace_back(adder_label_caption(label));
+    return shown;
+}
+
+// The desktop's frame of A = a, B = b as RGBA bytes.
+std::vector<std::uint8_t> expectedFrame(int a, int b)
+{
+    const OwnedFrame core;
+    schematic::paintSchematic(core.frame(), panelAt(a, b));
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(kFrameBytes);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const schematic::Rgb colour = core.at(x, y);
+            rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, 255});
+        }
+    return rgba;
+}
+
+std::string firstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected)
+{
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i])
+            return "first at (" + std::to_string(i / 4 % kWidth) + ", " + std::to_string(i / 4 / kWidth) + ")";
+    return "none";
+}
+
+bool insideSomeArea(int x, int y, const std::int32_t* areas, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t* r = areas + std::ptrdiff_t(4) * i;
+        if (x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3])
+            return true;
+    }
+    return false;
+}
+
+TEST(WebApi, everyStateByPressesEqualsAFullPaintInRgbaOrder)
+{
+    pressBackToStart();
+    adder_paint_full();
+    ASSERT_EQ(frameNow(), expectedFrame(0, 0));
+    // A Gray code walk: state bit p (B0..B3, then A0..A3) is Button(8 - p).
+    int state = 0;
+    for (int i = 1; i < 256; ++i) {
+        const int next = i ^ (i >> 1);
+        int bit = 0;
+        while (((state ^ next) >> bit) != 1)
+            ++bit;
+        const std::vector<std::uint8_t> before = frameNow();
+        const int count = adder_press(8 - bit);
+        state = next;
+        const int a = state >> 4;
+        const int b = state & 15;
+        ASSERT_GT(count, 0);
+        const std::vector<std::uint8_t> after = frameNow();
+        const std::vector<std::uint8_t> expected = expectedFrame(a, b);
+        ASSERT_EQ(after, expected) << "A = " << a << ", B = " << b << ": " << firstDifference(after, expected);
+        // The page uploads only the changed areas: they hold every changed pixel.
+        for (std::size_t p = 0; p < after.size() / 4; ++p) {
+            if (std::memcmp(&after[4 * p], &before[4 * p], 4) != 0) {
+                ASSERT_TRUE(insideSomeArea(int(p % kWidth), int(p / kWidth), adder_changed_areas(), count))
+                    << "A = " << a << ", B = " << b << ": pixel " << p % kWidth << ", " << p / kWidth;
+            }
+        }
+        EXPECT_EQ(adder_label_caption(circuit::kLabelSum), std::to_string(a + b));
+    }
+}
+
+TEST(WebApi, badNumbersAreRefusedAndChangeNothing)
+{
+    pressBackToStart();
+    for (int button : {2, 8, 6})
+        ASSERT_GE(adder_press(button), 0);
+    const Shown before = shownNow();
+    for (int bad : {0, 9, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(adder_press(bad), ADDER_BAD_CONTROL);
+        EXPECT_STREQ(adder_button_caption(bad), "");
+        EXPECT_STREQ(adder_button_name(bad), "");
+        EXPECT_EQ(adder_button_left(bad), ADDER_BAD_CONTROL);
+        EXPECT_EQ(adder_button_top(bad), ADDER_BAD_CONTROL);
+    }
+    for (int bad : {0, 14, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(bad);
+        EXPECT_STREQ(adder_label_caption(bad), "");
+        EXPECT_STREQ(adder_label_meaning(bad), "");
+        EXPECT_EQ(adder_label_left(bad), ADDER_BAD_CONTROL);
+        EXPECT_EQ(adder_label_top(bad), ADDER_BAD_CONTROL);
+        EXPECT_EQ(adder_label_font_pixel_height(bad), ADDER_BAD_CONTROL);
+        EXPECT_EQ(adder_label_bold(bad), ADDER_BAD_CONTROL);
+        EXPECT_EQ(adder_label_colour(bad), ADDER_BAD_CONTROL);
+    }
+    EXPECT_TRUE(shownNow() == before);
+    // And the next good press carries on from the same state: A = 4, B = 5 - 1.
+    ASSERT_GT(adder_press(8), 0);
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "8");
+    EXPECT_EQ(frameNow(), expectedFrame(4, 4));
+}
+
+TEST(WebApi, namesPlacesAndSpokenReadouts)
+{
+    pressBackToStart();
+    const char* const names[] = {"A bit 3", "A bit 2", "A bit 1", "A bit 0", "B bit 3", "B bit 2", "B bit 1", "B bit 0"};
+    for (int button = 1; button <= 8; ++button)
+        EXPECT_STREQ(adder_button_name(button), names[button - 1]);
+    EXPECT_EQ(adder_button_left(1), 24);
+    EXPECT_EQ(adder_button_top(8), 400);
+    EXPECT_EQ(adder_label_left(13), 688);
+    EXPECT_EQ(adder_label_top(13), 364);
+    EXPECT_EQ(adder_label_colour(13), 0x0000ff);
+    EXPECT_EQ(adder_window_colour(), 0xd4d0c8);
+    EXPECT_STREQ(adder_readout_summary(), "A: 0, B: 0, sum: 0");
+    for (int button : {1, 4, 6, 7})
+        adder_press(button);
+    EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
+}
+
+}  // namespace

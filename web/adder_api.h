@@ -1,0 +1,69 @@
+// The adder as the browser page sees it: a C interface over the same core as
+// the desktop window, compiled to WebAssembly. One panel and one frame live
+// in the module for the whole life of the page.
+//
+//   adder_paint_full();                    // the whole drawing, RGBA
+//   int areas = adder_press(4);            // Button4: A0 toggles
+//   const int32_t* rects = adder_changed_areas();   // areas x {x, y, w, h}
+//   adder_label_caption(13);               // "1"
+//
+// Calls with a button outside 1..8 or a label outside 1..13 are refused:
+// they return ADDER_BAD_CONTROL, a null pointer or an empty string and
+// change nothing.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+inline constexpr int ADDER_BAD_CONTROL = -1;
+
+// The drawing: width * height pixels, 4 bytes each in the order red, green,
+// blue, alpha (alpha always 255), row by row from the top; no padding.
+int adder_frame_width(void);
+int adder_frame_height(void);
+const std::uint8_t* adder_frame_rgba(void);
+
+// Repaints the whole drawing from the panel.
+void adder_paint_full(void);
+
+// Presses `button` (1..8) as its click handler does, then repaints exactly the
+// areas whose pixels the press changed. Returns how many areas that is (their
+// rectangles in adder_changed_areas), or ADDER_BAD_CONTROL, changing nothing.
+int adder_press(int button);
+// The areas the last accepted press repainted: 4 numbers each, x, y, width,
+// height, lying inside the frame. Valid until the next press.
+const std::int32_t* adder_changed_areas(void);
+
+// Captions as UTF-8, valid until the next press; "" for a bad number.
+const char* adder_button_caption(int button);
+const char* adder_label_caption(int label);
+
+int adder_button_count(void);
+int adder_label_count(void);
+
+// Where the controls lie and how they look, from the window's own tables.
+// Places are client coordinates; ADDER_BAD_CONTROL for a bad number.
+int adder_button_left(int button);
+int adder_button_top(int button);
+int adder_button_size(void);
+int adder_button_font_pixel_height(void);
+// "A bit 3" for Button1 .. "B bit 0" for Button8.
+const char* adder_button_name(int button);
+int adder_label_left(int label);
+int adder_label_top(int label);
+int adder_label_font_pixel_height(int label);
+int adder_label_bold(int label);
+// 0xRRGGBB.
+int adder_label_colour(int label);
+// What a readout means ("sum bit 0", "A", "sum"); "" for the fixed labels.
+const char* adder_label_meaning(int label);
+// The window's background, 0xRRGGBB.
+int adder_window_colour(void);
+
+// The readouts of the operands and the sum with their meanings, for a screen
+// reader to speak after a press: "A: 9, B: 6, sum: 15". Valid until the next
+// press.
+const char* adder_readout_summary(void);
+
+}  // extern "C"
