@@ -21,21 +21,32 @@ QImage schematicImage(const circuit::Panel& panel);
 class SchematicView : public QWidget {
     Q_OBJECT
 public:
+    // `panel` is the state the view shows; it outlives the view.
     SchematicView(QWidget* parent, const circuit::Panel& panel);
+
+    const circuit::Panel& panel() const { return *m_panel; }
 
     // Repaints the frame where a press changed shown flags, and only there.
     void showChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after);
 
     // Enlarges the drawing by a whole factor, pixel for pixel; 1 is the classic size.
     void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
 
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
+
+    // Tells assistive technology what the press of `button` (1 to 8, called
+    // `buttonName`) changed since `before`. Only call it while
+    // QAccessible::isActive(): it does work that nobody would hear.
+    void announcePress(const std::array<bool, circuit::kOverlayTotal>& before, int button,
+                       const QString& buttonName);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const circuit::Panel* m_panel;
     QImage m_image;
     int m_zoom = 1;
     schematic::ChangedAreas m_changed;

@@ -1,7 +1,9 @@
 #include "tbutton.h"
 
+#include "accessibility.h"
 #include "zoom.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,6 +14,7 @@ namespace nand_adder {
 TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description)
     : QPushButton(parent), m_font(std::move(font)), m_classicBox(box), m_description(std::move(description))
 {
+    installAccessibility();
     setGeometry(box);
     setFocusPolicy(Qt::StrongFocus);
     // Enter clicks the focused button, as on the classic desktop.
@@ -25,6 +28,13 @@ void TButton::setCaption(const QString& caption)
         return;
     setText(caption);
     describe();
+    if (QAccessible::isActive()) {
+        // A screen reader speaks the new state of the focused button.
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TButton::describe()

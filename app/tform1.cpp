@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QShortcut>
 
@@ -101,6 +102,9 @@ void TForm1::press(int button)
     circuit::toggle(m_panel, button);
     m_schematic->showChanges(before, m_panel);
     showCaptions();
+    // What a screen reader says after the press; nothing to do while none listens.
+    if (QAccessible::isActive())
+        m_schematic->announcePress(before, button, m_buttons[button - 1]->accessibleName());
 }
 
 void TForm1::showCaptions()

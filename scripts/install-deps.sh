@@ -14,8 +14,9 @@ browser=("${web[@]}" chromium)
 npm_packages=no
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
+    # orca and procps: the screen reader test on a private session bus.
     test) wanted=("${build[@]}" "${browser[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db
-        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core)
+        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca procps)
           npm_packages=yes ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;

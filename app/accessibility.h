@@ -1,0 +1,12 @@
+// The window's own accessible objects for screen readers: the input buttons
+// as two-state controls and the schematic's gates grouped by stage (see
+// button_accessible.h and schematic_accessible.h).
+#pragma once
+
+namespace nand_adder {
+
+// Makes Qt ask for the window's own accessible objects. Safe to call more
+// than once; the widgets that need it call it when they are built.
+void installAccessibility();
+
+}  // namespace nand_adder

@@ -1,0 +1,372 @@
+#include "schematic_accessible.h"
+
+#include "schematic_view.h"
+#include "zoom.h"
+
+#include "circuit/readouts.h"
+#include "schematic/scene.h"
+
+#include <QCoreApplication>
+
+namespace nand_adder {
+
+using circuit::kGateCount;
+using circuit::kGates;
+using circuit::Net;
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("SchematicAccessible", text); }
+
+QString nameOf(Net net) { return QString::fromLatin1(circuit::netName(net)); }
+
+QString levelText(bool level) { return QString::fromStdString(circuit::bitText(level)); }
+
+// For each gate (index into kGates), its symbol's entry in the scene.
+constexpr std::array<std::int16_t, kGateCount> makeGateItems()
+{
+    std::array<std::int16_t, kGateCount> items{};
+    for (int i = 0; i < schematic::kSceneEntryCount; ++i)
+        if (schematic::kScene[i].kind == schematic::ItemKind::Gate)
+            items[circuit::index(schematic::kScene[i].net) - circuit::kInputCount] = std::int16_t(i);
+    return items;
+}
+constexpr std::array<std::int16_t, kGateCount> kGateItems = makeGateItems();
+
+constexpr bool everyGateDrawn()
+{
+    for (int gate = 0; gate < kGateCount; ++gate) {
+        const schematic::SceneEntry& item = schematic::kScene[kGateItems[gate]];
+        if (item.kind != schematic::ItemKind::Gate || item.net != kGates[gate].output)
+            return false;
+    }
+    return true;
+}
+static_assert(everyGateDrawn());
+
+
+}  // namespace
+
+int stageOf(Net output)
+{
+    const std::string_view name = circuit::netName(output);
+    return name.back() - '0';
+}
+
+QString gateText(const circuit::Panel& panel, Net output)
+{
+    const circuit::Gate& gate = circuit::gateDriving(output);
+    const int stage = stageOf(output);
+    QString meaning;
+    switch (circuit::netName(output).front()) {
+    case 'S':
+        meaning = translated("sum bit %1").arg(stage);
+        break;
+    case 'C':
+        meaning = stage == kStageCount - 1 ? translated("carry out of stage %1 and sum bit %2").arg(stage).arg(stage + 1)
+                                           : translated("carry out of stage %1").arg(stage);
+        break;
+    case 'X':
+        meaning = translated("A%1 xor B%1").arg(stage);
+        break;
+    default:
+        break;
+    }
+    const QString name = meaning.isEmpty() ? nameOf(output) : translated("%1, %2").arg(nameOf(output), meaning);
+    const QString inputs =
+        gate.first == gate.second
+            ? translated("NAND of %1 = %2 on both inputs").arg(nameOf(gate.first), levelText(panel.level(gate.first)))
+            : translated("NAND of %1 = %2, %3 = %4")
+                  .arg(nameOf(gate.first), levelText(panel.level(gate.first)), nameOf(gate.second),
+                       levelText(panel.level(gate.second)));
+    return translated("%1: %2, output %3").arg(name, inputs, levelText(panel.level(output)));
+}
+
+QString stageText(int stage)
+{
+    if (stage == 0)
+        return translated("Stage 0, half adder of A0 and B0");
+    return translated("Stage %1, full adder of A%1, B%1 and the carry C%2").arg(stage).arg(stage - 1);
+}
+
+QString pressText(const circuit::Panel& panel, int button, const QString& buttonName)
+{
+    auto caption = [&panel](int label) { return QString::fromStdString(panel.labelCaption(label)); };
+    return translated("%1 is %2. A %3 plus B %4 equals %5.")
+        .arg(buttonName, QString::fromStdString(panel.buttonCaption(button)), caption(circuit::kLabelA),
+             caption(circuit::kLabelB), caption(circuit::kLabelSum));
+}
+
+// A part of the schematic that no widget stands for. Owned by Qt's cache of
+// accessible objects; `owner` deletes it from there when it goes.
+class VirtualAccessible : public QAccessibleInterface {
+public:
+    explicit VirtualAccessible(const SchematicAccessible* owner) : m_owner(owner) {}
+
+    bool isValid() const override { return m_owner->view() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_owner->window(); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* item = child(i);
+            if (item->rect().contains(x, y))
+                return item;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == item)
+                return i;
+        return -1;
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+
+protected:
+    const SchematicAccessible* owner() const { return m_owner; }
+
+private:
+    const SchematicAccessible* m_owner;
+};
+
+// One gate: its text, its output level as the value, its symbol's box.
+class GateAccessible : public VirtualAccessible, public QAccessibleValueInterface {
+public:
+    GateAccessible(const SchematicAccessible* owner, int gate) : VirtualAccessible(owner), m_gate(gate) {}
+
+    QAccessibleInterface* parent() const override { return owner()->stage(stageOf(output())); }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return gateText(owner()->view()->panel(), output());
+        case QAccessible::Value: return levelText(level());
+        default: return {};
+        }
+    }
+    QRect rect() const override { return owner()->gateRect(m_gate); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    }
+
+    QVariant currentValue() const override { return int(level()); }
+    void setCurrentValue(const QVariant& /*value*/) override {}
+    QVariant maximumValue() const override { return 1; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Net output() const { return kGates[m_gate].output; }
+    bool level() const { return owner()->view()->panel().level(output()); }
+
+    int m_gate;
+};
+
+// One stage: a grouping of its gates, as wide as their symbols.
+class StageAccessible : public VirtualAccessible {
+public:
+    StageAccessible(const SchematicAccessible* owner, int stage) : VirtualAccessible(owner), m_stage(stage)
+    {
+        for (int gate = 0; gate < kGateCount; ++gate)
+            if (stageOf(kGates[gate].output) == stage)
+                m_gates.push_back(gate);
+    }
+
+    QAccessibleInterface* parent() const override { return const_cast<SchematicAccessible*>(owner()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? owner()->gate(m_gates[index]) : nullptr;
+    }
+    int childCount() const override { return int(m_gates.size()); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? stageText(m_stage) : QString();
+    }
+    QRect rect() const override
+    {
+        QRect box;
+        for (int gate : m_gates)
+            box |= owner()->gateRect(gate);
+        return box;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    int m_stage;
+    std::vector<int> m_gates;
+};
+
+// The sentence that tells what the last press did. Hidden until the first press.
+class AnnouncementAccessible : public VirtualAccessible {
+public:
+    using VirtualAccessible::VirtualAccessible;
+
+    void announce(const QString& text) { m_text = text; }
+
+    QAccessibleInterface* parent() const override { return owner()->readouts(); }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = m_text.isEmpty();
+        return state;
+    }
+
+private:
+    QString m_text;
+};
+
+// A status bar that only holds the announcement: hidden, so that a review of
+// the screen passes it by.
+class ReadoutsAccessible : public VirtualAccessible {
+public:
+    using VirtualAccessible::VirtualAccessible;
+
+    QAccessibleInterface* parent() const override { return const_cast<SchematicAccessible*>(owner()); }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? owner()->announcement() : nullptr; }
+    int childCount() const override { return 1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? translated("Readouts") : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+SchematicAccessible::SchematicAccessible(SchematicView* view) : QAccessibleWidget(view) {}
+
+SchematicAccessible::~SchematicAccessible()
+{
+    for (QAccessible::Id id : m_ids)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void SchematicAccessible::makeChildren() const
+{
+    if (m_announcement)
+        return;
+    auto keep = [this](QAccessibleInterface* face) { m_ids.push_back(QAccessible::registerAccessibleInterface(face)); };
+    for (int gate = 0; gate < kGateCount; ++gate)
+        keep(m_gates[gate] = new GateAccessible(this, gate));
+    for (int stage = 0; stage < kStageCount; ++stage)
+        keep(m_stages[stage] = new StageAccessible(this, stage));
+    keep(m_readouts = new ReadoutsAccessible(this));
+    keep(m_announcement = new AnnouncementAccessible(this));
+}
+
+const SchematicView* SchematicAccessible::view() const { return static_cast<const SchematicView*>(object()); }
+
+QAccessibleInterface* SchematicAccessible::stage(int stage) const
+{
+    makeChildren();
+    return m_stages[stage];
+}
+
+QAccessibleInterface* SchematicAccessible::gate(int gate) const
+{
+    makeChildren();
+    return m_gates[gate];
+}
+
+QAccessibleInterface* SchematicAccessible::readouts() const
+{
+    makeChildren();
+    return m_readouts;
+}
+
+QAccessibleInterface* SchematicAccessible::announcement() const
+{
+    makeChildren();
+    return m_announcement;
+}
+
+QRect SchematicAccessible::gateRect(int gate) const
+{
+    const schematic::Rect box = schematic::extent(schematic::kScene[kGateItems[gate]]);
+    const QRect shown = zoomed(QRect(box.x, box.y, box.width, box.height), view()->zoom());
+    return {view()->mapToGlobal(shown.topLeft()), shown.size()};
+}
+
+QString SchematicAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return translated("Schematic of the 4-bit adder");
+    return QAccessibleWidget::text(t);
+}
+
+int SchematicAccessible::childCount() const { return QAccessibleWidget::childCount() + kStageCount + 1; }
+
+QAccessibleInterface* SchematicAccessible::child(int index) const
+{
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets)
+        return QAccessibleWidget::child(index);
+    if (index < widgets + kStageCount)
+        return stage(index - widgets);
+    return index == widgets + kStageCount ? readouts() : nullptr;
+}
+
+int SchematicAccessible::indexOfChild(const QAccessibleInterface* item) const
+{
+    const int widgets = QAccessibleWidget::childCount();
+    for (int i = widgets; i < childCount(); ++i)
+        if (child(i) == item)
+            return i;
+    return QAccessibleWidget::indexOfChild(item);
+}
+
+QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
+{
+    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+        return widget;
+    for (int stage = 0; stage < kStageCount; ++stage)
+        if (m_stages[stage] && m_stages[stage]->childAt(x, y))
+            return m_stages[stage];
+    return nullptr;
+}
+
+void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
+{
+    makeChildren();
+    const circuit::Panel& after = view()->panel();
+    auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };
+    for (int gate = 0; gate < kGateCount; ++gate) {
+        const circuit::Gate& wiring = kGates[gate];
+        const bool outputChanged = changed(wiring.output);
+        if (!outputChanged && !changed(wiring.first) && !changed(wiring.second))
+            continue;
+        QAccessibleEvent nameChanged(m_gates[gate], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        if (outputChanged) {
+            QAccessibleValueChangeEvent valueChanged(m_gates[gate], int(after.level(wiring.output)));
+            QAccessible::updateAccessibility(&valueChanged);
+        }
+    }
+    m_announcement->announce(announcement);
+    QAccessibleEvent nameChanged(m_announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,348 @@
+// What assistive technology is told about the window, read through Qt's
+// accessibility interfaces as a screen reader's bridge reads them: the gates
+// of the schematic grouped by stage with the levels the core computes, the
+// buttons as two-state controls, and the events a press sends.
+#include "window_test_main.h"
+#include "tform1.h"
+
+#include "circuit/netlist.h"
+#include "schematic/scene.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+using circuit::Net;
+using nand_adder::TForm1;
+
+namespace {
+
+QString bit(bool level) { return level ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString nameOf(Net net) { return QString::fromLatin1(circuit::netName(net)); }
+
+// The gate an accessible object stands for, from the net name its text starts with.
+std::optional<Net> gateNamed(const QString& text)
+{
+    const QString name = text.section(QRegularExpression(QStringLiteral("[:,]")), 0, 0);
+    for (int i = circuit::kInputCount; i < circuit::kNetCount; ++i)
+        if (nameOf(circuit::netAt(i)) == name)
+            return circuit::netAt(i);
+    return std::nullopt;
+}
+
+QAccessibleInterface* schematicFace(const TForm1& form)
+{
+    return QAccessible::queryAccessibleInterface(form.schematicView());
+}
+
+// The children of `parent` that have no widget: the stages and the readouts.
+QList<QAccessibleInterface*> virtualChildren(QAccessibleInterface* parent)
+{
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* child = parent->child(i); child && !child->object())
+            children << child;
+    return children;
+}
+
+QList<QAccessibleInterface*> stagesOf(const TForm1& form)
+{
+    QList<QAccessibleInterface*> stages;
+    for (QAccessibleInterface* child : virtualChildren(schematicFace(form)))
+        if (child->role() == QAccessible::Grouping)
+            stages << child;
+    return stages;
+}
+
+// Qt's bridge to the desktop's screen readers turns on once the session
+// bus has the accessibility bus service and QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+// stands in for a running screen reader. The events then go to the test's
+// update handler, not to the bus.
+bool screenReaderBridgeOn()
+{
+    if (QAccessible::isActive())
+        return true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return false;
+    bus.interface()->startService(QStringLiteral("org.a11y.Bus"));
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+// Records what the window tells assistive technology while it lives.
+class EventRecorder {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QString name;
+        QVariant value;
+        QAccessible::State changed;
+    };
+
+    EventRecorder()
+    {
+        s_events = &m_events;
+        m_previous = QAccessible::installUpdateHandler(&EventRecorder::record);
+    }
+    ~EventRecorder()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_events = nullptr;
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    const std::vector<Event>& events() const { return m_events; }
+    void clear() { m_events.clear(); }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (!s_events || !face)
+            return;
+        Event seen{event->type(), face->text(QAccessible::Name), {}, {}};
+        if (event->type() == QAccessible::ValueChanged)
+            seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (event->type() == QAccessible::StateChanged)
+            seen.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        s_events->push_back(seen);
+    }
+
+    static inline std::vector<Event>* s_events = nullptr;
+    std::vector<Event> m_events;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> m_form;
+
+    void press(const QString& presses)
+    {
+        for (QChar digit : presses)
+            QTest::mouseClick(m_form->button(digit.digitValue()), Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    // Runs first, before any test turns the screen reader bridge on: with no
+    // screen reader the press does no accessibility work of its own.
+    void pressWithoutScreenReaderAnnouncesNothing()
+    {
+        if (QAccessible::isActive())
+            QSKIP("a screen reader bridge is on");
+        EventRecorder recorder;
+        press(QStringLiteral("1"));
+        for (const EventRecorder::Event& event : recorder.events()) {
+            QVERIFY(event.type != QAccessible::ObjectShow);
+            QVERIFY(event.type != QAccessible::ValueChanged);
+            QVERIFY(event.type != QAccessible::StateChanged);
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(m_form->button(1))->state().checked);
+    }
+
+    void gatesReportTheLevelsTheCoreComputes_data()
+    {
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("start") << "" << 1;
+        QTest::newRow("A0") << "4" << 1;
+        QTest::newRow("A0 B0: carry C0") << "48" << 1;
+        QTest::newRow("15+15") << "12345678" << 1;
+        QTest::newRow("15+1: carry ripples") << "12348" << 1;
+        QTest::newRow("8+8: carry out of stage 3") << "15" << 1;
+        QTest::newRow("twice undoes") << "4444" << 1;
+        QTest::newRow("9+6 then A0 off") << "14674" << 1;
+        QTest::newRow("15+1 at zoom 3") << "12348" << 3;
+    }
+    // Every gate is a child of its stage's group, on its symbol as the zoom
+    // shows it, and reads the panel's levels of its inputs and output.
+    void gatesReportTheLevelsTheCoreComputes()
+    {
+        QFETCH(QString, presses);
+        QFETCH(int, zoom);
+        press(presses);
+        m_form->setZoom(zoom);
+        const circuit::Panel& panel = m_form->panel();
+
+        const QList<QAccessibleInterface*> stages = stagesOf(*m_form);
+        QCOMPARE(stages.size(), 4);
+        std::set<Net> seen;
+        for (int stage = 0; stage < 4; ++stage) {
+            QAccessibleInterface* group = stages[stage];
+            QVERIFY(group->text(QAccessible::Name).startsWith(QStringLiteral("Stage %1").arg(stage)));
+            QCOMPARE(group->childCount(), stage == 0 ? 5 : 9);
+            for (int i = 0; i < group->childCount(); ++i) {
+                QAccessibleInterface* gate = group->child(i);
+                QCOMPARE(gate->parent(), group);
+                QCOMPARE(group->indexOfChild(gate), i);
+                const QString text = gate->text(QAccessible::Name);
+                const std::optional<Net> output = gateNamed(text);
+                QVERIFY2(output, qPrintable(text));
+                QVERIFY2(nameOf(*output).endsWith(QString::number(stage)), qPrintable(text));
+                seen.insert(*output);
+
+                const circuit::Gate& wiring = circuit::gateDriving(*output);
+                QVERIFY2(text.contains(QStringLiteral("%1 = %2").arg(nameOf(wiring.first), bit(panel.level(wiring.first)))),
+                         qPrintable(text));
+                QVERIFY2(text.contains(QStringLiteral("%1 = %2").arg(nameOf(wiring.second), bit(panel.level(wiring.second)))),
+                         qPrintable(text));
+                QVERIFY2(text.endsWith(QStringLiteral("output %1").arg(bit(panel.level(*output)))), qPrintable(text));
+                QCOMPARE(gate->valueInterface()->currentValue().toInt(), int(panel.level(*output)));
+                QCOMPARE(gate->text(QAccessible::Value), bit(panel.level(*output)));
+
+                for (const schematic::SceneEntry& item : schematic::kScene)
+                    if (item.kind == schematic::ItemKind::Gate && item.net == *output)
+                        QCOMPARE(gate->rect(),
+                                 QRect(m_form->schematicView()->mapToGlobal(QPoint(item.x, item.y) * zoom),
+                                       QSize(schematic::kGateWidth, schematic::kGateHeight) * zoom));
+                QVERIFY(group->rect().contains(gate->rect()));
+                QCOMPARE(schematicFace(*m_form)->childAt(gate->rect().center().x(), gate->rect().center().y()),
+                         group);
+                QCOMPARE(group->childAt(gate->rect().center().x(), gate->rect().center().y()), gate);
+            }
+        }
+        QCOMPARE(int(seen.size()), circuit::kGateCount);
+    }
+
+    void sumBitsAndCarriesSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("gate");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("S0") << "S0" << "S0, sum bit 0: ";
+        QTest::newRow("S2") << "S2" << "S2, sum bit 2: ";
+        QTest::newRow("C1") << "C1" << "C1, carry out of stage 1: ";
+        QTest::newRow("C3") << "C3" << "C3, carry out of stage 3 and sum bit 4: ";
+        QTest::newRow("X_2") << "X_2" << "X_2, A2 xor B2: ";
+        QTest::newRow("N1_0") << "N1_0" << "N1_0: ";
+    }
+    void sumBitsAndCarriesSayWhatTheyAre()
+    {
+        QFETCH(QString, gate);
+        QFETCH(QString, meaning);
+        press(QStringLiteral("48"));  // A0 = B0 = 1: C0 is 1
+        QStringList texts;
+        for (QAccessibleInterface* stage : stagesOf(*m_form))
+            for (int i = 0; i < stage->childCount(); ++i)
+                texts << stage->child(i)->text(QAccessible::Name);
+        const QStringList found = texts.filter(QRegularExpression(QStringLiteral("^%1[:,]").arg(gate)));
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found[0].startsWith(meaning), qPrintable(found[0]));
+        if (gate == QLatin1String("C1"))
+            QCOMPARE(texts.filter(QStringLiteral("C0,"))[0],
+                     QStringLiteral("C0, carry out of stage 0: NAND of N1_0 = 0 on both inputs, output 1"));
+        if (gate == QLatin1String("N1_0"))
+            QCOMPARE(found[0], QStringLiteral("N1_0: NAND of A0 = 1, B0 = 1, output 0"));
+    }
+
+    // A two-state control whose state is the bit; the toggle action presses it.
+    void buttonsAreCheckBoxesCheckedWhileTheirBitIsOne()
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_form->button(4));
+        QCOMPARE(face->role(), QAccessible::CheckBox);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("A bit 0"));
+        QVERIFY(face->state().checkable);
+        QVERIFY(!face->state().checked);
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(m_form->button(4)->caption(), QStringLiteral("1"));
+        QVERIFY(face->state().checked);
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("1"));
+        QVERIFY(!QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
+    }
+
+    void pressSendsWhatChangedAndAnnouncesBitAndSum_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("announcement");
+        QTest::newRow("A3 on") << "" << 1 << "A bit 3 is 1. A 8 plus B 0 equals 8.";
+        QTest::newRow("B0 on beside A3") << "1" << 8 << "B bit 0 is 1. A 8 plus B 1 equals 9.";
+        QTest::newRow("B0 off again") << "18" << 8 << "B bit 0 is 0. A 8 plus B 0 equals 8.";
+        QTest::newRow("carry ripples to 16") << "1234" << 8 << "B bit 0 is 1. A 15 plus B 1 equals 16.";
+    }
+    // The pressed button's state, a name change for every gate whose levels
+    // changed and only those, a value change for every gate whose output
+    // changed, then the announcement is shown.
+    void pressSendsWhatChangedAndAnnouncesBitAndSum()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, button);
+        QFETCH(QString, announcement);
+        if (!screenReaderBridgeOn())
+            QSKIP("Qt's screen reader bridge does not turn on here: no session bus with at-spi2-core, or "
+                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON unset (ctest sets up both)");
+        press(before);
+        const circuit::Panel old = m_form->panel();
+
+        EventRecorder recorder;
+        press(QString::number(button));
+        const circuit::Panel& now = m_form->panel();
+        const std::vector<EventRecorder::Event>& events = recorder.events();
+
+        auto changed = [&](Net net) { return old.level(net) != now.level(net); };
+        std::map<QString, Net> gateByText;
+        std::set<Net> renamed;
+        std::map<Net, int> values;
+        bool checkedSent = false;
+        int shown = -1;
+        for (int i = 0; i < int(events.size()); ++i) {
+            const EventRecorder::Event& event = events[i];
+            if (event.type == QAccessible::StateChanged && event.changed.checked)
+                checkedSent = event.name == m_form->button(button)->accessibleName();
+            if (event.type == QAccessible::ObjectShow) {
+                QCOMPARE(event.name, announcement);
+                shown = i;
+            }
+            if (const std::optional<Net> gate = gateNamed(event.name)) {
+                if (event.type == QAccessible::NameChanged)
+                    renamed.insert(*gate);
+                if (event.type == QAccessible::ValueChanged)
+                    values[*gate] = event.value.toInt();
+            }
+        }
+        QVERIFY(checkedSent);
+        QCOMPARE(shown, int(events.size()) - 1);
+
+        for (const circuit::Gate& gate : circuit::kGates) {
+            const bool levelsChanged = changed(gate.output) || changed(gate.first) || changed(gate.second);
+            QVERIFY2(renamed.count(gate.output) == (levelsChanged ? 1 : 0), circuit::netName(gate.output).data());
+            if (changed(gate.output))
+                QCOMPARE(values.at(gate.output), int(now.level(gate.output)));
+            else
+                QVERIFY(!values.count(gate.output));
+        }
+
+        const QList<QAccessibleInterface*> hidden = virtualChildren(schematicFace(*m_form));
+        QAccessibleInterface* readouts = hidden.last();
+        QCOMPARE(readouts->role(), QAccessible::StatusBar);
+        QCOMPARE(readouts->child(0)->role(), QAccessible::Notification);
+        QCOMPARE(readouts->child(0)->text(QAccessible::Name), announcement);
+        QCOMPARE(readouts->child(0)->parent(), readouts);
+    }
+};
+
+int main(int argc, char** argv) { return runWindowTest<AccessibilityTest>(argc, argv); }
+
+#include "accessibility_test.moc"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The desktop's screen reader, Orca, hears every press and can review the
+# gates: the program and Orca run on a private X display and session bus with
+# a private home; Space, Enter and a mouse click press buttons, then Orca's
+# flat review walks the window. Orca's own debug log of what it spoke must
+# hold each new bit and sum, and a gate with its updated levels.
+# Usage: orca_test.sh PROGRAM    (exit 77: skipped)
+set -euo pipefail
+
+program=$1
+
+if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
+    # Orca refuses to start beside another of the same user, and stopping the
+    # user's own screen reader is not a test's business.
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "skipped: an Orca of this user is running"
+        exit 77
+    fi
+    work=$(mktemp -d)
+    # ORCA_TEST_KEEP=1 keeps Orca's whole log for a look afterwards.
+    trap '[[ -n "${ORCA_TEST_KEEP:-}" ]] && echo "kept $work" || rm -rf "$work"' EXIT
+    mkdir -p "$work/home" "$work/run"
+    chmod 700 "$work/run"
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+    export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+    export ORCA_TEST_WORK="$work" QT_QPA_PLATFORM=xcb
+    unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+    status=0
+    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program" || status=$?
+    exit "$status"
+fi
+
+# Inside the private display and session bus.
+work=$ORCA_TEST_WORK
+log="$work/orca.log"
+pids=()
+stop() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap stop EXIT
+
+spoken() { grep -a "SPEECH OUTPUT" "$log" | sed -e 's/^[0-9:.]* - SPEECH OUTPUT: //' -e 's/\r$//'; }
+
+# Waits until Orca speaks `text` after the log line `mark`; `what` says
+# what the text stands for.
+mark=0
+remember() { mark=$(wc -l <"$log"); }
+said() { tail -n "+$((mark + 1))" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT" | grep -qF -- "$1"; }
+await() {
+    local text=$1 what=$2 deadline=$((SECONDS + 30))
+    until said "$text"; do
+        if ((SECONDS >= deadline)); then
+            echo "FAIL: Orca did not say \"$text\" ($what). What it said:"
+            spoken | sed 's/^/    /'
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Orca writes its debug log in blocks to a file, but line by line to a
+# terminal: `script` gives it one, and copies every line to the log at once.
+script -q -f -c "sh -c 'echo \$\$ >\"$work/orca.pid\"; exec orca --debug-file=/dev/stdout'" "$log" \
+    >/dev/null 2>&1 </dev/null &
+pids+=($!)
+await "Screen reader on" "Orca starting"
+pids+=("$(cat "$work/orca.pid")")
+
+"$program" >"$work/program.out" 2>&1 &
+pids+=($!)
+await "A bit 3" "the focused button when the window opens"
+window=$(xdotool search --onlyvisible --name "4-bitov" | head -n 1)
+xdotool windowfocus --sync "$window"
+
+# Button1 (A3) has the focus.
+remember
+xdotool key space
+await "checked" "Button1's new state after Space"
+await "A bit 3 is 1. A 8 plus B 0 equals 8." "Button1's new bit and the sum after Space"
+
+# Shift+Tab wraps round to Button8 (B0).
+remember
+xdotool key shift+Tab
+await "B bit 0" "the newly focused Button8"
+remember
+xdotool key space
+await "B bit 0 is 1. A 8 plus B 1 equals 9." "Button8's new bit and the sum after Space"
+remember
+xdotool key Return
+await "B bit 0 is 0. A 8 plus B 0 equals 8." "Button8's new bit and the sum after Enter"
+
+# A click on Button2 (A2), at 40, 32 in the client area.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+remember
+xdotool mousemove "$((X + 48))" "$((Y + 40))" click 1
+await "A bit 2 is 1. A 12 plus B 0 equals 12." "Button2's new bit and the sum after a click"
+
+# Flat review: from the focused line down until the gates of stage 2 speak
+# with the levels that the last press gave them.
+gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
+carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
+remember
+xdotool key KP_Up
+for _ in $(seq 40); do
+    if said "$gate" && said "$carry"; then
+        break
+    fi
+    xdotool key KP_Page_Up
+    sleep 0.2
+done
+await "$gate" "gate N2_2 in flat review"
+await "$carry" "carry C2 in flat review"
+
+echo "Orca said:"
+spoken | sed 's/^/    /'
+echo "1 passed, 0 failed"
