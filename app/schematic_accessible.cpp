@@ -348,6 +348,14 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
 void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
 {
     makeChildren();
+    // The announcement goes first: a screen reader works through the gates'
+    // changes after it, so they do not delay what the user hears.
+    m_announcement->announce(announcement);
+    QAccessibleEvent renamed(m_announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+
     const circuit::Panel& after = view()->panel();
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };
     for (int gate = 0; gate < kGateCount; ++gate) {
@@ -362,11 +370,6 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
             QAccessible::updateAccessibility(&valueChanged);
         }
     }
-    m_announcement->announce(announcement);
-    QAccessibleEvent nameChanged(m_announcement, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace nand_adder

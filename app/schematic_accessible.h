@@ -63,8 +63,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
-    // After a press: every gate whose output or inputs differ from `before`
-    // reports the change, then `announcement` is shown.
+    // After a press: shows `announcement`, then every gate whose output or
+    // inputs differ from `before` reports the change.
     void pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement);
 
     const SchematicView* view() const;

@@ -282,9 +282,9 @@ private slots:
         QTest::newRow("B0 off again") << "18" << 8 << "B bit 0 is 0. A 8 plus B 0 equals 8.";
         QTest::newRow("carry ripples to 16") << "1234" << 8 << "B bit 0 is 1. A 15 plus B 1 equals 16.";
     }
-    // The pressed button's state, a name change for every gate whose levels
-    // changed and only those, a value change for every gate whose output
-    // changed, then the announcement is shown.
+    // The pressed button's new state, then the announcement, then a name
+    // change for every gate whose levels changed and only those, and a value
+    // change for every gate whose output changed.
     void pressSendsWhatChangedAndAnnouncesBitAndSum()
     {
         QFETCH(QString, before);
@@ -302,28 +302,34 @@ private slots:
         const std::vector<EventRecorder::Event>& events = recorder.events();
 
         auto changed = [&](Net net) { return old.level(net) != now.level(net); };
-        std::map<QString, Net> gateByText;
         std::set<Net> renamed;
         std::map<Net, int> values;
-        bool checkedSent = false;
+        int checkedSent = -1;
         int shown = -1;
+        int firstGate = -1;
         for (int i = 0; i < int(events.size()); ++i) {
             const EventRecorder::Event& event = events[i];
-            if (event.type == QAccessible::StateChanged && event.changed.checked)
-                checkedSent = event.name == m_form->button(button)->accessibleName();
+            if (event.type == QAccessible::StateChanged && event.changed.checked) {
+                QCOMPARE(event.name, m_form->button(button)->accessibleName());
+                checkedSent = i;
+            }
             if (event.type == QAccessible::ObjectShow) {
+                QCOMPARE(shown, -1);
                 QCOMPARE(event.name, announcement);
                 shown = i;
             }
             if (const std::optional<Net> gate = gateNamed(event.name)) {
+                if (firstGate < 0)
+                    firstGate = i;
                 if (event.type == QAccessible::NameChanged)
                     renamed.insert(*gate);
                 if (event.type == QAccessible::ValueChanged)
                     values[*gate] = event.value.toInt();
             }
         }
-        QVERIFY(checkedSent);
-        QCOMPARE(shown, int(events.size()) - 1);
+        QVERIFY(checkedSent >= 0);
+        QVERIFY(shown > checkedSent);
+        QVERIFY(firstGate > shown);
 
         for (const circuit::Gate& gate : circuit::kGates) {
             const bool levelsChanged = changed(gate.output) || changed(gate.first) || changed(gate.second);
