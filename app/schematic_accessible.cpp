@@ -339,9 +339,9 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
 {
     if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
         return widget;
-    for (int stage = 0; stage < kStageCount; ++stage)
-        if (m_stages[stage] && m_stages[stage]->childAt(x, y))
-            return m_stages[stage];
+    for (int index = 0; index < kStageCount; ++index)
+        if (QAccessibleInterface* group = stage(index); group->childAt(x, y))
+            return group;
     return nullptr;
 }
 

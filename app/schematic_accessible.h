@@ -60,7 +60,7 @@ public:
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
+    int indexOfChild(const QAccessibleInterface* item) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
     // After a press: shows `announcement`, then every gate whose output or

@@ -333,11 +333,11 @@ private slots:
 
         for (const circuit::Gate& gate : circuit::kGates) {
             const bool levelsChanged = changed(gate.output) || changed(gate.first) || changed(gate.second);
-            QVERIFY2(renamed.count(gate.output) == (levelsChanged ? 1 : 0), circuit::netName(gate.output).data());
+            QVERIFY2(renamed.contains(gate.output) == levelsChanged, qPrintable(nameOf(gate.output)));
             if (changed(gate.output))
                 QCOMPARE(values.at(gate.output), int(now.level(gate.output)));
             else
-                QVERIFY(!values.count(gate.output));
+                QVERIFY(!values.contains(gate.output));
         }
 
         const QList<QAccessibleInterface*> hidden = virtualChildren(schematicFace(*m_form));
