@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> qtArgumentTexts = parsed.qtArguments;
     std::vector<char*> qtArguments;
+    qtArguments.reserve(qtArgumentTexts.size() + 1);
     for (std::string& argument : qtArgumentTexts)
         qtArguments.push_back(argument.data());
     qtArguments.push_back(nullptr);
