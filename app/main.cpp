@@ -53,6 +53,9 @@ int main(int argc, char** argv)
 
     nand_adder::TForm1 Form1;
     Form1.setZoom(parsed.options.zoom);
+    Form1.setSlowMotion(parsed.options.slowStepMilliseconds);
+    Form1.setMarks(parsed.options.marks);
+    Form1.setPalette(parsed.options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
     Form1.show();
     // The icon is drawn while the server maps the window, not before.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(nand_adder::applicationIcon()); });

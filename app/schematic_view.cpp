@@ -15,10 +15,10 @@ schematic::FrameBuffer frameBufferOf(QImage& image)
     return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
 }
 
-QImage schematicImage(const circuit::Panel& panel)
+QImage schematicImage(const circuit::Panel& panel, const schematic::View& view)
 {
     QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
-    schematic::paintSchematic(frameBufferOf(image), panel);
+    schematic::paintSchematic(frameBufferOf(image), panel, view);
     return image;
 }
 
@@ -34,8 +34,32 @@ SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
 void SchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
                                  const circuit::Panel& after)
 {
-    schematic::findChangedAreas(before, after, m_changed);
-    schematic::repaintChangedAreas(frameBufferOf(m_image), after, m_changed);
+    repaintChanges(before, after, m_view);
+}
+
+void SchematicView::setView(const schematic::View& view, const circuit::Panel& panel)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    schematic::paintSchematic(frameBufferOf(m_image), panel, m_view);
+    update();
+}
+
+void SchematicView::showStep(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                             std::optional<circuit::Net> markedGate)
+{
+    schematic::View view = m_view;
+    view.markedGate = markedGate;
+    repaintChanges(before, after, view);
+}
+
+void SchematicView::repaintChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                                   const schematic::View& view)
+{
+    schematic::findChangedAreas(before, m_view, after, view, m_changed);
+    m_view = view;
+    schematic::repaintChangedAreas(frameBufferOf(m_image), after, m_changed, m_view);
     QRect changed;
     for (int i = 0; i < m_changed.count; ++i) {
         const schematic::Rect area = m_changed.area(i);

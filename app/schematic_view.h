@@ -10,13 +10,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 namespace nand_adder {
 
 // The painter's view of a Format_RGB32 image: the same pixels, no copy.
 schematic::FrameBuffer frameBufferOf(QImage& image);
 
 // The drawing alone (740 x 457), as the core paints it for `panel`.
-QImage schematicImage(const circuit::Panel& panel);
+QImage schematicImage(const circuit::Panel& panel, const schematic::View& view = {});
 
 class SchematicView : public QWidget {
     Q_OBJECT
@@ -33,6 +35,14 @@ public:
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
 
+    // Marks and palette; a change repaints the whole frame for `panel`.
+    void setView(const schematic::View& view, const circuit::Panel& panel);
+    const schematic::View& view() const { return m_view; }
+    // A step of slow motion: repaints where shown flags or marks changed and
+    // moves the gate frame to `markedGate` (none: no frame).
+    void showStep(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                  std::optional<circuit::Net> markedGate);
+
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
 
@@ -46,10 +56,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
+                        const schematic::View& view);
+
     const circuit::Panel* m_panel;
     QImage m_image;
     int m_zoom = 1;
     schematic::ChangedAreas m_changed;
+    schematic::View m_view;
 };
 
 }  // namespace nand_adder

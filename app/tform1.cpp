@@ -1,14 +1,17 @@
 #include "tform1.h"
 
+#include "command_line.h"
 #include "control_table.h"
 
 #include "circuit/toggle.h"
 #include "schematic/scene.h"
 
-#include "command_line.h"
-
 #include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QShortcut>
 
 #include <algorithm>
@@ -22,6 +25,9 @@ constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
     &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click,
     &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button8Click,
 };
+
+// The step times the menu offers; the program's default is one of them.
+constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMilliseconds, 500, 1000};
 
 QString buttonName(circuit::Net input)
 {
@@ -42,7 +48,8 @@ QString buttonDescription(circuit::Net input)
 TForm1::TForm1()
     : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize),
       m_panel(circuit::startPanel()),
-      m_schematic(new SchematicView(nullptr, m_panel))
+      m_schematic(new SchematicView(nullptr, m_panel)),
+      m_slowMotion(&m_timerClock, [this](const circuit::SteppedPanel& stepped) { showStep(stepped); })
 {
     // Created in painting order: a later control lies above an earlier one.
     for (const schematic::SceneEntry& item : schematic::kScene) {
@@ -63,6 +70,7 @@ TForm1::TForm1()
     }
     showCaptions();
     setCanvas(m_schematic);
+    buildViewMenu();
     m_buttons[0]->setFocus(Qt::OtherFocusReason);
 
     const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
@@ -96,8 +104,17 @@ void TForm1::Button6Click() { press(6); }
 void TForm1::Button7Click() { press(7); }
 void TForm1::Button8Click() { press(8); }
 
+// A press during a playback first shows that playback's end, so no press is
+// lost and the last picture is always that of instant presses.
 void TForm1::press(int button)
 {
+    m_slowMotion.finish();
+    if (m_stepMilliseconds) {
+        m_playedPress = {button, m_panel.overlayShown};
+        circuit::Panel after = m_panel;
+        m_slowMotion.play(circuit::toggleInSteps(after, button), *m_stepMilliseconds);
+        return;
+    }
     const auto before = m_panel.overlayShown;
     circuit::toggle(m_panel, button);
     m_schematic->showChanges(before, m_panel);
@@ -105,6 +122,137 @@ void TForm1::press(int button)
     // What a screen reader says after the press; nothing to do while none listens.
     if (QAccessible::isActive())
         m_schematic->announcePress(before, button, m_buttons[button - 1]->accessibleName());
+}
+
+// The gate of a gate step is framed; the captions change with the step
+// that changes them, so buttons and labels (and their accessible texts)
+// follow the drawing.
+void TForm1::showStep(const circuit::SteppedPanel& stepped)
+{
+    const auto before = m_panel.overlayShown;
+    m_panel = stepped.panel;
+    std::optional<circuit::Net> markedGate;
+    if (stepped.step.kind == circuit::StepKind::Gate)
+        markedGate = stepped.step.net;
+    m_schematic->showStep(before, m_panel, markedGate);
+    showCaptions();
+    // The press is announced when its sum shows, as an instant press is.
+    if (stepped.step.kind == circuit::StepKind::SumReadouts && QAccessible::isActive())
+        m_schematic->announcePress(m_playedPress.before, m_playedPress.button,
+                                   m_buttons[m_playedPress.button - 1]->accessibleName());
+}
+
+void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
+{
+    if (!stepMilliseconds)
+        m_slowMotion.finish();
+    m_stepMilliseconds = stepMilliseconds;
+    showViewsInMenu();
+}
+
+void TForm1::setMarks(bool shown)
+{
+    schematic::View view = m_schematic->view();
+    view.marks = shown;
+    m_schematic->setView(view, m_panel);
+    showViewsInMenu();
+}
+
+void TForm1::setPalette(schematic::Palette palette)
+{
+    schematic::View view = m_schematic->view();
+    view.palette = palette;
+    m_schematic->setView(view, m_panel);
+    showViewsInMenu();
+}
+
+void TForm1::setStepClock(StepClock* clock) { m_slowMotion.setClock(clock ? clock : &m_timerClock); }
+
+void TForm1::buildViewMenu()
+{
+    m_viewMenu = new QMenu(this);
+    m_slowAction = m_viewMenu->addAction(QStringLiteral("&Slow motion"));
+    m_slowAction->setCheckable(true);
+    connect(m_slowAction, &QAction::toggled, this, [this](bool on) {
+        const QAction* speed = m_speedGroup->checkedAction();
+        setSlowMotion(on ? std::optional<int>(speed ? speed->data().toInt() : kDefaultStepMilliseconds)
+                         : std::nullopt);
+    });
+
+    m_speedGroup = new QActionGroup(this);
+    const auto addSpeed = [this](int milliseconds) {
+        QAction* speed = m_viewMenu->addAction(QStringLiteral("%1 ms per step").arg(milliseconds));
+        speed->setCheckable(true);
+        speed->setData(milliseconds);
+        m_speedGroup->addAction(speed);
+        return speed;
+    };
+    for (int milliseconds : kPresetStepMilliseconds)
+        addSpeed(milliseconds)->setChecked(milliseconds == kDefaultStepMilliseconds);
+    m_otherSpeedAction = addSpeed(kDefaultStepMilliseconds);
+    m_otherSpeedAction->setVisible(false);
+    // Choosing a speed also switches slow motion on.
+    connect(m_speedGroup, &QActionGroup::triggered, this,
+            [this](const QAction* speed) { setSlowMotion(speed->data().toInt()); });
+
+    m_viewMenu->addSeparator();
+    m_marksAction = m_viewMenu->addAction(QStringLiteral("0 and 1 &marks"));
+    m_marksAction->setCheckable(true);
+    connect(m_marksAction, &QAction::toggled, this, &TForm1::setMarks);
+    m_paletteAction = m_viewMenu->addAction(QStringLiteral("&Colour-blind palette"));
+    m_paletteAction->setCheckable(true);
+    connect(m_paletteAction, &QAction::toggled, this, [this](bool on) {
+        setPalette(on ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
+    });
+
+    auto* open = new QAction(this);
+    open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    open->setShortcutContext(Qt::WindowShortcut);
+    connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
+    addAction(open);
+}
+
+// The check marks follow the views however they were set.
+void TForm1::showViewsInMenu()
+{
+    if (!m_viewMenu)
+        return;
+    const QSignalBlocker blockSlow(m_slowAction);
+    const QSignalBlocker blockMarks(m_marksAction);
+    const QSignalBlocker blockPalette(m_paletteAction);
+    m_slowAction->setChecked(m_stepMilliseconds.has_value());
+    m_marksAction->setChecked(m_schematic->view().marks);
+    m_paletteAction->setChecked(m_schematic->view().palette == schematic::Palette::ColourBlind);
+    if (!m_stepMilliseconds)
+        return;
+    const int milliseconds = *m_stepMilliseconds;
+    bool preset = false;
+    for (QAction* speed : m_speedGroup->actions()) {
+        if (speed != m_otherSpeedAction && speed->data().toInt() == milliseconds) {
+            speed->setChecked(true);
+            preset = true;
+        }
+    }
+    m_otherSpeedAction->setVisible(!preset);
+    if (!preset) {
+        m_otherSpeedAction->setText(QStringLiteral("%1 ms per step").arg(milliseconds));
+        m_otherSpeedAction->setData(milliseconds);
+        m_otherSpeedAction->setChecked(true);
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_viewMenu->popup(event->globalPos());
+    event->accept();
+}
+
+// From the keyboard the menu opens at the focused button.
+void TForm1::openViewMenuAtFocus()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* anchor = focused && isAncestorOf(focused) ? focused : m_schematic;
+    m_viewMenu->popup(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
 }
 
 void TForm1::showCaptions()
@@ -136,9 +284,11 @@ QImage TForm1::renderClientArea()
     return image;
 }
 
-QImage TForm1::clientAreaAfter(const std::vector<int>& presses)
+QImage TForm1::clientAreaAfter(const std::vector<int>& presses, const schematic::View& view)
 {
     TForm1 form;
+    form.setMarks(view.marks);
+    form.setPalette(view.palette);
     form.show();
     // Active, so the focused button shows its focus frame on every platform.
     form.activateWindow();
@@ -148,6 +298,32 @@ QImage TForm1::clientAreaAfter(const std::vector<int>& presses)
     // Let the window lay itself out and repaint, as it would on screen.
     QApplication::processEvents();
     return form.renderClientArea();
+}
+
+std::vector<QImage> TForm1::clientAreaSteps(const std::vector<int>& presses, const std::vector<int>& steppedPresses,
+                                            const schematic::View& view)
+{
+    TForm1 form;
+    form.setMarks(view.marks);
+    form.setPalette(view.palette);
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    for (int button : presses)
+        form.button(button)->click();
+    ManualStepClock clock;
+    form.setStepClock(&clock);
+    form.setSlowMotion(kDefaultStepMilliseconds);
+    std::vector<QImage> frames;
+    for (int button : steppedPresses) {
+        form.button(button)->click();
+        do {
+            QApplication::processEvents();
+            frames.push_back(form.renderClientArea());
+        } while (clock.advance());
+    }
+    form.setStepClock(nullptr);
+    return frames;
 }
 
 }  // namespace nand_adder

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "schematic_view.h"
+#include "slow_motion.h"
+#include "step_clock.h"
 #include "tbutton.h"
 #include "tform.h"
 #include "tlabel.h"
@@ -12,7 +14,13 @@
 #include "circuit/panel.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
+
+class QAction;
+class QActionGroup;
+class QMenu;
 
 namespace nand_adder {
 
@@ -42,7 +50,30 @@ public:
     // The client area of a new, shown and active window after `presses`
     // (buttons 1..8, clicked in order): what the snapshot tool and the
     // reference images show. Needs the application object.
-    static QImage clientAreaAfter(const std::vector<int>& presses);
+    static QImage clientAreaAfter(const std::vector<int>& presses, const schematic::View& view = {});
+    // The client area at each step of slow motion while `steppedPresses` are
+    // played one after another, from the state `presses` reach instantly.
+    static std::vector<QImage> clientAreaSteps(const std::vector<int>& presses,
+                                               const std::vector<int>& steppedPresses,
+                                               const schematic::View& view = {});
+
+    // The views, all off in a new window; nothing remembers them.
+    // Slow motion: milliseconds per step (kMinStepMilliseconds ..
+    // kMaxStepMilliseconds), or none for instant presses. Switching it off
+    // finishes a running playback.
+    void setSlowMotion(std::optional<int> stepMilliseconds);
+    std::optional<int> slowMotion() const { return m_stepMilliseconds; }
+    void setMarks(bool shown);
+    void setPalette(schematic::Palette palette);
+    const schematic::View& view() const { return m_schematic->view(); }
+    bool isPlaying() const { return m_slowMotion.isPlaying(); }
+    // What paces slow motion; nullptr: the window's own timer. `clock` must
+    // outlive its use. A running playback is finished first.
+    void setStepClock(StepClock* clock);
+
+    // The menu of views that the right mouse button, the Menu key and
+    // Shift+F10 open.
+    QMenu* viewMenu() const { return m_viewMenu; }
 
 public slots:
     void Button1Click();
@@ -57,16 +88,35 @@ public slots:
 protected:
     // Tab, Shift+Tab and the arrow keys cycle through the eight buttons only.
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void press(int button);
     void showCaptions();
+    void showStep(const circuit::SteppedPanel& stepped);
+    void buildViewMenu();
+    void showViewsInMenu();
+    void openViewMenuAtFocus();
 
-    circuit::Panel m_panel;
+    circuit::Panel m_panel;  // as shown: during slow motion, the step on screen
     int m_zoom = 1;
     SchematicView* m_schematic;
     std::array<TLabel*, circuit::kLabelCount> m_labels{};
     std::array<TButton*, circuit::kButtonCount> m_buttons{};
+
+    TimerStepClock m_timerClock;
+    SlowMotion m_slowMotion;
+    struct PlayedPress {
+        int button = 1;
+        std::array<bool, circuit::kOverlayTotal> before{};  // the shown flags before it
+    } m_playedPress;
+    std::optional<int> m_stepMilliseconds;
+    QMenu* m_viewMenu = nullptr;
+    QAction* m_slowAction = nullptr;
+    QActionGroup* m_speedGroup = nullptr;
+    QAction* m_otherSpeedAction = nullptr;  // a speed from the command line that no preset has
+    QAction* m_marksAction = nullptr;
+    QAction* m_paletteAction = nullptr;
 };
 
 }  // namespace nand_adder

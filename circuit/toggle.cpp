@@ -78,7 +78,7 @@ std::vector<int> pressesToReach(int a, int b)
     return presses;
 }
 
-bool toggle(Panel& panel, int button, ToggleTrace* trace)
+bool toggle(Panel& panel, int button, ToggleTrace* trace, const StepObserver* steps)
 {
     if (!isButton(button))
         return false;
@@ -93,11 +93,31 @@ bool toggle(Panel& panel, int button, ToggleTrace* trace)
     for (int i = 2; i <= overlayCount(input); ++i)
         writeOverlay(panel, input, i, level, trace);
 
+    const auto stepDone = [&panel, steps](StepKind kind, Net net) {
+        if (steps)
+            (*steps)(ToggleStep{kind, net}, panel);
+    };
+    stepDone(StepKind::Input, input);
     refreshOperandReadouts(panel, trace);
-    for (Net output : gatesEvaluatedBy(button))
+    stepDone(StepKind::OperandReadouts, input);
+    for (Net output : gatesEvaluatedBy(button)) {
         evaluate(panel, gateDriving(output), trace);
+        stepDone(StepKind::Gate, output);
+    }
     refreshSumReadouts(panel, trace);
+    stepDone(StepKind::SumReadouts, input);
     return true;
+}
+
+std::vector<SteppedPanel> toggleInSteps(Panel& panel, int button)
+{
+    std::vector<SteppedPanel> stepped;
+    stepped.reserve(gatesEvaluatedBy(button).size() + 3);
+    const StepObserver keep = [&stepped](const ToggleStep& step, const Panel& after) {
+        stepped.push_back({step, after});
+    };
+    toggle(panel, button, nullptr, &keep);
+    return stepped;
 }
 
 }  // namespace circuit

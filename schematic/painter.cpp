@@ -6,6 +6,9 @@
 namespace schematic {
 
 namespace {
+static_assert(std::none_of(kMarkBoxes.begin(), kMarkBoxes.end(), [](const Rect& box) { return box.isEmpty(); }),
+              "every gate's mark has a free place beside its output");
+
 std::uint32_t* pixelAddress(const FrameBuffer& frame, int x, int y) { return frame.data + y * frame.stride + x; }
 
 // `area` lies inside the frame.
@@ -25,7 +28,7 @@ void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, R
     }
 }
 
-void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip)
+void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip, Palette palette)
 {
     const Picture& picture = schematic::picture(pictureOf(item));
     const Rect pictureBox{item.x, item.y, picture.width, picture.height};
@@ -34,26 +37,59 @@ void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip)
         return;
     if (picture.pixels)
         blit(frame, picture, item.x, item.y, area);
-    else
+    else if (palette == Palette::Classic)
         fill(frame, area, picture.solid);
+    else
+        fill(frame, area, levelColour(palette, isOverlay(item.kind)));  // the solid pictures are the wires
 }
-// For each overlay, the picture items whose extent meets the overlay's, in
-// scene order: all that a repaint of the overlay's area has to visit.
+
+// The frame's four sides, each clipped to `clip`.
+void paintGateFrame(const FrameBuffer& frame, Net gate, Rect clip)
+{
+    const Rect box = gateFrameBox(gate);
+    const int w = kGateFrameWidth;
+    for (const Rect side : {Rect{box.x, box.y, box.width, w}, Rect{box.x, box.bottom() - w, box.width, w},
+                            Rect{box.x, box.y, w, box.height}, Rect{box.right() - w, box.y, w, box.height}}) {
+        const Rect area = side.intersected(clip);
+        if (!area.isEmpty())
+            fill(frame, area, kGateMarkColour);
+    }
+}
+
+// The digits of the gates' output levels, each clipped to `clip`. A mark
+// lies on the window colour, so only its ink is painted.
+void paintMarks(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip)
+{
+    for (int g = 0; g < circuit::kGateCount; ++g) {
+        const Rect box = kMarkBoxes[g];
+        const Rect area = box.intersected(clip);
+        if (area.isEmpty())
+            continue;
+        const auto& glyph = kMarkGlyphs[panel.level(circuit::kGates[g].output) ? 1 : 0];
+        for (int y = area.y; y < area.bottom(); ++y)
+            for (int x = area.x; x < area.right(); ++x)
+                if ((glyph[y - box.y] >> (kMarkWidth - 1 - (x - box.x))) & 1)
+                    *pixelAddress(frame, x, y) = rgb32(kMarkColour);
+    }
+}
+
+// For each area, the picture items whose extent meets it, in scene order:
+// all that a repaint of the area has to visit.
 class OverlapIndex {
 public:
     OverlapIndex()
     {
-        for (int id = 0; id < circuit::kOverlayTotal; ++id) {
-            const Rect area = extent(kScene[kOverlayItems[id]]);
+        for (int id = 0; id < kAreaCount; ++id) {
+            const Rect area = areaRect(id);
             for (int i = 0; i < kSceneEntryCount; ++i)
                 if (!isControl(kScene[i].kind) && extent(kScene[i]).intersects(area))
                     m_items[id].push_back(std::int16_t(i));
         }
     }
-    const std::vector<std::int16_t>& itemsMeeting(int overlayId) const { return m_items[overlayId]; }
+    const std::vector<std::int16_t>& itemsMeeting(int areaId) const { return m_items[areaId]; }
 
 private:
-    std::array<std::vector<std::int16_t>, circuit::kOverlayTotal> m_items;
+    std::array<std::vector<std::int16_t>, kAreaCount> m_items;
 };
 
 const OverlapIndex& overlapIndex()
@@ -68,20 +104,33 @@ bool isShown(const SceneEntry& item, const circuit::Panel& panel)
     return !isOverlay(item.kind) || panel.overlayShownAt(item.net, item.overlayIndex);
 }
 
-void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip)
+Rect areaRect(int areaId)
+{
+    if (areaId < kMarkAreaBase)
+        return extent(kScene[kOverlayItems[areaId]]);
+    if (areaId < kGateFrameAreaBase)
+        return kMarkBoxes[areaId - kMarkAreaBase];
+    return gateFrameBox(circuit::kGates[areaId - kGateFrameAreaBase].output);
+}
+
+void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view)
 {
     clip = clip.intersected(frame.bounds());
     if (clip.isEmpty())
         return;
     fill(frame, clip, kWindowColour);
+    if (view.markedGate)
+        paintGateFrame(frame, *view.markedGate, clip);
     for (const SceneEntry& item : kScene)
         if (!isControl(item.kind) && isShown(item, panel))
-            paintItem(frame, item, clip);
+            paintItem(frame, item, clip, view.palette);
+    if (view.marks)
+        paintMarks(frame, panel, clip);
 }
 
-void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel)
+void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view)
 {
-    paintSchematic(frame, panel, frame.bounds());
+    paintSchematic(frame, panel, frame.bounds(), view);
 }
 
 void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
@@ -90,11 +139,30 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
     changed.count = 0;
     for (int id = 0; id < circuit::kOverlayTotal; ++id) {
         if (before[id] != after.overlayShown[id])
-            changed.overlayIds[changed.count++] = std::int16_t(id);
+            changed.areaIds[changed.count++] = std::int16_t(id);
     }
 }
 
-void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed)
+void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const View& viewBefore,
+                      const circuit::Panel& after, const View& viewAfter, ChangedAreas& changed)
+{
+    findChangedAreas(before, after, changed);
+    if (viewAfter.marks) {
+        for (int g = 0; g < circuit::kGateCount; ++g) {
+            const int reference = circuit::overlayBase(circuit::kGates[g].output);
+            if (before[reference] != after.overlayShown[reference])
+                changed.areaIds[changed.count++] = std::int16_t(kMarkAreaBase + g);
+        }
+    }
+    if (viewBefore.markedGate != viewAfter.markedGate) {
+        for (const auto& gate : {viewBefore.markedGate, viewAfter.markedGate})
+            if (gate)
+                changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + gateNumber(*gate));
+    }
+}
+
+void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed,
+                         const View& view)
 {
     const OverlapIndex& index = overlapIndex();
     for (int i = 0; i < changed.count; ++i) {
@@ -102,9 +170,13 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
         if (clip.isEmpty())
             continue;
         fill(frame, clip, kWindowColour);
-        for (std::int16_t item : index.itemsMeeting(changed.overlayIds[i]))
+        if (view.markedGate)
+            paintGateFrame(frame, *view.markedGate, clip);
+        for (std::int16_t item : index.itemsMeeting(changed.areaIds[i]))
             if (isShown(kScene[item], panel))
-                paintItem(frame, kScene[item], clip);
+                paintItem(frame, kScene[item], clip, view.palette);
+        if (view.marks)
+            paintMarks(frame, panel, clip);
     }
 }
 

@@ -8,9 +8,12 @@
 // top-left corner of the window's client area. Labels and buttons are not
 // painted here; they lie above the drawing and no picture item that follows
 // them in the painting order overlaps them.
+//
+// Every function takes a View (view.h); the default is the classic look.
 #pragma once
 
 #include "scene.h"
+#include "view.h"
 
 #include "circuit/panel.h"
 
@@ -35,26 +38,43 @@ struct FrameBuffer {
 // an overlay exactly while its net is 1.
 bool isShown(const SceneEntry& item, const circuit::Panel& panel);
 
-// Fills `clip` with the window colour, then paints every shown item in scene
-// order, each clipped to its extent and to `clip`. The pixels inside `clip`
-// are exactly those of a full repaint; pixels outside it are untouched.
-void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip);
-void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel);
+// Fills `clip` with the window colour, then paints the marked gate's frame,
+// every shown item in scene order, each clipped to its extent and to
+// `clip`, and the marks. The pixels inside `clip` are exactly those of a
+// full repaint; pixels outside it are untouched.
+void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view = {});
+void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view = {});
 
-// What a press changed on screen: the extents of the overlay items whose
-// shown flag differs between the flags before the press and the panel after.
+// The areas a repaint can be asked for, numbered: the extent of each
+// overlay (its circuit::overlayId), then each gate's mark, then each gate's
+// frame (both by gateNumber).
+inline constexpr int kMarkAreaBase = circuit::kOverlayTotal;
+inline constexpr int kGateFrameAreaBase = kMarkAreaBase + circuit::kGateCount;
+inline constexpr int kAreaCount = kGateFrameAreaBase + circuit::kGateCount;
+Rect areaRect(int areaId);
+
+// What changed on screen between two states and views: the extents of the
+// overlays whose shown flag differs, with marks shown the marks of the gates
+// whose level differs, and the frames of the gates marked before and after
+// when they differ. A change of marks or palette is a change of the whole
+// frame, which paintSchematic makes.
 struct ChangedAreas {
-    std::array<std::int16_t, circuit::kOverlayTotal> overlayIds;  // circuit::overlayId
+    std::array<std::int16_t, kAreaCount> areaIds;
     int count = 0;
 
-    // 0 <= i < count: the extent of the i-th changed overlay.
-    Rect area(int i) const { return extent(kScene[kOverlayItems[overlayIds[i]]]); }
+    // 0 <= i < count: the i-th changed area.
+    Rect area(int i) const { return areaRect(areaIds[i]); }
 };
 void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
                       ChangedAreas& changed);
+// `view` and `after` differ in marks and palette only where the caller
+// repaints the whole frame anyway; their marked gates may differ.
+void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, const View& viewBefore,
+                      const circuit::Panel& after, const View& viewAfter, ChangedAreas& changed);
 
-// Repaints exactly the changed areas, each as paintSchematic(frame, panel, area)
-// would, but visiting only the items that overlap the area.
-void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed);
+// Repaints exactly the changed areas, each as paintSchematic(frame, panel,
+// area, view) would, but visiting only the items that overlap the area.
+void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed,
+                         const View& view = {});
 
 }  // namespace schematic

@@ -1,8 +1,11 @@
-// nand-adder-snapshot: renders the adder in any state to a PNG or PPM file.
+// nand-adder-snapshot: renders the adder in any state to a PNG or PPM file,
+// and the steps of presses as text or as one image per step.
 #include "output_file.h"
 #include "snapshot_options.h"
+#include "step_trace.h"
 
 #include "application.h"
+#include "plain_text.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
@@ -14,12 +17,16 @@
 #include <QImage>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
 constexpr int kBadInput = 2;
+
 
 int refuse(const std::string& message)
 {
@@ -31,32 +38,60 @@ int refuse(const std::string& message)
 // speaks only in its own one-line messages.
 void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
-// The whole client area, labels and buttons included, from the program's
-// own window class rendered offscreen after the same presses.
-QImage renderWindow(const std::vector<int>& presses)
+// The program's own window class, rendered offscreen.
+std::unique_ptr<QApplication> startOffscreen()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
     nand_adder::preventSessionBusLaunch();
-    int argc = 1;
-    char name[] = "nand-adder-snapshot";
-    char* argv[] = {name, nullptr};
+    static int argc = 1;
+    static char name[] = "nand-adder-snapshot";
+    static char* argv[] = {name, nullptr};
     nand_adder::prepareScaling();
-    QApplication app(argc, argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
     nand_adder::applyClassicLook();
-    return nand_adder::TForm1::clientAreaAfter(presses);
+    return app;
 }
 
-// Encodes the whole image in memory first, so nothing is written unless
-// encoding succeeded.
-std::string writeImage(const QImage& image, const std::string& path, snapshot::ImageFormat format)
+QImage scaled(const QImage& image, int scale)
 {
-    QByteArray encoded;
+    if (scale <= 1)
+        return image;
+    return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The whole image in memory, so nothing is written unless encoding succeeded.
+bool encode(const QImage& image, snapshot::ImageFormat format, QByteArray& encoded)
+{
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format == snapshot::ImageFormat::Png ? "PNG" : "PPM"))
-        return "could not encode the image";
-    return snapshot::writeOutputFile(path, std::string_view(encoded.constData(), std::size_t(encoded.size())));
+    return image.save(&buffer, format == snapshot::ImageFormat::Png ? "PNG" : "PPM");
+}
+
+std::string_view bytesOf(const QByteArray& encoded)
+{
+    return {encoded.constData(), std::size_t(encoded.size())};
+}
+
+// Every step image, or none: when one cannot be written, those written
+// before it are removed again.
+std::string writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
+                        snapshot::ImageFormat format)
+{
+    std::vector<std::filesystem::path> written;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::filesystem::path path =
+            std::filesystem::path(folder) / snapshot::frameFileName(int(i) + 1, int(frames.size()), format);
+        const std::string error = snapshot::writeOutputFile(path.string(), bytesOf(frames[i]));
+        if (!error.empty()) {
+            std::error_code ignored;
+            for (const std::filesystem::path& done : written)
+                std::filesystem::remove(done, ignored);
+            return error;
+        }
+        written.push_back(path);
+    }
+    return {};
 }
 }  // namespace
 
@@ -71,24 +106,80 @@ int main(int argc, char** argv)
         std::fputs(snapshot::usage().c_str(), stdout);
         return 0;
     }
+    if (!options.framesFolder.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(options.framesFolder, error))
+            return refuse("--frames: " + nand_adder::quoted(options.framesFolder) + " is not an existing folder");
+    }
 
-    std::vector<int> presses = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
+    schematic::View view;
+    view.marks = options.marks;
+    view.palette = options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+
+    const std::vector<int> setup = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
+    std::vector<int> presses = setup;
     presses.insert(presses.end(), options.presses.begin(), options.presses.end());
 
-    QImage image;
-    if (options.schematicOnly) {
-        circuit::Panel panel = circuit::startPanel();
-        for (int button : presses)
-            circuit::toggle(panel, button);
-        image = nand_adder::schematicImage(panel);
-    } else {
-        image = renderWindow(presses);
-    }
-    if (options.scale > 1)
-        image = image.scaled(image.size() * options.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    std::unique_ptr<QApplication> app;
+    if (!options.schematicOnly)
+        app = startOffscreen();
 
-    const std::string error = writeImage(image, options.output, *options.format);
-    if (!error.empty())
-        return refuse(error);
+    std::vector<QByteArray> frames;
+    if (!options.framesFolder.empty()) {
+        const snapshot::ImageFormat format = snapshot::framesFormat(options);
+        std::vector<QImage> images;
+        if (options.schematicOnly) {
+            circuit::Panel panel = circuit::startPanel();
+            for (int button : setup)
+                circuit::toggle(panel, button);
+            for (int button : options.presses) {
+                for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
+                    schematic::View stepView = view;
+                    if (stepped.step.kind == circuit::StepKind::Gate)
+                        stepView.markedGate = stepped.step.net;
+                    images.push_back(nand_adder::schematicImage(stepped.panel, stepView));
+                }
+            }
+        } else {
+            images = nand_adder::TForm1::clientAreaSteps(setup, options.presses, view);
+        }
+        for (const QImage& image : images) {
+            frames.emplace_back();
+            if (!encode(scaled(image, options.scale), format, frames.back()))
+                return refuse("could not encode the step images");
+        }
+    }
+
+    QByteArray encoded;
+    if (!options.output.empty()) {
+        QImage image;
+        if (options.schematicOnly) {
+            circuit::Panel panel = circuit::startPanel();
+            for (int button : presses)
+                circuit::toggle(panel, button);
+            image = nand_adder::schematicImage(panel, view);
+        } else {
+            image = nand_adder::TForm1::clientAreaAfter(presses, view);
+        }
+        if (!encode(scaled(image, options.scale), *options.format, encoded))
+            return refuse("could not encode the image");
+    }
+
+    if (!frames.empty()) {
+        const std::string error = writeFrames(options.framesFolder, frames, snapshot::framesFormat(options));
+        if (!error.empty())
+            return refuse(error);
+    }
+    if (!options.output.empty()) {
+        const std::string error = snapshot::writeOutputFile(options.output, bytesOf(encoded));
+        if (!error.empty())
+            return refuse(error);
+    }
+    if (options.trace) {
+        circuit::Panel panel = circuit::startPanel();
+        for (int button : setup)
+            circuit::toggle(panel, button);
+        std::fputs(snapshot::stepTrace(panel, options.presses).c_str(), stdout);
+    }
     return 0;
 }

@@ -56,14 +56,15 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             options.help = true;
             continue;
         }
-        if (name == "--schematic-only") {
+        if (name == "--schematic-only" || name == "--trace" || name == "--marks") {
             if (!seen.insert(name).second)
                 return fail(name + " is given twice");
-            options.schematicOnly = true;
+            (name == "--trace" ? options.trace : name == "--marks" ? options.marks : options.schematicOnly) = true;
             continue;
         }
         const bool takesValue = name == "--a" || name == "--b" || name == "--press" || name == "-o" ||
-                                name == "--format" || name == "--scale";
+                                name == "--format" || name == "--scale" || name == "--frames" ||
+                                name == "--palette";
         if (!takesValue)
             return fail("unknown option " + quoted(name) + " (see --help)");
         if (!seen.insert(name).second)
@@ -90,6 +91,14 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             if (value.size() != 1 || value[0] < '1' || value[0] > '4')
                 return fail("--scale: " + quoted(value) + " is not a whole number from 1 to 4");
             options.scale = value[0] - '0';
+        } else if (name == "--frames") {
+            if (value.empty())
+                return fail("--frames: the folder name is empty");
+            options.framesFolder = value;
+        } else if (name == "--palette") {
+            if (value != "classic" && value != "colourblind")
+                return fail("--palette: " + quoted(value) + " is neither classic nor colourblind");
+            options.colourBlindPalette = value == "colourblind";
         } else if (name == "--format") {
             if (value == "png")
                 options.format = ImageFormat::Png;
@@ -106,8 +115,15 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
 
     if (options.help)
         return result;
-    if (options.output.empty())
+    const bool steps = options.trace || !options.framesFolder.empty();
+    if (steps && options.presses.empty())
+        return fail(std::string(options.trace ? "--trace" : "--frames") +
+                    " shows the steps of presses: give them with --press DIGITS");
+    if (options.output.empty()) {
+        if (steps)
+            return result;
         return fail("no output file: give -o FILE.png or -o FILE.ppm");
+    }
     if (!options.format) {
         options.format = formatForPath(options.output);
         if (!options.format)
@@ -116,12 +132,24 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     return result;
 }
 
+ImageFormat framesFormat(const Options& options) { return options.format.value_or(ImageFormat::Png); }
+
+std::string frameFileName(int step, int stepCount, ImageFormat format)
+{
+    const std::size_t digits = std::max<std::size_t>(3, std::to_string(stepCount).size());
+    std::string number = std::to_string(step);
+    number.insert(0, digits - std::min(digits, number.size()), '0');
+    return "step-" + number + (format == ImageFormat::Png ? ".png" : ".ppm");
+}
+
 std::string usage()
 {
     return R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
-                           [--schematic-only] [--format png|ppm] -o FILE
+                           [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--format png|ppm] [--trace] [--frames DIR] [-o FILE]
 
-Renders the 4-bit NAND adder in any state to an image file.
+Renders the 4-bit NAND adder in any state to an image file, and shows the
+steps of presses gate by gate, as text or as one image per step.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -129,8 +157,19 @@ Renders the 4-bit NAND adder in any state to an image file.
                    5 to 8 are B3..B0 (e.g. --press 8411)
   --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
+  --marks          write 0 or 1 beside every gate output
+  --palette P      classic (green 0, red 1, the default) or colourblind
+                   (blue 0, orange 1)
   --format F       png or ppm; by default taken from FILE's extension
-  -o FILE          the image to write (.png or .ppm)
+                   (PNG for --frames)
+  --trace          print the steps of the --press presses, one line each:
+                   the gate, its two inputs, its output, whether it changed,
+                   and the five sum bits after it
+  --frames DIR     write one image per step of the --press presses into the
+                   existing folder DIR (step-001.png ...), the gate being
+                   evaluated framed
+  -o FILE          the image to write (.png or .ppm); needed unless --trace
+                   or --frames is given
   --help           show this text
 
 Bad arguments are refused with a one-line message and exit status 2; no file

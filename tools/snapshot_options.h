@@ -19,6 +19,12 @@ struct Options {
     int scale = 1;                      // 1..4
     bool schematicOnly = false;
     bool help = false;
+    // The steps of the --press presses: as text on standard output, and as
+    // one image per step in this folder (empty: none).
+    bool trace = false;
+    std::string framesFolder;
+    bool marks = false;
+    bool colourBlindPalette = false;
 };
 
 struct ParseResult {
@@ -27,6 +33,12 @@ struct ParseResult {
 };
 
 ParseResult parseArguments(const std::vector<std::string>& arguments);
+
+// The format of the step images: --format, else PNG.
+ImageFormat framesFormat(const Options& options);
+// The name of step `step` (1..) of `stepCount` in the --frames folder:
+// step-001.png, with as many digits as the count needs, at least three.
+std::string frameFileName(int step, int stepCount, ImageFormat format);
 
 // The format for `path` by its extension (.png, .ppm, any case).
 std::optional<ImageFormat> formatForPath(const std::string& path);

@@ -1,0 +1,140 @@
+// The views of the schematic beyond the classic look, as parameters of
+// painting, so that every front end that draws the schematic has them:
+//
+//   schematic::View view;
+//   view.marks = true;                                // "0" / "1" beside every gate output
+//   view.palette = schematic::Palette::ColourBlind;   // blue 0, orange 1
+//   view.markedGate = circuit::Net::C0;               // the gate slow motion is evaluating
+//   schematic::paintSchematic(frame, panel, view);
+//
+// A default View is the classic look, pixel for pixel.
+//
+// A mark is a 5 x 7 digit in black beside its gate's output wire, placed
+// from the scene itself: the first free place, nearest the bubble, where
+// the digit and a one-pixel margin around it meet no picture item (in any
+// state, since every overlay lies where it would be shown) and no other mark.
+//
+// The gate being evaluated gets a 2-pixel frame one pixel outside its
+// symbol, painted under every picture item, so wires and the bubble cross
+// it and it covers nothing.
+#pragma once
+
+#include "pictures.h"
+#include "scene.h"
+
+#include "circuit/netlist.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace schematic {
+
+enum class Palette : std::uint8_t { Classic, ColourBlind };
+
+struct View {
+    bool marks = false;
+    Palette palette = Palette::Classic;
+    std::optional<Net> markedGate;  // the output net of a gate; none: no gate is marked
+
+    bool operator==(const View&) const = default;
+};
+
+constexpr Rgb levelColour(Palette palette, bool level)
+{
+    if (palette == Palette::ColourBlind)
+        return level ? kLevel1Orange : kLevel0Blue;
+    return level ? kLevel1Red : kLevel0Green;
+}
+
+// The digits "0" and "1", row by row from the top; bit 4 is the leftmost column.
+inline constexpr int kMarkWidth = 5;
+inline constexpr int kMarkHeight = 7;
+inline constexpr std::array<std::array<std::uint8_t, kMarkHeight>, 2> kMarkGlyphs{{
+    {0b01110, 0b10001, 0b10001, 0b10001, 0b10001, 0b10001, 0b01110},
+    {0b00100, 0b01100, 0b00100, 0b00100, 0b00100, 0b00100, 0b01110},
+}};
+inline constexpr Rgb kMarkColour = kBlack;
+
+inline constexpr int kGateFrameGap = 1;
+inline constexpr int kGateFrameWidth = 2;
+
+// 0..31 in the order of circuit::kGates; `gate` is a gate's output net.
+constexpr int gateNumber(Net gate) { return circuit::index(gate) - circuit::kInputCount; }
+
+// The scene entry of a gate's symbol; `gate` is a gate's output net.
+constexpr const SceneEntry& gateSymbol(Net gate)
+{
+    for (const SceneEntry& item : kScene)
+        if (item.kind == ItemKind::Gate && item.net == gate)
+            return item;
+    return kScene[0];
+}
+
+// The box of the frame around a gate's symbol; the frame is its outer
+// kGateFrameWidth pixels.
+constexpr Rect gateFrameBox(Net gate)
+{
+    const SceneEntry& symbol = gateSymbol(gate);
+    constexpr int kOutside = kGateFrameGap + kGateFrameWidth;
+    return {symbol.x - kOutside, symbol.y - kOutside, kGateWidth + 2 * kOutside, kGateHeight + 2 * kOutside};
+}
+
+namespace detail {
+// The top row of a gate's output wire: 3 rows below its bubble's top.
+constexpr int outputRow(const SceneEntry& symbol)
+{
+    for (const SceneEntry& item : kScene)
+        if (item.kind == ItemKind::Bubble && item.x == symbol.x + kGateWidth - 1 &&
+            (item.y == symbol.y + 12 || item.y == symbol.y + 13))
+            return item.y + 3;
+    return -1000;
+}
+
+template <std::size_t N>
+constexpr bool isFreeForMark(Rect box, const std::array<Rect, N>& placed, int placedCount)
+{
+    const Rect margin{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+    if (!Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(margin))
+        return false;
+    for (const SceneEntry& item : kScene)
+        if (!isControl(item.kind) && extent(item).intersects(margin))
+            return false;
+    for (int i = 0; i < placedCount; ++i)
+        if (placed[i].intersects(margin))
+            return false;
+    return true;
+}
+
+constexpr std::array<Rect, circuit::kGateCount> placeMarks()
+{
+    std::array<Rect, circuit::kGateCount> marks{};
+    for (int g = 0; g < circuit::kGateCount; ++g) {
+        const SceneEntry& symbol = gateSymbol(circuit::kGates[g].output);
+        const int left = symbol.x + kGateWidth + 6;  // one column right of the output wire's start
+        const int row = outputRow(symbol);
+        bool placed = false;
+        // Just above or below the output wire, as near the bubble as there is room.
+        for (int lift = 0; lift <= 12 && !placed; ++lift) {
+            for (int shift = 0; shift <= 30 && !placed; ++shift) {
+                for (const int top : {row - kMarkHeight - 1 - lift, row + 4 + lift}) {
+                    const Rect box{left + shift, top, kMarkWidth, kMarkHeight};
+                    if (isFreeForMark(box, marks, g)) {
+                        marks[g] = box;
+                        placed = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return marks;
+}
+}  // namespace detail
+
+// Indexed by gateNumber.
+inline constexpr std::array<Rect, circuit::kGateCount> kMarkBoxes = detail::placeMarks();
+
+constexpr Rect markBox(Net gate) { return kMarkBoxes[gateNumber(gate)]; }
+
+}  // namespace schematic
