@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,64 @@ inline circuit::Panel panelAt(int a, int b, bool reversed = false)
     for (int button : presses)
         circuit::toggle(panel, button);
     return panel;
+}
+
+// A step of a press rebuilt from the writes the handler records, apart from
+// the handler's step reports: the writes are grouped into steps (the input's
+// overlays with its button caption, the operand labels, each gate's
+// overlays, the sum labels) and applied in order to the panel before the
+// press, each write taking the value it has after the press (the handler
+// writes each overlay and caption once). Only the shown flags and captions
+// are rebuilt, not the readout integers.
+struct RecordedStep {
+    circuit::Panel panel;
+    std::optional<circuit::Net> gate;  // the gate a gate step evaluates
+};
+
+inline std::vector<RecordedStep> stepsFromRecordedWrites(const circuit::Panel& before, int button)
+{
+    circuit::Panel after = before;
+    circuit::ToggleTrace writes;
+    circuit::toggle(after, button, &writes);
+
+    std::vector<RecordedStep> steps;
+    circuit::Panel panel = before;
+    std::string group;
+    bool gatesBegun = false;
+    for (const std::string& write : writes) {
+        std::string key;
+        std::optional<circuit::Net> gate;
+        if (write.rfind("Button", 0) == 0) {
+            key = "input";
+            const int number = std::stoi(write.substr(6));
+            panel.buttonCaptions[number - 1] = after.buttonCaption(number);
+        } else if (write.rfind("Label", 0) == 0) {
+            key = gatesBegun ? "sum" : "operands";
+            const int number = std::stoi(write.substr(5));
+            panel.labelCaptions[number - 1] = after.labelCaption(number);
+        } else {
+            const std::string name = write.substr(0, write.find('.'));
+            const int overlayIndex = std::stoi(write.substr(write.find('.') + 1));
+            circuit::Net net = circuit::Net::A0;
+            for (int n = 0; n < circuit::kNetCount; ++n)
+                if (circuit::netName(circuit::netAt(n)) == name)
+                    net = circuit::netAt(n);
+            const int id = circuit::overlayId(net, overlayIndex);
+            panel.overlayShown[id] = after.overlayShown[id];
+            key = circuit::isInput(net) ? "input" : name;
+            if (!circuit::isInput(net)) {
+                gatesBegun = true;
+                gate = net;
+            }
+        }
+        if (key != group) {
+            steps.push_back({panel, gate});
+            group = key;
+        } else {
+            steps.back().panel = panel;
+        }
+    }
+    return steps;
 }
 
 // Reads one pixel of a frame back.

@@ -1,0 +1,370 @@
+// The window in slow motion, paced by a clock that the test advances (no
+// real waiting), and the menu that switches the views.
+#include "window_test_main.h"
+#include "test_support.h"
+#include "tform1.h"
+
+#include "circuit/toggle.h"
+#include "schematic/view.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using nand_adder::TForm1;
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text which)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : QString();
+}
+
+circuit::Panel afterPresses(circuit::Panel panel, std::initializer_list<int> presses)
+{
+    for (int button : presses)
+        circuit::toggle(panel, button);
+    return panel;
+}
+
+schematic::View viewWith(bool marks, bool colourBlind, std::optional<circuit::Net> gate = std::nullopt)
+{
+    return {marks, colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic, gate};
+}
+
+QAction* menuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&') == text)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+class SlowMotionTest : public QObject {
+    Q_OBJECT
+
+private:
+    nand_adder::ManualStepClock m_clock;
+    std::unique_ptr<TForm1> m_form;
+
+    // A state reached by instant presses, then slow motion from there on.
+    void reach(int a, int b)
+    {
+        m_form->setSlowMotion(std::nullopt);
+        for (int button : circuit::pressesToReach(a, b))
+            m_form->button(button)->click();
+        m_form->setSlowMotion(150);
+    }
+    int playToTheEnd()
+    {
+        int ticks = 0;
+        while (m_clock.advance())
+            ++ticks;
+        return ticks;
+    }
+    int focusedButton() const
+    {
+        for (int b = 1; b <= 8; ++b)
+            if (m_form->button(b)->hasFocus())
+                return b;
+        return 0;
+    }
+    void verifyShows(const circuit::Panel& panel, const schematic::View& view = {})
+    {
+        QCOMPARE(m_form->panel().overlayShown, panel.overlayShown);
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(panel, view));
+        for (int b = 1; b <= 8; ++b)
+            QCOMPARE(m_form->button(b)->caption().toStdString(), panel.buttonCaption(b));
+        for (int l = 1; l <= 13; ++l)
+            QCOMPARE(m_form->label(l)->caption().toStdString(), panel.labelCaption(l));
+    }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->setStepClock(&m_clock);
+        m_form->setSlowMotion(150);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void lastStepEqualsTheInstantPress_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("button");
+        for (const auto& [a, b] : {std::pair{0, 0}, {14, 1}, {15, 0}, {15, 15}, {9, 6}, {7, 9}})
+            for (int button = 1; button <= 8; ++button)
+                QTest::addRow("%d+%d Button%d", a, b, button) << a << b << button;
+    }
+    void lastStepEqualsTheInstantPress()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, button);
+        reach(a, b);
+        const circuit::Panel instant = afterPresses(testing_support::panelAt(a, b), {button});
+        QTest::mouseClick(m_form->button(button), Qt::LeftButton);
+        QVERIFY(m_form->isPlaying());
+        // One tick fewer than steps: the first step shows at the press.
+        QCOMPARE(playToTheEnd(), int(circuit::gatesEvaluatedBy(button).size()) + 2);
+        QVERIFY(!m_form->isPlaying());
+        QCOMPARE(m_form->panel(), instant);
+        verifyShows(instant);
+        QCOMPARE(focusedButton(), button);
+    }
+
+    // Each frame of the playback is the frame of the handler's recorded
+    // writes up to that step, with the step's gate framed, in any view; the
+    // captions change at the step whose writes change them.
+    void stepFramesEqualTheFramesOfTheRecordedWrites_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<bool>("colourBlind");
+        QTest::newRow("14+1 A0") << 14 << 1 << 4 << false << false;
+        QTest::newRow("14+1 A0 marks") << 14 << 1 << 4 << true << false;
+        QTest::newRow("15+0 B0 colour-blind") << 15 << 0 << 8 << false << true;
+        QTest::newRow("5+10 B1 both") << 5 << 10 << 7 << true << true;
+        QTest::newRow("0+0 A3") << 0 << 0 << 1 << false << false;
+        QTest::newRow("15+15 B2 marks") << 15 << 15 << 6 << true << false;
+    }
+    void stepFramesEqualTheFramesOfTheRecordedWrites()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, button);
+        QFETCH(bool, marks);
+        QFETCH(bool, colourBlind);
+        reach(a, b);
+        m_form->setMarks(marks);
+        m_form->setPalette(colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
+        const auto recorded = testing_support::stepsFromRecordedWrites(m_form->panel(), button);
+        m_form->button(button)->click();
+        for (std::size_t i = 0; i < recorded.size(); ++i) {
+            QVERIFY2(i == 0 || m_clock.advance(), qPrintable(QStringLiteral("step %1 never came").arg(i + 1)));
+            const schematic::View view = viewWith(marks, colourBlind, recorded[i].gate);
+            QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(recorded[i].panel, view));
+            for (int bt = 1; bt <= 8; ++bt)
+                QCOMPARE(m_form->button(bt)->caption().toStdString(), recorded[i].panel.buttonCaption(bt));
+            for (int l = 1; l <= 13; ++l)
+                QCOMPARE(m_form->label(l)->caption().toStdString(), recorded[i].panel.labelCaption(l));
+        }
+        QVERIFY(!m_clock.advance());
+    }
+
+    // A press during a playback shows that playback's end, then plays the
+    // new press: the result is that of two instant presses, wherever the
+    // first was interrupted, by the mouse or by the keyboard.
+    void pressDuringPlaybackEndsAsTwoInstantPresses_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("ticks");  // of the first playback before the second press
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("same button at once") << 14 << 1 << 4 << 4 << 0 << false;
+        QTest::newRow("same button mid-way") << 14 << 1 << 4 << 4 << 9 << false;
+        QTest::newRow("carry then B0") << 15 << 0 << 8 << 4 << 5 << false;
+        QTest::newRow("A3 then B3 at the last gate") << 3 << 3 << 1 << 5 << 9 << false;
+        QTest::newRow("by Space") << 7 << 8 << 3 << 3 << 12 << true;
+    }
+    void pressDuringPlaybackEndsAsTwoInstantPresses()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, ticks);
+        QFETCH(bool, keyboard);
+        reach(a, b);
+        const circuit::Panel start = testing_support::panelAt(a, b);
+        QTest::mouseClick(m_form->button(first), Qt::LeftButton);
+        for (int i = 0; i < ticks; ++i)
+            QVERIFY(m_clock.advance());
+        QVERIFY(m_form->isPlaying());
+        if (keyboard) {
+            QCOMPARE(focusedButton(), first);
+            QTest::keyClick(m_form->button(second), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(m_form->button(second), Qt::LeftButton);
+        }
+        // The first press is complete; the second shows its first step.
+        const circuit::Panel afterFirst = afterPresses(start, {first});
+        QCOMPARE(m_form->panel().labelCaptions, afterFirst.labelCaptions);
+        QCOMPARE(m_form->panel().buttonCaption(second), afterPresses(afterFirst, {second}).buttonCaption(second));
+        playToTheEnd();
+        const circuit::Panel instant = afterPresses(start, {first, second});
+        QCOMPARE(m_form->panel(), instant);
+        verifyShows(instant);
+    }
+
+    void holdsEachStepForTheSetTime()
+    {
+        m_form->setSlowMotion(700);
+        m_form->button(8)->click();
+        QVERIFY(m_clock.isPending());
+        QCOMPARE(m_clock.milliseconds(), 700);
+        m_form->setSlowMotion(10);
+        // Switching slow motion off or on again never loses the press.
+        QVERIFY(m_form->isPlaying());
+        m_form->setSlowMotion(std::nullopt);
+        QVERIFY(!m_form->isPlaying());
+        QVERIFY(!m_clock.isPending());
+        verifyShows(afterPresses(circuit::startPanel(), {8}));
+        m_form->button(8)->click();
+        QVERIFY(!m_clock.isPending());
+        verifyShows(circuit::startPanel());
+    }
+
+    // A screen reader hears each caption when the step that writes it shows.
+    void accessibleTextsChangeAtTheirStep()
+    {
+        reach(14, 1);
+        m_form->button(4)->click();
+        QVERIFY(accessibleText(m_form->button(4), QAccessible::Description).contains("now 1"));
+        QCOMPARE(accessibleText(m_form->label(11), QAccessible::Name), QStringLiteral("A: 14"));
+        QVERIFY(m_clock.advance());
+        QCOMPARE(accessibleText(m_form->label(11), QAccessible::Name), QStringLiteral("A: 15"));
+        for (int gate = 0; gate < 20; ++gate) {
+            QCOMPARE(accessibleText(m_form->label(13), QAccessible::Name), QStringLiteral("sum: 15"));
+            QVERIFY(m_clock.advance());
+        }
+        QCOMPARE(accessibleText(m_form->label(13), QAccessible::Name), QStringLiteral("sum: 15"));
+        QVERIFY(m_clock.advance());
+        QCOMPARE(accessibleText(m_form->label(13), QAccessible::Name), QStringLiteral("sum: 16"));
+        QCOMPARE(accessibleText(m_form->label(9), QAccessible::Name), QStringLiteral("sum bit 4: 1"));
+        QVERIFY(!m_clock.advance());
+    }
+
+    // Tab and the arrows move the focus during a playback as at any time,
+    // and do not cut the playback short.
+    void focusMovesAsInInstantMode()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Button1
+        QVERIFY(m_form->isPlaying());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedButton(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(focusedButton(), 1);
+        QVERIFY(m_form->isPlaying());
+        playToTheEnd();
+        QCOMPARE(focusedButton(), 1);
+        verifyShows(afterPresses(circuit::startPanel(), {1}));
+    }
+
+    void menuOpensFromTheMouseTheMenuKeyAndShiftF10_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("right mouse button") << 0;
+        QTest::newRow("Menu key") << 1;
+        QTest::newRow("Shift+F10") << 2;
+    }
+    void menuOpensFromTheMouseTheMenuKeyAndShiftF10()
+    {
+        QFETCH(int, way);
+        QMenu* menu = m_form->viewMenu();
+        QVERIFY(!menu->isVisible());
+        // Through the window, as the platform delivers a click, so that Qt
+        // makes the context menu event of it.
+        if (way == 0)
+            QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
+                              m_form->schematicView()->mapTo(m_form.get(), QPoint(400, 200)));
+        else if (way == 1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QCOMPARE(m_form->panel(), circuit::startPanel());
+    }
+
+    // Every view is a check item; choosing one repaints the whole frame in it.
+    void menuItemsSwitchTheViews()
+    {
+        m_form->setSlowMotion(std::nullopt);
+        reach(9, 6);
+        m_form->setSlowMotion(std::nullopt);
+        QMenu* menu = m_form->viewMenu();
+        QAction* slow = menuAction(menu, "Slow motion");
+        QAction* marks = menuAction(menu, "0 and 1 marks");
+        QAction* palette = menuAction(menu, "Colour-blind palette");
+        QAction* speed = menuAction(menu, "500 ms per step");
+        QVERIFY(slow && marks && palette && speed);
+        QVERIFY(!slow->isChecked() && !marks->isChecked() && !palette->isChecked());
+
+        marks->trigger();
+        QVERIFY(m_form->view().marks);
+        verifyShows(testing_support::panelAt(9, 6), viewWith(true, false));
+        palette->trigger();
+        verifyShows(testing_support::panelAt(9, 6), viewWith(true, true));
+        marks->trigger();
+        verifyShows(testing_support::panelAt(9, 6), viewWith(false, true));
+
+        slow->trigger();
+        QCOMPARE(m_form->slowMotion(), std::optional<int>(150));
+        speed->trigger();
+        QCOMPARE(m_form->slowMotion(), std::optional<int>(500));
+        QVERIFY(slow->isChecked());
+        m_form->button(4)->click();
+        QCOMPARE(m_clock.milliseconds(), 500);
+        slow->trigger();
+        QCOMPARE(m_form->slowMotion(), std::nullopt);
+        QVERIFY(!m_form->isPlaying());
+        verifyShows(testing_support::panelAt(8, 6), viewWith(false, true));
+    }
+
+    // What the command line sets shows in the menu, a speed that no preset
+    // has included.
+    void menuShowsTheViewsSetFromOutside()
+    {
+        m_form->setSlowMotion(333);
+        m_form->setMarks(true);
+        m_form->setPalette(schematic::Palette::ColourBlind);
+        QMenu* menu = m_form->viewMenu();
+        QVERIFY(menuAction(menu, "Slow motion")->isChecked());
+        QVERIFY(menuAction(menu, "0 and 1 marks")->isChecked());
+        QVERIFY(menuAction(menu, "Colour-blind palette")->isChecked());
+        QAction* other = menuAction(menu, "333 ms per step");
+        QVERIFY(other && other->isVisible() && other->isChecked());
+        QVERIFY(!menuAction(menu, "150 ms per step")->isChecked());
+        m_form->setSlowMotion(1000);
+        QVERIFY(!other->isVisible());
+        QVERIFY(menuAction(menu, "1000 ms per step")->isChecked());
+    }
+
+    // Labels lie above the drawing: no mark may lie under one, even with
+    // the widest captions ("15", "15", "30"), nor under a button.
+    void marksLieUnderNoLabelOrButton()
+    {
+        m_form->setSlowMotion(std::nullopt);
+        reach(15, 15);
+        m_form->setMarks(true);
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("30"));
+        for (const schematic::Rect& box : schematic::kMarkBoxes) {
+            const QRect mark(box.x - 1, box.y - 1, box.width + 2, box.height + 2);
+            for (int l = 1; l <= 13; ++l)
+                QVERIFY2(!m_form->label(l)->geometry().intersects(mark), qPrintable(QStringLiteral("Label%1").arg(l)));
+            for (int b = 1; b <= 8; ++b)
+                QVERIFY(!m_form->button(b)->geometry().intersects(mark));
+        }
+    }
+};
+
+int main(int argc, char** argv) { return runWindowTest<SlowMotionTest>(argc, argv); }
+
+#include "slow_motion_test.moc"

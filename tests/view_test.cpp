@@ -1,0 +1,258 @@
+// The steps of a press as slow motion shows them, and the views of the
+// painter: marks, the colour-blind palette and the frame of the gate being
+// evaluated.
+#include "test_support.h"
+
+#include "schematic/view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using circuit::Net;
+using schematic::Rect;
+using schematic::Rgb;
+using schematic::View;
+using testing_support::describe;
+using testing_support::OwnedFrame;
+using testing_support::panelAt;
+
+namespace {
+
+// States whose presses cover a carry through every stage, none, and the
+// widest captions.
+const std::vector<std::pair<int, int>> kStates{{0, 0}, {14, 1}, {15, 0}, {15, 15}, {9, 6}, {5, 10}, {8, 8}, {7, 1}};
+
+class Painted : public OwnedFrame {
+public:
+    Painted(const circuit::Panel& panel, const View& view) { schematic::paintSchematic(frame(), panel, view); }
+};
+
+std::string stateText(int a, int b, int button)
+{
+    return "A=" + std::to_string(a) + " B=" + std::to_string(b) + " Button" + std::to_string(button);
+}
+
+// The steps the handler reports are the handler's own writes, grouped step
+// by step: the same panels as the writes rebuild, the evaluated gates in
+// order, and a last panel that is the instant press's.
+TEST(Steps, equalThePanelsRebuiltFromTheRecordedWritesForEveryButtonFromEveryState)
+{
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            for (int button = 1; button <= 8; ++button) {
+                SCOPED_TRACE(stateText(a, b, button));
+                const circuit::Panel before = panelAt(a, b);
+                circuit::Panel stepped = before;
+                const std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(stepped, button);
+                const std::vector<testing_support::RecordedStep> recorded =
+                    testing_support::stepsFromRecordedWrites(before, button);
+                const auto gates = circuit::gatesEvaluatedBy(button);
+                ASSERT_EQ(steps.size(), gates.size() + 3);
+                ASSERT_EQ(recorded.size(), steps.size());
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    SCOPED_TRACE("step " + std::to_string(i + 1));
+                    ASSERT_EQ(steps[i].panel.overlayShown, recorded[i].panel.overlayShown);
+                    ASSERT_EQ(steps[i].panel.buttonCaptions, recorded[i].panel.buttonCaptions);
+                    ASSERT_EQ(steps[i].panel.labelCaptions, recorded[i].panel.labelCaptions);
+                    const bool gateStep = steps[i].step.kind == circuit::StepKind::Gate;
+                    ASSERT_EQ(gateStep, recorded[i].gate.has_value());
+                    if (gateStep) {
+                        ASSERT_EQ(steps[i].step.net, *recorded[i].gate);
+                        ASSERT_EQ(steps[i].step.net, gates[i - 2]);
+                    }
+                }
+                EXPECT_EQ(steps.front().step, (circuit::ToggleStep{circuit::StepKind::Input, circuit::inputOfButton(button)}));
+                EXPECT_EQ(steps[1].step.kind, circuit::StepKind::OperandReadouts);
+                EXPECT_EQ(steps.back().step.kind, circuit::StepKind::SumReadouts);
+                circuit::Panel instant = before;
+                circuit::toggle(instant, button);
+                ASSERT_EQ(steps.back().panel, instant);
+                ASSERT_EQ(stepped, instant);
+            }
+        }
+    }
+}
+
+TEST(Steps, noneForANumberThatIsNotAButton)
+{
+    circuit::Panel panel = panelAt(3, 4);
+    EXPECT_TRUE(circuit::toggleInSteps(panel, 0).empty());
+    EXPECT_TRUE(circuit::toggleInSteps(panel, 9).empty());
+    EXPECT_EQ(panel, panelAt(3, 4));
+}
+
+// The box of every mark, with a pixel of margin, meets no picture item of
+// the scene (every overlay included, so in no state) and no other mark.
+TEST(Marks, coverNoWirePinBubbleOrOtherMark)
+{
+    for (int g = 0; g < circuit::kGateCount; ++g) {
+        const Net gate = circuit::kGates[g].output;
+        const Rect box = schematic::markBox(gate);
+        SCOPED_TRACE(std::string(circuit::netName(gate)));
+        ASSERT_EQ(box.width, schematic::kMarkWidth);
+        ASSERT_EQ(box.height, schematic::kMarkHeight);
+        const Rect margin{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+        for (const schematic::SceneEntry& item : schematic::kScene) {
+            if (!schematic::isControl(item.kind)) {
+                ASSERT_FALSE(schematic::extent(item).intersects(margin));
+            }
+        }
+        for (int other = 0; other < circuit::kGateCount; ++other) {
+            if (other != g) {
+                ASSERT_FALSE(schematic::kMarkBoxes[other].intersects(margin));
+            }
+        }
+        // Beside its own gate: right of the bubble, within a gate's height of the output.
+        const schematic::SceneEntry& symbol = schematic::gateSymbol(gate);
+        EXPECT_GE(box.x, symbol.x + schematic::kGateWidth + 5);
+        EXPECT_LE(box.x, symbol.x + 80);
+        EXPECT_LT(std::abs(box.y - symbol.y - 16), schematic::kGateHeight);
+    }
+}
+
+// In every state, the marks change only pixels of the window colour inside
+// their boxes, and each box holds its gate's level in the digit's shape.
+TEST(Marks, showEachGateLevelAndChangeNothingElseInEveryState)
+{
+    View marks;
+    marks.marks = true;
+    OwnedFrame plain;
+    OwnedFrame marked;
+    OwnedFrame expected;
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            const circuit::Panel panel = panelAt(a, b);
+            schematic::paintSchematic(plain.frame(), panel);
+            schematic::paintSchematic(marked.frame(), panel, marks);
+            schematic::paintSchematic(expected.frame(), panel);
+            for (int g = 0; g < circuit::kGateCount; ++g) {
+                const Rect box = schematic::kMarkBoxes[g];
+                const auto& glyph = schematic::kMarkGlyphs[panel.level(circuit::kGates[g].output) ? 1 : 0];
+                for (int y = box.y; y < box.bottom(); ++y) {
+                    for (int x = box.x; x < box.right(); ++x) {
+                        ASSERT_EQ(plain.at(x, y), schematic::kWindowColour) << a << "+" << b << " at " << x << "," << y;
+                        if ((glyph[y - box.y] >> (schematic::kMarkWidth - 1 - (x - box.x))) & 1)
+                            expected.frame().data[y * expected.frame().stride + x] = schematic::rgb32(schematic::kMarkColour);
+                    }
+                }
+            }
+            if (marked.pixels() != expected.pixels()) {
+                marked.writePpm("failed-marks.ppm");
+                FAIL() << a << "+" << b << ": the marks differ from the digits of the levels; frame in failed-marks.ppm";
+            }
+        }
+    }
+}
+
+// The colour-blind palette changes the colour of the wires and nothing
+// else: every green pixel becomes blue, every red one orange, in the same
+// places, so the 2 px and 3 px widths stay.
+TEST(Palette, colourBlindSwapsTheTwoWireColoursPixelForPixel)
+{
+    View colourBlind;
+    colourBlind.palette = schematic::Palette::ColourBlind;
+    for (const auto& [a, b] : kStates) {
+        const circuit::Panel panel = panelAt(a, b);
+        const Painted classic(panel, {});
+        const Painted swapped(panel, colourBlind);
+        int blue = 0;
+        int orange = 0;
+        for (int y = 0; y < schematic::kDrawingHeight; ++y) {
+            for (int x = 0; x < schematic::kDrawingWidth; ++x) {
+                const Rgb was = classic.at(x, y);
+                Rgb expected = was;
+                if (was == schematic::kLevel0Green)
+                    expected = schematic::kLevel0Blue, ++blue;
+                else if (was == schematic::kLevel1Red)
+                    expected = schematic::kLevel1Orange, ++orange;
+                ASSERT_EQ(swapped.at(x, y), expected) << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
+            }
+        }
+        EXPECT_GT(blue, 0);
+        EXPECT_GT(orange, 0);
+    }
+    // Apart from each other in greyscale (luma), and from the background.
+    const auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+    EXPECT_GT(luma(schematic::kLevel1Orange) - luma(schematic::kLevel0Blue), 60);
+    EXPECT_GT(luma(schematic::kWindowColour) - luma(schematic::kLevel1Orange), 30);
+    for (const Rgb wire : {schematic::kLevel0Green, schematic::kLevel1Red, schematic::kLevel0Blue, schematic::kLevel1Orange})
+        EXPECT_NE(wire, schematic::kGateMarkColour);
+}
+
+// The frame of the gate being evaluated lies under everything: it changes
+// only pixels of the window colour, inside its box, in its colour, and all
+// round the symbol.
+TEST(GateFrame, liesUnderEveryItemAndAroundItsGate)
+{
+    const circuit::Panel panel = panelAt(14, 1);
+    const Painted plain(panel, {});
+    for (const circuit::Gate& gate : circuit::kGates) {
+        View view;
+        view.markedGate = gate.output;
+        const Painted marked(panel, view);
+        const Rect box = schematic::gateFrameBox(gate.output);
+        int framePixels = 0;
+        for (int y = 0; y < schematic::kDrawingHeight; ++y) {
+            for (int x = 0; x < schematic::kDrawingWidth; ++x) {
+                if (marked.at(x, y) == plain.at(x, y))
+                    continue;
+                ASSERT_TRUE(box.contains({x, y, 1, 1})) << circuit::netName(gate.output) << " at " << x << "," << y;
+                ASSERT_EQ(plain.at(x, y), schematic::kWindowColour);
+                ASSERT_EQ(marked.at(x, y), schematic::kGateMarkColour);
+                ++framePixels;
+            }
+        }
+        // Most of the ring shows; wires and the bubble cross it. C3's bottom
+        // side lies below the drawing's last row.
+        const Rect inner{box.x + schematic::kGateFrameWidth, box.y + schematic::kGateFrameWidth,
+                         box.width - 2 * schematic::kGateFrameWidth, box.height - 2 * schematic::kGateFrameWidth};
+        int ring = 0;
+        for (int y = box.y; y < std::min(box.bottom(), schematic::kDrawingHeight); ++y)
+            for (int x = box.x; x < box.right(); ++x)
+                ring += inner.contains({x, y, 1, 1}) ? 0 : 1;
+        EXPECT_GT(framePixels, ring * 3 / 4) << circuit::netName(gate.output);
+        EXPECT_LE(framePixels, ring);
+    }
+}
+
+// What the window does at each step of slow motion: repaint only what the
+// step changed, with the views on. Each result must be the full repaint of
+// the step with its gate framed, and the last that of an instant press.
+TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
+{
+    OwnedFrame shown;
+    OwnedFrame full;
+    for (const bool marks : {false, true}) {
+        for (const auto palette : {schematic::Palette::Classic, schematic::Palette::ColourBlind}) {
+            for (const auto& [a, b] : kStates) {
+                for (int button = 1; button <= 8; ++button) {
+                    SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") +
+                                 (palette == schematic::Palette::ColourBlind ? " colour-blind" : ""));
+                    circuit::Panel panel = panelAt(a, b);
+                    View shownView{marks, palette, std::nullopt};
+                    schematic::paintSchematic(shown.frame(), panel, shownView);
+                    auto before = panel.overlayShown;
+                    for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
+                        View view = shownView;
+                        view.markedGate.reset();
+                        if (stepped.step.kind == circuit::StepKind::Gate)
+                            view.markedGate = stepped.step.net;
+                        schematic::ChangedAreas changed;
+                        schematic::findChangedAreas(before, shownView, stepped.panel, view, changed);
+                        schematic::repaintChangedAreas(shown.frame(), stepped.panel, changed, view);
+                        schematic::paintSchematic(full.frame(), stepped.panel, view);
+                        ASSERT_TRUE(shown.pixels() == full.pixels());
+                        before = stepped.panel.overlayShown;
+                        shownView = view;
+                    }
+                    ASSERT_FALSE(shownView.markedGate.has_value());
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
