@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -34,6 +35,29 @@ struct WindowCase {
 };
 constexpr WindowCase kWindowCases[] = {
     {"start", 0, 0}, {"a09-b06", 9, 6}, {"a15-b15", 15, 15}, {"a15-b01", 15, 1}, {"a08-b00", 8, 0},
+};
+
+// The views in a few states: the marks, the colour-blind palette, both, and
+// steps of slow motion with their gate framed (a press on A0 at 14 + 1).
+struct ViewCase {
+    const char* name;
+    int a;
+    int b;
+    bool marks;
+    bool colourBlind;
+    int button;  // 0: no press in steps
+    int step;    // 1.. of that press
+};
+constexpr ViewCase kViewCases[] = {
+    {"marks-a00-b00", 0, 0, true, false, 0, 0},
+    {"marks-a09-b06", 9, 6, true, false, 0, 0},
+    {"marks-a15-b15", 15, 15, true, false, 0, 0},
+    {"colourblind-a00-b00", 0, 0, false, true, 0, 0},
+    {"colourblind-a15-b01", 15, 1, false, true, 0, 0},
+    {"marks-colourblind-a14-b01", 14, 1, true, true, 0, 0},
+    {"step-a14-b01-button4-03", 14, 1, false, false, 4, 3},
+    {"step-a14-b01-button4-12", 14, 1, false, false, 4, 12},
+    {"step-marks-colourblind-a14-b01-button4-22", 14, 1, true, true, 4, 22},
 };
 
 // Stored with a palette: the drawing has a handful of colours, so this is
@@ -168,6 +192,38 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(a, b)), "window/" + name + ".png", name);
+    }
+
+    void viewsOfTheDrawing_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kViewCases)); ++i)
+            QTest::newRow(kViewCases[i].name) << i;
+    }
+    void viewsOfTheDrawing()
+    {
+        QFETCH(int, index);
+        const ViewCase& c = kViewCases[index];
+        schematic::View view{c.marks, c.colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic,
+                             std::nullopt};
+        circuit::Panel panel = testing_support::panelAt(c.a, c.b);
+        if (c.button) {
+            const auto steps = circuit::toggleInSteps(panel, c.button);
+            const circuit::SteppedPanel& stepped = steps.at(std::size_t(c.step - 1));
+            panel = stepped.panel;
+            if (stepped.step.kind == circuit::StepKind::Gate)
+                view.markedGate = stepped.step.net;
+        }
+        check(nand_adder::schematicImage(panel, view), QStringLiteral("views/%1.png").arg(c.name), c.name);
+    }
+
+    // The whole window with both views: the marks and the palette under the
+    // labels and buttons.
+    void windowWithViews()
+    {
+        const schematic::View view{true, schematic::Palette::ColourBlind, std::nullopt};
+        check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), view),
+              "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
     }
 
     // The README's pictures are what the program draws now (make docs renews them).

@@ -148,6 +148,23 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--colour\r\n", "red", "-o", "out.png"}, R"('--colour\r\n')"},
         {{"-o", "caf\xe9.gif"}, R"('caf\xe9.gif')"},
         {{"-o", "missing\x1b/out.png"}, R"('missing\x1b/out.png')"},
+        // The views and the steps of presses.
+        {{"--marks", "--marks", "-o", "out.png"}, "--marks"},
+        {{"--palette", "cmyk", "-o", "out.png"}, "'cmyk'"},
+        {{"--palette", "Colourblind", "-o", "out.png"}, "'Colourblind'"},
+        {{"--palette", "colourblind\n", "-o", "out.png"}, R"('colourblind\n')"},
+        {{"-o", "out.png", "--palette"}, "--palette"},
+        {{"--trace"}, "--trace"},
+        {{"--trace", "--a", "3", "-o", "out.png"}, "--press"},
+        {{"--trace", "--trace", "--press", "4"}, "--trace"},
+        {{"--frames", "steps"}, "--frames"},
+        {{"--frames", "", "--press", "4"}, "empty"},
+        {{"--frames", "missing", "--press", "4"}, "'missing'"},
+        {{"--frames", "missing\x1b", "--press", "4", "--trace"}, R"('missing\x1b')"},
+        {{"--frames", "/dev/null", "--press", "4"}, "'/dev/null'"},
+        {{"--frames", ".", "--frames", ".", "--press", "4"}, "--frames"},
+        {{"--frames", "/proc", "--press", "4", "--schematic-only"}, "'/proc/step-001.png'"},
+        {{"--frames", ".", "--press", "48", "-o", "/dev/full", "--format", "ppm"}, "'/dev/full'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -166,7 +183,8 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 {
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--format", "-o"})
+    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--format", "-o", "--trace",
+                               "--frames", "--marks", "--palette", "colourblind"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
@@ -196,6 +214,78 @@ TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
     char signature[8] = {};
     pngIn.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+// The steps of one press as text: the carry of 14 + 1 rippling through all
+// twenty gates, the sum bits passing 01110, 01100, 01000 and 00000 on the way.
+TEST_F(SnapshotCli, traceOfOnePressIsTheStoredText)
+{
+    std::ifstream in(TRACE_EXPECTED, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    const ProcessResult run = runSnapshot({"--a", "14", "--b", "1", "--press", "4", "--trace"}, m_directory);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_TRUE(filesLeft().empty());
+}
+
+// One image per step, each the painter's frame of that step with its gate
+// framed, in the views asked for; the steps of several presses numbered on.
+TEST_F(SnapshotCli, framesAreThePainterFramesOfEachStep)
+{
+    const ProcessResult run = runSnapshot({"--a", "14", "--b", "1", "--press", "48", "--schematic-only", "--marks",
+                                           "--palette", "colourblind", "--format", "ppm", "--frames", "."},
+                                          m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+    circuit::Panel panel = testing_support::panelAt(14, 1);
+    std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(panel, 4);
+    for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, 8))
+        steps.push_back(stepped);
+    ASSERT_EQ(steps.size(), 46U);
+    std::vector<std::string> expectedFiles;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        const std::string name = "step-" + std::string(3 - number.size(), '0') + number + ".ppm";
+        expectedFiles.push_back(name);
+        std::ifstream in(m_directory / name, std::ios::binary);
+        const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string header = "P6\n740 457\n255\n";
+        ASSERT_EQ(contents.substr(0, header.size()), header) << name;
+        schematic::View view{true, schematic::Palette::ColourBlind, std::nullopt};
+        if (steps[i].step.kind == circuit::StepKind::Gate)
+            view.markedGate = steps[i].step.net;
+        testing_support::OwnedFrame expected;
+        schematic::paintSchematic(expected.frame(), steps[i].panel, view);
+        EXPECT_TRUE(contents.substr(header.size()) == expected.rgbBytes()) << name;
+    }
+    std::vector<std::string> files = filesLeft();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, expectedFiles);
+}
+
+// The whole window at each step, and the final picture beside them.
+TEST_F(SnapshotCli, windowFramesAndTheFinalImageTogether)
+{
+    fs::create_directory(m_directory / "steps");
+    const ProcessResult run =
+        runSnapshot({"--press", "1", "--frames", "steps", "--scale", "2", "-o", "final.png"}, m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+    // Button1 evaluates nine gates: twelve steps.
+    std::vector<std::string> files = filesLeft();
+    EXPECT_EQ(files.size(), 1U + 1U + 12U);
+    for (const std::string name : {"steps/step-001.png", "steps/step-012.png", "final.png"}) {
+        std::ifstream in(m_directory / name, std::ios::binary);
+        char header[24] = {};
+        in.read(header, sizeof header);
+        ASSERT_EQ(std::string(header + 1, 3), "PNG") << name;
+        // Width and height, big-endian, in the IHDR chunk: the window at scale 2.
+        const auto word = [&header](int at) {
+            return (unsigned char)header[at] << 24 | (unsigned char)header[at + 1] << 16 |
+                   (unsigned char)header[at + 2] << 8 | (unsigned char)header[at + 3];
+        };
+        EXPECT_EQ(word(16), 2 * 751) << name;
+        EXPECT_EQ(word(20), 2 * 474) << name;
+    }
 }
 
 // The name is the file system's, byte for byte: a Latin-1 name that is not

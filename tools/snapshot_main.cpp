@@ -73,20 +73,25 @@ std::string_view bytesOf(const QByteArray& encoded)
     return {encoded.constData(), std::size_t(encoded.size())};
 }
 
-// Every step image, or none: when one cannot be written, those written
-// before it are removed again.
-std::string writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
-                        snapshot::ImageFormat format)
+void removeAll(const std::vector<std::filesystem::path>& files)
 {
-    std::vector<std::filesystem::path> written;
+    std::error_code ignored;
+    for (const std::filesystem::path& file : files)
+        std::filesystem::remove(file, ignored);
+}
+
+// Every step image, or none: when one cannot be written, those written
+// before it are removed again. `written` names the files written.
+std::string writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
+                        snapshot::ImageFormat format, std::vector<std::filesystem::path>& written)
+{
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::filesystem::path path =
             std::filesystem::path(folder) / snapshot::frameFileName(int(i) + 1, int(frames.size()), format);
         const std::string error = snapshot::writeOutputFile(path.string(), bytesOf(frames[i]));
         if (!error.empty()) {
-            std::error_code ignored;
-            for (const std::filesystem::path& done : written)
-                std::filesystem::remove(done, ignored);
+            removeAll(written);
+            written.clear();
             return error;
         }
         written.push_back(path);
@@ -165,15 +170,19 @@ int main(int argc, char** argv)
             return refuse("could not encode the image");
     }
 
+    std::vector<std::filesystem::path> framesWritten;
     if (!frames.empty()) {
-        const std::string error = writeFrames(options.framesFolder, frames, snapshot::framesFormat(options));
+        const std::string error =
+            writeFrames(options.framesFolder, frames, snapshot::framesFormat(options), framesWritten);
         if (!error.empty())
             return refuse(error);
     }
     if (!options.output.empty()) {
         const std::string error = snapshot::writeOutputFile(options.output, bytesOf(encoded));
-        if (!error.empty())
+        if (!error.empty()) {
+            removeAll(framesWritten);
             return refuse(error);
+        }
     }
     if (options.trace) {
         circuit::Panel panel = circuit::startPanel();
