@@ -80,6 +80,43 @@ void BM_PressToFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PressToFrame)->DenseRange(1, 8);
 
+// One frame of slow motion, as the window shows it: the step's changed
+// overlays and the moved gate frame repainted, marks on. The steps of a
+// press are made when the press comes (toggleInSteps), so each iteration
+// also pays its share of that: a press's steps are made every 12 to 23
+// iterations. The state alternates as in BM_PressToFrame.
+void BM_StepFrame(benchmark::State& state)
+{
+    const int button = int(state.range(0));
+    circuit::Panel panel = circuit::startPanel();
+    schematic::View shownView;
+    shownView.marks = true;
+    OwnedFrame frame;
+    schematic::paintSchematic(frame.frame(), panel, shownView);
+    schematic::ChangedAreas changed;
+    std::vector<circuit::SteppedPanel> steps;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (next == steps.size()) {
+            circuit::Panel after = panel;
+            steps = circuit::toggleInSteps(after, button);
+            next = 0;
+        }
+        const circuit::SteppedPanel& stepped = steps[next++];
+        schematic::View view = shownView;
+        view.markedGate.reset();
+        if (stepped.step.kind == circuit::StepKind::Gate)
+            view.markedGate = stepped.step.net;
+        schematic::findChangedAreas(panel.overlayShown, shownView, stepped.panel, view, changed);
+        schematic::repaintChangedAreas(frame.frame(), stepped.panel, changed, view);
+        panel = stepped.panel;
+        shownView = view;
+        benchmark::DoNotOptimize(frame.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StepFrame)->DenseRange(1, 8);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -46,35 +46,30 @@ void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip, Pale
 // The frame's four sides, each clipped to `clip`.
 void paintGateFrame(const FrameBuffer& frame, Net gate, Rect clip)
 {
-    const Rect box = gateFrameBox(gate);
-    const int w = kGateFrameWidth;
-    for (const Rect side : {Rect{box.x, box.y, box.width, w}, Rect{box.x, box.bottom() - w, box.width, w},
-                            Rect{box.x, box.y, w, box.height}, Rect{box.right() - w, box.y, w, box.height}}) {
+    for (const Rect& side : gateFrameSides(gate)) {
         const Rect area = side.intersected(clip);
         if (!area.isEmpty())
             fill(frame, area, kGateMarkColour);
     }
 }
 
-// The digits of the gates' output levels, each clipped to `clip`. A mark
-// lies on the window colour, so only its ink is painted.
-void paintMarks(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip)
+// The digit of gate `g`'s output level, clipped to `clip`. A mark lies on
+// the window colour, so only its ink is painted.
+void paintMark(const FrameBuffer& frame, const circuit::Panel& panel, int g, Rect clip)
 {
-    for (int g = 0; g < circuit::kGateCount; ++g) {
-        const Rect box = kMarkBoxes[g];
-        const Rect area = box.intersected(clip);
-        if (area.isEmpty())
-            continue;
-        const auto& glyph = kMarkGlyphs[panel.level(circuit::kGates[g].output) ? 1 : 0];
-        for (int y = area.y; y < area.bottom(); ++y)
-            for (int x = area.x; x < area.right(); ++x)
-                if ((glyph[y - box.y] >> (kMarkWidth - 1 - (x - box.x))) & 1)
-                    *pixelAddress(frame, x, y) = rgb32(kMarkColour);
-    }
+    const Rect box = kMarkBoxes[g];
+    const Rect area = box.intersected(clip);
+    if (area.isEmpty())
+        return;
+    const auto& glyph = kMarkGlyphs[panel.level(circuit::kGates[g].output) ? 1 : 0];
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x)
+            if ((glyph[y - box.y] >> (kMarkWidth - 1 - (x - box.x))) & 1)
+                *pixelAddress(frame, x, y) = rgb32(kMarkColour);
 }
 
-// For each area, the picture items whose extent meets it, in scene order:
-// all that a repaint of the area has to visit.
+// For each area, the picture items whose extent meets it, in scene order,
+// and the marks that meet it: all that a repaint of the area has to visit.
 class OverlapIndex {
 public:
     OverlapIndex()
@@ -84,12 +79,17 @@ public:
             for (int i = 0; i < kSceneEntryCount; ++i)
                 if (!isControl(kScene[i].kind) && extent(kScene[i]).intersects(area))
                     m_items[id].push_back(std::int16_t(i));
+            for (int g = 0; g < circuit::kGateCount; ++g)
+                if (kMarkBoxes[g].intersects(area))
+                    m_marks[id].push_back(std::int8_t(g));
         }
     }
     const std::vector<std::int16_t>& itemsMeeting(int areaId) const { return m_items[areaId]; }
+    const std::vector<std::int8_t>& marksMeeting(int areaId) const { return m_marks[areaId]; }
 
 private:
     std::array<std::vector<std::int16_t>, kAreaCount> m_items;
+    std::array<std::vector<std::int8_t>, kAreaCount> m_marks;
 };
 
 const OverlapIndex& overlapIndex()
@@ -110,7 +110,8 @@ Rect areaRect(int areaId)
         return extent(kScene[kOverlayItems[areaId]]);
     if (areaId < kGateFrameAreaBase)
         return kMarkBoxes[areaId - kMarkAreaBase];
-    return gateFrameBox(circuit::kGates[areaId - kGateFrameAreaBase].output);
+    const int side = areaId - kGateFrameAreaBase;
+    return gateFrameSides(circuit::kGates[side / 4].output)[side % 4];
 }
 
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view)
@@ -125,7 +126,8 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
         if (!isControl(item.kind) && isShown(item, panel))
             paintItem(frame, item, clip, view.palette);
     if (view.marks)
-        paintMarks(frame, panel, clip);
+        for (int g = 0; g < circuit::kGateCount; ++g)
+            paintMark(frame, panel, g, clip);
 }
 
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view)
@@ -157,7 +159,8 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
     if (viewBefore.markedGate != viewAfter.markedGate) {
         for (const auto& gate : {viewBefore.markedGate, viewAfter.markedGate})
             if (gate)
-                changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + gateNumber(*gate));
+                for (int side = 0; side < 4; ++side)
+                    changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + 4 * gateNumber(*gate) + side);
     }
 }
 
@@ -176,7 +179,8 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
             if (isShown(kScene[item], panel))
                 paintItem(frame, kScene[item], clip, view.palette);
         if (view.marks)
-            paintMarks(frame, panel, clip);
+            for (std::int8_t g : index.marksMeeting(changed.areaIds[i]))
+                paintMark(frame, panel, g, clip);
     }
 }
 

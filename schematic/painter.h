@@ -46,11 +46,12 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view = {});
 
 // The areas a repaint can be asked for, numbered: the extent of each
-// overlay (its circuit::overlayId), then each gate's mark, then each gate's
-// frame (both by gateNumber).
+// overlay (its circuit::overlayId), then each gate's mark, then the four
+// sides of each gate's frame (both by gateNumber): the frame's sides and not
+// its box, so that moving it does not repaint the gates.
 inline constexpr int kMarkAreaBase = circuit::kOverlayTotal;
 inline constexpr int kGateFrameAreaBase = kMarkAreaBase + circuit::kGateCount;
-inline constexpr int kAreaCount = kGateFrameAreaBase + circuit::kGateCount;
+inline constexpr int kAreaCount = kGateFrameAreaBase + 4 * circuit::kGateCount;
 Rect areaRect(int areaId);
 
 // What changed on screen between two states and views: the extents of the

@@ -71,13 +71,38 @@ constexpr const SceneEntry& gateSymbol(Net gate)
     return kScene[0];
 }
 
-// The box of the frame around a gate's symbol; the frame is its outer
-// kGateFrameWidth pixels.
-constexpr Rect gateFrameBox(Net gate)
+namespace detail {
+constexpr Rect frameBoxAround(const SceneEntry& symbol)
 {
-    const SceneEntry& symbol = gateSymbol(gate);
     constexpr int kOutside = kGateFrameGap + kGateFrameWidth;
     return {symbol.x - kOutside, symbol.y - kOutside, kGateWidth + 2 * kOutside, kGateHeight + 2 * kOutside};
+}
+
+constexpr std::array<Rect, circuit::kGateCount> makeGateFrameBoxes()
+{
+    std::array<Rect, circuit::kGateCount> boxes{};
+    for (int g = 0; g < circuit::kGateCount; ++g)
+        boxes[g] = frameBoxAround(gateSymbol(circuit::kGates[g].output));
+    return boxes;
+}
+}  // namespace detail
+
+// Indexed by gateNumber.
+inline constexpr std::array<Rect, circuit::kGateCount> kGateFrameBoxes = detail::makeGateFrameBoxes();
+
+// The box of the frame around a gate's symbol; the frame is its outer
+// kGateFrameWidth pixels.
+constexpr Rect gateFrameBox(Net gate) { return kGateFrameBoxes[gateNumber(gate)]; }
+
+// The four sides of a gate's frame: top, bottom, left, right.
+constexpr std::array<Rect, 4> gateFrameSides(Net gate)
+{
+    const Rect box = gateFrameBox(gate);
+    const int w = kGateFrameWidth;
+    return {{{box.x, box.y, box.width, w},
+             {box.x, box.bottom() - w, box.width, w},
+             {box.x, box.y + w, w, box.height - 2 * w},
+             {box.right() - w, box.y + w, w, box.height - 2 * w}}};
 }
 
 namespace detail {
