@@ -238,6 +238,23 @@ private slots:
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const schematic::View views{true, schematic::Palette::ColourBlind, std::nullopt};
+        difference = compareWithReference(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), views),
+                                          QStringLiteral(DOCS_DIR "/views-marks-colourblind.png"), "docs-views");
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // The step sequence: a press on A0 at 14 + 1, the carry through every stage.
+        circuit::Panel panel = testing_support::panelAt(14, 1);
+        const auto steps = circuit::toggleInSteps(panel, 4);
+        QCOMPARE(int(steps.size()), 23);
+        for (int i = 0; i < int(steps.size()); ++i) {
+            schematic::View view;
+            if (steps[i].step.kind == circuit::StepKind::Gate)
+                view.markedGate = steps[i].step.net;
+            const QString name = QString::asprintf("step-%03d", i + 1);
+            difference = compareWithReference(nand_adder::schematicImage(steps[i].panel, view),
+                                              QStringLiteral(DOCS_DIR "/steps/") + name + ".png", "docs-" + name);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 };
 

@@ -45,11 +45,17 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Categories=Education;Electronics;' "$desktop" || fail "categories"
 grep -qx 'Icon=nand-adder' "$desktop" || fail "icon name"
 grep -qx 'Exec=nand-adder' "$desktop" || fail "command"
+# The menu entry's extra actions: slow motion and the colour-blind view.
+grep -qx 'Actions=slow-motion;colour-blind;' "$desktop" || fail "desktop actions"
+grep -qx 'Exec=nand-adder --slow' "$desktop" || fail "slow-motion action"
+grep -qx 'Exec=nand-adder --palette colourblind' "$desktop" || fail "colour-blind action"
 
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<screenshot type="default">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "no screenshot"
 
-grep -qF 'schematic\-only' <(zcat "$root/share/man/man1/nand-adder-snapshot.1.gz") || fail "man page"
+for option in 'schematic\-only' 'trace' 'frames' 'marks' 'palette'; do
+    grep -qF -- "\\-\\-$option" <(zcat "$root/share/man/man1/nand-adder-snapshot.1.gz") || fail "man page: --$option"
+done
 if command -v man >/dev/null; then
     warnings=$(man --warnings -l "$root/share/man/man1/nand-adder-snapshot.1.gz" 2>&1 >/dev/null || true)
     [[ -z "$warnings" ]] || fail "man page warnings: $warnings"
