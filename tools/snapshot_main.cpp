@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,19 +37,65 @@ int refuse(const std::string& message)
 // speaks only in its own one-line messages.
 void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
-// The program's own window class, rendered offscreen.
-std::unique_ptr<QApplication> startOffscreen()
+// The pictures asked for: the image of the state after all presses (when
+// wanted) and the image of each step of the stepped presses.
+struct Pictures {
+    QImage final;
+    std::vector<QImage> steps;
+};
+
+struct Request {
+    std::vector<int> setup;    // presses made at once
+    std::vector<int> stepped;  // then these, step by step
+    schematic::View view;
+    bool finalImage = false;
+    bool stepImages = false;
+};
+
+// The drawing alone, from the core painter.
+Pictures drawSchematic(const Request& request)
+{
+    Pictures pictures;
+    circuit::Panel panel = circuit::startPanel();
+    for (int button : request.setup)
+        circuit::toggle(panel, button);
+    for (int button : request.stepped) {
+        for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
+            if (!request.stepImages)
+                continue;
+            schematic::View view = request.view;
+            if (stepped.step.kind == circuit::StepKind::Gate)
+                view.markedGate = stepped.step.net;
+            pictures.steps.push_back(nand_adder::schematicImage(stepped.panel, view));
+        }
+    }
+    if (request.finalImage)
+        pictures.final = nand_adder::schematicImage(panel, request.view);
+    return pictures;
+}
+
+// The whole client area, labels and buttons included, from the program's
+// own window class rendered offscreen after the same presses.
+Pictures drawWindow(const Request& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotices);
     nand_adder::preventSessionBusLaunch();
-    static int argc = 1;
-    static char name[] = "nand-adder-snapshot";
-    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    char name[] = "nand-adder-snapshot";
+    char* argv[] = {name, nullptr};
     nand_adder::prepareScaling();
-    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication app(argc, argv);
     nand_adder::applyClassicLook();
-    return app;
+    Pictures pictures;
+    if (request.stepImages)
+        pictures.steps = nand_adder::TForm1::clientAreaSteps(request.setup, request.stepped, request.view);
+    if (request.finalImage) {
+        std::vector<int> presses = request.setup;
+        presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
+        pictures.final = nand_adder::TForm1::clientAreaAfter(presses, request.view);
+    }
+    return pictures;
 }
 
 QImage scaled(const QImage& image, int scale)
@@ -88,7 +133,7 @@ std::string writeFrames(const std::string& folder, const std::vector<QByteArray>
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::filesystem::path path =
             std::filesystem::path(folder) / snapshot::frameFileName(int(i) + 1, int(frames.size()), format);
-        const std::string error = snapshot::writeOutputFile(path.string(), bytesOf(frames[i]));
+        std::string error = snapshot::writeOutputFile(path.string(), bytesOf(frames[i]));
         if (!error.empty()) {
             removeAll(written);
             written.clear();
@@ -117,58 +162,24 @@ int main(int argc, char** argv)
             return refuse("--frames: " + nand_adder::quoted(options.framesFolder) + " is not an existing folder");
     }
 
-    schematic::View view;
-    view.marks = options.marks;
-    view.palette = options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
-
-    const std::vector<int> setup = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
-    std::vector<int> presses = setup;
-    presses.insert(presses.end(), options.presses.begin(), options.presses.end());
-
-    std::unique_ptr<QApplication> app;
-    if (!options.schematicOnly)
-        app = startOffscreen();
+    Request request;
+    request.view.marks = options.marks;
+    request.view.palette = options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+    request.setup = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
+    request.stepped = options.presses;
+    request.finalImage = !options.output.empty();
+    request.stepImages = !options.framesFolder.empty();
+    const Pictures pictures = options.schematicOnly ? drawSchematic(request) : drawWindow(request);
 
     std::vector<QByteArray> frames;
-    if (!options.framesFolder.empty()) {
-        const snapshot::ImageFormat format = snapshot::framesFormat(options);
-        std::vector<QImage> images;
-        if (options.schematicOnly) {
-            circuit::Panel panel = circuit::startPanel();
-            for (int button : setup)
-                circuit::toggle(panel, button);
-            for (int button : options.presses) {
-                for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
-                    schematic::View stepView = view;
-                    if (stepped.step.kind == circuit::StepKind::Gate)
-                        stepView.markedGate = stepped.step.net;
-                    images.push_back(nand_adder::schematicImage(stepped.panel, stepView));
-                }
-            }
-        } else {
-            images = nand_adder::TForm1::clientAreaSteps(setup, options.presses, view);
-        }
-        for (const QImage& image : images) {
-            frames.emplace_back();
-            if (!encode(scaled(image, options.scale), format, frames.back()))
-                return refuse("could not encode the step images");
-        }
+    for (const QImage& image : pictures.steps) {
+        frames.emplace_back();
+        if (!encode(scaled(image, options.scale), snapshot::framesFormat(options), frames.back()))
+            return refuse("could not encode the step images");
     }
-
     QByteArray encoded;
-    if (!options.output.empty()) {
-        QImage image;
-        if (options.schematicOnly) {
-            circuit::Panel panel = circuit::startPanel();
-            for (int button : presses)
-                circuit::toggle(panel, button);
-            image = nand_adder::schematicImage(panel, view);
-        } else {
-            image = nand_adder::TForm1::clientAreaAfter(presses, view);
-        }
-        if (!encode(scaled(image, options.scale), *options.format, encoded))
-            return refuse("could not encode the image");
-    }
+    if (request.finalImage && !encode(scaled(pictures.final, options.scale), *options.format, encoded))
+        return refuse("could not encode the image");
 
     std::vector<std::filesystem::path> framesWritten;
     if (!frames.empty()) {
@@ -186,7 +197,7 @@ int main(int argc, char** argv)
     }
     if (options.trace) {
         circuit::Panel panel = circuit::startPanel();
-        for (int button : setup)
+        for (int button : request.setup)
             circuit::toggle(panel, button);
         std::fputs(snapshot::stepTrace(panel, options.presses).c_str(), stdout);
     }
