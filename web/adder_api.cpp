@@ -106,7 +106,7 @@ struct Page {
         schematic::ChangedAreas one{};
         one.count = 1;
         for (int i = 0; i < changed.count; ++i) {
-            one.overlayIds[0] = changed.overlayIds[i];
+            one.areaIds[0] = changed.areaIds[i];
             schematic::repaintChangedAreas(frame, panel, one);
             const schematic::Rect area = changed.area(i).intersected(frame.bounds());
             toRgba(area);
