@@ -24,10 +24,11 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 {
     ProgramArguments result;
     ProgramOptions& options = result.options;
-    auto fail = [&result](std::string message) {
-        result.error = std::move(message);
+    auto fail = [&result](const char* context, const char* text, std::vector<std::string> values = {}) {
+        result.error = Message{context, text, std::move(values)};
         return result;
     };
+    const std::string zoomRange = std::to_string(kMaxZoom);
     if (!arguments.empty())
         result.qtArguments.push_back(arguments[0]);
 
@@ -41,7 +42,7 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
                     result.qtArguments.push_back(arguments[++i]);
                 continue;
             }
-            return fail("unexpected argument " + quoted(argument) + " (see --help)");
+            return fail(TRANSLATABLE("nand-adder", "unexpected argument %1 (see --help)"), {quoted(argument)});
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
@@ -59,41 +60,44 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 
         if (name == "--help" || name == "--version" || name == "--marks") {
             if (value)
-                return fail(name + " takes no value");
+                return fail(TRANSLATABLE("nand-adder", "%1 takes no value"), {name});
             (name == "--help" ? options.help : name == "--version" ? options.version : options.marks) = true;
         } else if (name == "--slow") {
             options.slowStepMilliseconds = kDefaultStepMilliseconds;
             if (value) {
                 options.slowStepMilliseconds = wholeNumber(*value, kMinStepMilliseconds, kMaxStepMilliseconds);
                 if (!options.slowStepMilliseconds)
-                    return fail("--slow: " + quoted(*value) + " is not a number of milliseconds from " +
-                                std::to_string(kMinStepMilliseconds) + " to " + std::to_string(kMaxStepMilliseconds));
+                    return fail(TRANSLATABLE("nand-adder", "--slow: %1 is not a number of milliseconds from %2 to %3"),
+                                {quoted(*value), std::to_string(kMinStepMilliseconds),
+                                 std::to_string(kMaxStepMilliseconds)});
             }
         } else if (name == "--palette") {
             const std::optional<std::string> palette = takeValue();
             if (!palette)
-                return fail("--palette needs a value: classic or colourblind");
+                return fail(TRANSLATABLE("nand-adder", "--palette needs a value: classic or colourblind"));
             if (*palette != "classic" && *palette != "colourblind")
-                return fail("--palette: " + quoted(*palette) + " is neither classic nor colourblind");
+                return fail(TRANSLATABLE("nand-adder", "--palette: %1 is neither classic nor colourblind"),
+                            {quoted(*palette)});
             options.colourBlindPalette = *palette == "colourblind";
         } else if (name == "--zoom") {
             const std::optional<std::string> zoom = takeValue();
             if (!zoom)
-                return fail("--zoom needs a value from 1 to " + std::to_string(kMaxZoom));
+                return fail(TRANSLATABLE("nand-adder", "--zoom needs a value from 1 to %1"), {zoomRange});
             const std::optional<int> factor = wholeNumber(*zoom, 1, kMaxZoom);
             if (!factor)
-                return fail("--zoom: " + quoted(*zoom) + " is not a whole number from 1 to " + std::to_string(kMaxZoom));
+                return fail(TRANSLATABLE("nand-adder", "--zoom: %1 is not a whole number from 1 to %2"),
+                            {quoted(*zoom), zoomRange});
             options.zoom = *factor;
         } else {
-            return fail("unknown option " + quoted(name) + " (see --help)");
+            return fail(TRANSLATABLE("nand-adder", "unknown option %1 (see --help)"), {quoted(name)});
         }
     }
     return result;
 }
 
-std::string programUsage()
+Message programUsage()
 {
-    return R"(Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
+    return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -108,7 +112,8 @@ of A (top row) and B (bottom row); every wire shows its level.
 
 In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
-)";
+)"),
+            {}};
 }
 
 }  // namespace nand_adder

@@ -8,6 +8,8 @@
 // are Qt's own and are passed on to it.
 #pragma once
 
+#include "plain_text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +32,13 @@ struct ProgramOptions {
 
 struct ProgramArguments {
     ProgramOptions options;
-    std::string error;                   // one line naming the bad value; empty when all is well
+    std::optional<Message> error;        // one line naming the bad value; none when all is well
     std::vector<std::string> qtArguments;  // argv[0] and the arguments meant for Qt
 };
 
 ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments);
 
-std::string programUsage();
+// The text of --help.
+Message programUsage();
 
 }  // namespace nand_adder

@@ -5,6 +5,7 @@
 #include "circuit/panel.h"
 
 #include <QColor>
+#include <QtGlobal>
 
 #include <array>
 
@@ -14,7 +15,7 @@ struct LabelLook {
     int pixelHeight;
     bool bold;
     QRgb colour;
-    const char* meaning;  // read out before the caption; nullptr for the fixed captions
+    const char* meaning;  // read out before the caption, translated; nullptr for the fixed captions
 };
 
 inline constexpr QRgb kWindowText = 0xff000000;  // the classic window text colour
@@ -27,15 +28,15 @@ inline constexpr std::array<LabelLook, circuit::kLabelCount> kLabelLooks{{
     {19, true, kWindowText, nullptr},  // "B" beside the B buttons
     {11, false, kBlack, nullptr},      // "LSB" above Button4
     {11, false, kBlack, nullptr},      // "LSB" below Button8
-    {16, true, kBlack, "sum bit 0"},
-    {16, true, kBlack, "sum bit 1"},
-    {16, true, kBlack, "sum bit 2"},
-    {16, true, kBlack, "sum bit 3"},
-    {16, true, kBlack, "sum bit 4"},
+    {16, true, kBlack, QT_TRANSLATE_NOOP("Readouts", "sum bit 0")},
+    {16, true, kBlack, QT_TRANSLATE_NOOP("Readouts", "sum bit 1")},
+    {16, true, kBlack, QT_TRANSLATE_NOOP("Readouts", "sum bit 2")},
+    {16, true, kBlack, QT_TRANSLATE_NOOP("Readouts", "sum bit 3")},
+    {16, true, kBlack, QT_TRANSLATE_NOOP("Readouts", "sum bit 4")},
     {11, false, kBlack, nullptr},  // "LSB" under sum bit 0
-    {19, true, kBlue, "A"},
-    {19, true, kBlue, "B"},
-    {19, true, kBlue, "sum"},
+    {19, true, kBlue, QT_TRANSLATE_NOOP("Readouts", "A")},
+    {19, true, kBlue, QT_TRANSLATE_NOOP("Readouts", "B")},
+    {19, true, kBlue, QT_TRANSLATE_NOOP("Readouts", "sum")},
 }};
 
 // Buttons show their bit in 16-pixel bold; like the classic push button

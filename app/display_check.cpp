@@ -10,8 +10,12 @@
 namespace nand_adder {
 
 namespace {
-constexpr const char* kNoDisplay =
-    "nand-adder: no display to open the window on (DISPLAY is not set); try: xvfb-run -a nand-adder";
+Message noDisplay()
+{
+    return {TRANSLATABLE("nand-adder",
+                         "no display to open the window on (DISPLAY is not set); try: xvfb-run -a nand-adder"),
+            {}};
+}
 
 bool qtOptionChoosesDisplay(int argc, const char* const* argv)
 {
@@ -34,7 +38,7 @@ bool equals(const char* variable, std::string_view value)
 }
 
 // The problem, if any; an opened X connection is left in `connection`.
-std::string check(int argc, const char* const* argv, xcb_connection_t*& connection)
+std::optional<Message> check(int argc, const char* const* argv, xcb_connection_t*& connection)
 {
     if (qtOptionChoosesDisplay(argc, argv))
         return {};
@@ -45,14 +49,14 @@ std::string check(int argc, const char* const* argv, xcb_connection_t*& connecti
             return {};
     } else {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
-            return kNoDisplay;
+            return noDisplay();
         // Qt tries Wayland first there, and the X display only after it.
         if (isSet("WAYLAND_DISPLAY") || equals("XDG_SESSION_TYPE", "wayland"))
             return {};
     }
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr)
-        return kNoDisplay;
+        return noDisplay();
 
     // The connection Qt's xcb platform makes.
     connection = xcb_connect(display, nullptr);
@@ -60,8 +64,9 @@ std::string check(int argc, const char* const* argv, xcb_connection_t*& connecti
         return {};
     xcb_disconnect(connection);
     connection = nullptr;
-    return "nand-adder: cannot open the X display " + quoted(display) +
-           " named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder";
+    return Message{TRANSLATABLE("nand-adder", "cannot open the X display %1 named by DISPLAY; check DISPLAY, or try: "
+                                              "xvfb-run -a nand-adder"),
+                   {quoted(display)}};
 }
 }  // namespace
 

@@ -3,7 +3,9 @@
 // core dump when it cannot open it.
 #pragma once
 
-#include <string>
+#include "plain_text.h"
+
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -21,8 +23,8 @@ public:
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
     // One line, naming the display that could not be opened, to print before
-    // exiting with status 1; empty when Qt may go ahead.
-    const std::string& problem() const { return m_problem; }
+    // exiting with status 1; none when Qt may go ahead.
+    const std::optional<Message>& problem() const { return m_problem; }
 
     // Closes the check's connection; call once the application object holds
     // its own. Closed earlier, it could be the server's last client, and an
@@ -30,7 +32,7 @@ public:
     void release();
 
 private:
-    std::string m_problem;
+    std::optional<Message> m_problem;
     xcb_connection_t* m_connection = nullptr;
 };
 

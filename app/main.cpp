@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,15 +15,16 @@
 
 int main(int argc, char** argv)
 {
-    // Answered before any display is needed.
+    // Answered before any display is needed, in the user's language.
+    nand_adder::chooseLanguage();
     const nand_adder::ProgramArguments parsed =
         nand_adder::parseProgramArguments(std::vector<std::string>(argv, argv + argc));
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "nand-adder: %s\n", parsed.error.c_str());
+    if (parsed.error) {
+        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*parsed.error).c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(nand_adder::programUsage().c_str(), stdout);
+        std::fputs(nand_adder::translatedText(nand_adder::programUsage()).c_str(), stdout);
         return 0;
     }
     if (parsed.options.version) {
@@ -39,8 +41,8 @@ int main(int argc, char** argv)
 
     // Say so plainly instead of letting the platform plugin abort.
     nand_adder::DisplayCheck display(qtArgumentCount, qtArguments.data());
-    if (!display.problem().empty()) {
-        std::fprintf(stderr, "%s\n", display.problem().c_str());
+    if (display.problem()) {
+        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*display.problem()).c_str());
         return 1;
     }
     nand_adder::preventSessionBusLaunch();

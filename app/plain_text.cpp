@@ -74,4 +74,22 @@ std::string quoted(std::string_view text)
     return result;
 }
 
+std::string fillIn(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t number = i + 1 < text.size() ? std::size_t(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && number >= 1 && number <= 9 && number <= values.size()) {
+            result += values[number - 1];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string englishText(const Message& message) { return fillIn(message.text, message.values); }
+
 }  // namespace nand_adder

@@ -1,8 +1,15 @@
-// Values from outside (arguments, environment) echoed in one-line messages.
+// Messages for a person, and the values from outside (arguments,
+// environment) that they echo on one line.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// An English text marked for the translation tools in code that has no Qt
+// (lupdate reads it as QT_TRANSLATE_NOOP). It stands for the context and the
+// text, the first two members of a Message, so that the two cannot disagree.
+#define TRANSLATABLE(context, text) context, text
 
 namespace nand_adder {
 
@@ -11,5 +18,21 @@ namespace nand_adder {
 // control code (escape, the C1 codes) and every byte that is not part of
 // well-formed UTF-8 \xNN. Printable characters, in any script, stay as they are.
 std::string quoted(std::string_view text);
+
+// A message in English with %1, %2 ... where its values go. The values are
+// filled in after the text is translated, so a translation may put them in
+// any order.
+struct Message {
+    const char* context;  // as given to TRANSLATABLE
+    const char* text;
+    std::vector<std::string> values;
+};
+
+// `text` with each %1 .. %9 replaced by that value, in one pass: a value that
+// itself holds "%2" stays as it is. A % that names no value stays too.
+std::string fillIn(std::string_view text, const std::vector<std::string>& values);
+
+// The message as written, untranslated.
+std::string englishText(const Message& message);
 
 }  // namespace nand_adder

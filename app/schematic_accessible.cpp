@@ -16,8 +16,6 @@ using circuit::Net;
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("SchematicAccessible", text); }
-
 QString nameOf(Net net) { return QString::fromLatin1(circuit::netName(net)); }
 
 QString levelText(bool level) { return QString::fromStdString(circuit::bitText(level)); }
@@ -60,39 +58,42 @@ QString gateText(const circuit::Panel& panel, Net output)
     QString meaning;
     switch (circuit::netName(output).front()) {
     case 'S':
-        meaning = translated("sum bit %1").arg(stage);
+        meaning = SchematicAccessible::tr("sum bit %1").arg(stage);
         break;
     case 'C':
-        meaning = stage == kStageCount - 1 ? translated("carry out of stage %1 and sum bit %2").arg(stage).arg(stage + 1)
-                                           : translated("carry out of stage %1").arg(stage);
+        meaning = stage == kStageCount - 1
+                      ? SchematicAccessible::tr("carry out of stage %1 and sum bit %2").arg(stage).arg(stage + 1)
+                      : SchematicAccessible::tr("carry out of stage %1").arg(stage);
         break;
     case 'X':
-        meaning = translated("A%1 xor B%1").arg(stage);
+        meaning = SchematicAccessible::tr("A%1 xor B%1").arg(stage);
         break;
     default:
         break;
     }
-    const QString name = meaning.isEmpty() ? nameOf(output) : translated("%1, %2").arg(nameOf(output), meaning);
+    const QString name =
+        meaning.isEmpty() ? nameOf(output) : SchematicAccessible::tr("%1, %2").arg(nameOf(output), meaning);
     const QString inputs =
         gate.first == gate.second
-            ? translated("NAND of %1 = %2 on both inputs").arg(nameOf(gate.first), levelText(panel.level(gate.first)))
-            : translated("NAND of %1 = %2, %3 = %4")
+            ? SchematicAccessible::tr("NAND of %1 = %2 on both inputs")
+                  .arg(nameOf(gate.first), levelText(panel.level(gate.first)))
+            : SchematicAccessible::tr("NAND of %1 = %2, %3 = %4")
                   .arg(nameOf(gate.first), levelText(panel.level(gate.first)), nameOf(gate.second),
                        levelText(panel.level(gate.second)));
-    return translated("%1: %2, output %3").arg(name, inputs, levelText(panel.level(output)));
+    return SchematicAccessible::tr("%1: %2, output %3").arg(name, inputs, levelText(panel.level(output)));
 }
 
 QString stageText(int stage)
 {
     if (stage == 0)
-        return translated("Stage 0, half adder of A0 and B0");
-    return translated("Stage %1, full adder of A%1, B%1 and the carry C%2").arg(stage).arg(stage - 1);
+        return SchematicAccessible::tr("Stage 0, half adder of A0 and B0");
+    return SchematicAccessible::tr("Stage %1, full adder of A%1, B%1 and the carry C%2").arg(stage).arg(stage - 1);
 }
 
 QString pressText(const circuit::Panel& panel, int button, const QString& buttonName)
 {
     auto caption = [&panel](int label) { return QString::fromStdString(panel.labelCaption(label)); };
-    return translated("%1 is %2. A %3 plus B %4 equals %5.")
+    return SchematicAccessible::tr("%1 is %2. A %3 plus B %4 equals %5.")
         .arg(buttonName, QString::fromStdString(panel.buttonCaption(button)), caption(circuit::kLabelA),
              caption(circuit::kLabelB), caption(circuit::kLabelSum));
 }
@@ -241,7 +242,7 @@ public:
     int childCount() const override { return 1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? translated("Readouts") : QString();
+        return t == QAccessible::Name ? SchematicAccessible::tr("Readouts") : QString();
     }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
@@ -310,7 +311,7 @@ QRect SchematicAccessible::gateRect(int gate) const
 QString SchematicAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return translated("Schematic of the 4-bit adder");
+        return SchematicAccessible::tr("Schematic of the 4-bit adder");
     return QAccessibleWidget::text(t);
 }
 

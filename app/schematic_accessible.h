@@ -22,6 +22,7 @@
 #include "circuit/panel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <array>
 #include <vector>
@@ -51,6 +52,8 @@ int stageOf(circuit::Net output);
 QString pressText(const circuit::Panel& panel, int button, const QString& buttonName);
 
 class SchematicAccessible : public QAccessibleWidget {
+    Q_DECLARE_TR_FUNCTIONS(SchematicAccessible)
+
 public:
     explicit SchematicAccessible(SchematicView* view);
     ~SchematicAccessible() override;

@@ -39,8 +39,7 @@ void TButton::setCaption(const QString& caption)
 
 void TButton::describe()
 {
-    setAccessibleDescription(m_description + QStringLiteral(", now ") + text() +
-                             QStringLiteral("; press to toggle"));
+    setAccessibleDescription(tr("%1, now %2; press to toggle").arg(m_description, text()));
 }
 
 void TButton::setZoom(int zoom)

@@ -31,17 +31,20 @@ constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMillisecond
 
 QString buttonName(circuit::Net input)
 {
-    return QStringLiteral("%1 bit %2").arg(QChar::fromLatin1(circuit::operandOf(input))).arg(circuit::bitOf(input));
+    return TForm1::tr("%1 bit %2").arg(QChar::fromLatin1(circuit::operandOf(input))).arg(circuit::bitOf(input));
 }
 
 QString buttonDescription(circuit::Net input)
 {
-    const int bit = circuit::bitOf(input);
-    const char* weight = bit == 3 ? " (most significant)" : bit == 0 ? " (least significant)" : "";
-    return QStringLiteral("Operand %1, bit %2%3")
-        .arg(QChar::fromLatin1(circuit::operandOf(input)))
-        .arg(bit)
-        .arg(QLatin1String(weight));
+    const QChar operand = QChar::fromLatin1(circuit::operandOf(input));
+    switch (const int bit = circuit::bitOf(input)) {
+    case 0:
+        return TForm1::tr("Operand %1, bit 0 (least significant)").arg(operand);
+    case 3:
+        return TForm1::tr("Operand %1, bit %2 (most significant)").arg(operand).arg(bit);
+    default:
+        return TForm1::tr("Operand %1, bit %2").arg(operand).arg(bit);
+    }
 }
 }  // namespace
 
@@ -58,7 +61,7 @@ TForm1::TForm1()
             const LabelLook& look = kLabelLooks[item.control - 1];
             m_labels[item.control - 1] =
                 new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold), QColor::fromRgb(look.colour),
-                           look.meaning ? QString::fromLatin1(look.meaning) : QString());
+                           look.meaning ? QCoreApplication::translate("Readouts", look.meaning) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
             const circuit::Net input = circuit::inputOfButton(item.control);
             auto* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
@@ -171,7 +174,7 @@ void TForm1::setStepClock(StepClock* clock) { m_slowMotion.setClock(clock ? cloc
 void TForm1::buildViewMenu()
 {
     m_viewMenu = new QMenu(this);
-    m_slowAction = m_viewMenu->addAction(QStringLiteral("&Slow motion"));
+    m_slowAction = m_viewMenu->addAction(tr("&Slow motion"));
     m_slowAction->setCheckable(true);
     connect(m_slowAction, &QAction::toggled, this, [this](bool on) {
         const QAction* speed = m_speedGroup->checkedAction();
@@ -181,7 +184,7 @@ void TForm1::buildViewMenu()
 
     m_speedGroup = new QActionGroup(this);
     const auto addSpeed = [this](int milliseconds) {
-        QAction* speed = m_viewMenu->addAction(QStringLiteral("%1 ms per step").arg(milliseconds));
+        QAction* speed = m_viewMenu->addAction(tr("%1 ms per step").arg(milliseconds));
         speed->setCheckable(true);
         speed->setData(milliseconds);
         m_speedGroup->addAction(speed);
@@ -196,10 +199,10 @@ void TForm1::buildViewMenu()
             [this](const QAction* speed) { setSlowMotion(speed->data().toInt()); });
 
     m_viewMenu->addSeparator();
-    m_marksAction = m_viewMenu->addAction(QStringLiteral("0 and 1 &marks"));
+    m_marksAction = m_viewMenu->addAction(tr("0 and 1 &marks"));
     m_marksAction->setCheckable(true);
     connect(m_marksAction, &QAction::toggled, this, &TForm1::setMarks);
-    m_paletteAction = m_viewMenu->addAction(QStringLiteral("&Colour-blind palette"));
+    m_paletteAction = m_viewMenu->addAction(tr("&Colour-blind palette"));
     m_paletteAction->setCheckable(true);
     connect(m_paletteAction, &QAction::toggled, this, [this](bool on) {
         setPalette(on ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
@@ -235,7 +238,7 @@ void TForm1::showViewsInMenu()
     }
     m_otherSpeedAction->setVisible(!preset);
     if (!preset) {
-        m_otherSpeedAction->setText(QStringLiteral("%1 ms per step").arg(milliseconds));
+        m_otherSpeedAction->setText(tr("%1 ms per step").arg(milliseconds));
         m_otherSpeedAction->setData(milliseconds);
         m_otherSpeedAction->setChecked(true);
     }

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libfreetype-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-l10n-tools libgl-dev libfreetype-dev libxcb1-dev fonts-wine fonts-dejavu-core)
 # The browser edition: emscripten builds the page; Debian's Chromium runs its
 # tests and benchmark, driven by the npm packages of web/package-lock.json.
 web=(emscripten nodejs)

@@ -15,7 +15,7 @@ TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
 {
     const auto parsed = parseProgramArguments(
         {"nand-adder", "--slow=400", "--marks", "--palette", "colourblind", "-platform", "offscreen", "--zoom=3"});
-    ASSERT_EQ(parsed.error, "");
+    ASSERT_FALSE(parsed.error);
     EXPECT_EQ(parsed.options.slowStepMilliseconds, 400);
     EXPECT_TRUE(parsed.options.marks);
     EXPECT_TRUE(parsed.options.colourBlindPalette);
@@ -23,7 +23,7 @@ TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
     EXPECT_EQ(parsed.qtArguments, (std::vector<std::string>{"nand-adder", "-platform", "offscreen"}));
 
     const auto plain = parseProgramArguments({"nand-adder"});
-    EXPECT_EQ(plain.error, "");
+    EXPECT_FALSE(plain.error);
     EXPECT_FALSE(plain.options.slowStepMilliseconds);
     EXPECT_FALSE(plain.options.marks || plain.options.colourBlindPalette);
     EXPECT_EQ(plain.options.zoom, 1);
@@ -60,10 +60,33 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"nand-adder"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const std::string error = parseProgramArguments(arguments).error;
+        const auto refused = parseProgramArguments(arguments).error;
+        ASSERT_TRUE(refused) << c.named;
+        const std::string error = nand_adder::englishText(*refused);
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
         EXPECT_EQ(error.find_first_of("\n\r\x1b"), std::string::npos) << error;
     }
+}
+
+// A translation may reorder the values, and a value from outside that looks
+// like a placeholder must reach the message as it is.
+TEST(MessageText, fillsEachPlaceholderOnceInAnyOrder)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        std::string filled;
+    };
+    const std::vector<Case> cases{
+        {"%1 is %2", {"'x'", "'y'"}, "'x' is 'y'"},
+        {"%2 before %1", {"'x'", "'y'"}, "'y' before 'x'"},
+        {"%1 and %2", {"'%2'", "'%1'"}, "'%2' and '%1'"},
+        {"%1%1", {"ab"}, "abab"},
+        {"100% and %3", {"x", "y"}, "100% and %3"},
+        {"ends in %", {}, "ends in %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nand_adder::fillIn(c.text, c.values), c.filled) << c.text;
 }
 
 }  // namespace

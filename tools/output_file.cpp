@@ -19,9 +19,10 @@ namespace snapshot {
 namespace {
 using nand_adder::quoted;
 
-std::string cannotWrite(const std::string& path, int error)
+nand_adder::Message cannotWrite(const std::string& option, const std::string& path, int error)
 {
-    return "-o: cannot write " + quoted(path) + ": " + std::generic_category().message(error);
+    return {TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: %3"),
+            {option, quoted(path), std::generic_category().message(error)}};
 }
 
 // Every byte, or the error of the write that failed.
@@ -120,13 +121,15 @@ int replaceFile(const std::string& target, const struct stat* existing, std::str
 }
 }  // namespace
 
-std::string writeOutputFile(const std::string& path, std::string_view bytes)
+std::optional<nand_adder::Message> writeOutputFile(const std::string& option, const std::string& path,
+                                                   std::string_view bytes)
 {
     struct stat status {};
     int error = 0;
     if (::stat(path.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
-            return "-o: " + quoted(path) + " is a directory";
+            return nand_adder::Message{TRANSLATABLE("nand-adder-snapshot", "%1: %2 is a directory"),
+                                       {option, quoted(path)}};
         if (!S_ISREG(status.st_mode)) {
             error = writeInPlace(path, bytes);
         } else {
@@ -145,7 +148,9 @@ std::string writeOutputFile(const std::string& path, std::string_view bytes)
         if (error == 0)
             error = replaceFile(target, nullptr, bytes);
     }
-    return error == 0 ? std::string() : cannotWrite(path, error);
+    if (error != 0)
+        return cannotWrite(option, path, error);
+    return std::nullopt;
 }
 
 }  // namespace snapshot

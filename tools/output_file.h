@@ -1,6 +1,9 @@
 // Writing the finished image: all of it or nothing, under exactly the name given.
 #pragma once
 
+#include "plain_text.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +16,10 @@ namespace snapshot {
 // and on any failure the temporary file is removed. A symbolic link is
 // followed and its target replaced. Anything else that exists (a device such
 // as /dev/full, a pipe) is written in place.
-// Returns an empty string on success, else one line naming the file and the
-// cause as the system reports it ("No space left on device").
-std::string writeOutputFile(const std::string& path, std::string_view bytes);
+// Returns nothing on success, else one line naming `option` (the argument
+// that named the file), the file and the cause as the system reports it
+// ("No space left on device").
+std::optional<nand_adder::Message> writeOutputFile(const std::string& option, const std::string& path,
+                                                   std::string_view bytes);
 
 }  // namespace snapshot

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "plain_text.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr int kBadInput = 2;
 
 
-int refuse(const std::string& message)
+int refuse(const nand_adder::Message& message)
 {
-    std::fprintf(stderr, "nand-adder-snapshot: %s\n", message.c_str());
+    std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(message).c_str());
     return kBadInput;
 }
 
@@ -127,39 +128,42 @@ void removeAll(const std::vector<std::filesystem::path>& files)
 
 // Every step image, or none: when one cannot be written, those written
 // before it are removed again. `written` names the files written.
-std::string writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
+std::optional<nand_adder::Message> writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
                         snapshot::ImageFormat format, std::vector<std::filesystem::path>& written)
 {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::filesystem::path path =
             std::filesystem::path(folder) / snapshot::frameFileName(int(i) + 1, int(frames.size()), format);
-        std::string error = snapshot::writeOutputFile(path.string(), bytesOf(frames[i]));
-        if (!error.empty()) {
+        std::optional<nand_adder::Message> error =
+            snapshot::writeOutputFile("--frames", path.string(), bytesOf(frames[i]));
+        if (error) {
             removeAll(written);
             written.clear();
             return error;
         }
         written.push_back(path);
     }
-    return {};
+    return std::nullopt;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    nand_adder::chooseLanguage();
     const snapshot::ParseResult parsed = snapshot::parseArguments(arguments);
-    if (!parsed.error.empty())
-        return refuse(parsed.error);
+    if (parsed.error)
+        return refuse(*parsed.error);
     const snapshot::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(snapshot::usage().c_str(), stdout);
+        std::fputs(nand_adder::translatedText(snapshot::usage()).c_str(), stdout);
         return 0;
     }
     if (!options.framesFolder.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(options.framesFolder, error))
-            return refuse("--frames: " + nand_adder::quoted(options.framesFolder) + " is not an existing folder");
+            return refuse({TRANSLATABLE("nand-adder-snapshot", "--frames: %1 is not an existing folder"),
+                           {nand_adder::quoted(options.framesFolder)}});
     }
 
     Request request;
@@ -175,24 +179,25 @@ int main(int argc, char** argv)
     for (const QImage& image : pictures.steps) {
         frames.emplace_back();
         if (!encode(scaled(image, options.scale), snapshot::framesFormat(options), frames.back()))
-            return refuse("could not encode the step images");
+            return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the step images"), {}});
     }
     QByteArray encoded;
     if (request.finalImage && !encode(scaled(pictures.final, options.scale), *options.format, encoded))
-        return refuse("could not encode the image");
+        return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the image"), {}});
 
     std::vector<std::filesystem::path> framesWritten;
     if (!frames.empty()) {
-        const std::string error =
+        const std::optional<nand_adder::Message> error =
             writeFrames(options.framesFolder, frames, snapshot::framesFormat(options), framesWritten);
-        if (!error.empty())
-            return refuse(error);
+        if (error)
+            return refuse(*error);
     }
     if (!options.output.empty()) {
-        const std::string error = snapshot::writeOutputFile(options.output, bytesOf(encoded));
-        if (!error.empty()) {
+        const std::optional<nand_adder::Message> error =
+            snapshot::writeOutputFile("-o", options.output, bytesOf(encoded));
+        if (error) {
             removeAll(framesWritten);
-            return refuse(error);
+            return refuse(*error);
         }
     }
     if (options.trace) {

@@ -45,8 +45,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     ParseResult result;
     Options& options = result.options;
     std::set<std::string> seen;
-    auto fail = [&result](std::string message) {
-        result.error = std::move(message);
+    auto fail = [&result](const char* context, const char* text, std::vector<std::string> values = {}) {
+        result.error = nand_adder::Message{context, text, std::move(values)};
         return result;
     };
 
@@ -58,7 +58,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         }
         if (name == "--schematic-only" || name == "--trace" || name == "--marks") {
             if (!seen.insert(name).second)
-                return fail(name + " is given twice");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is given twice"), {name});
             (name == "--trace" ? options.trace : name == "--marks" ? options.marks : options.schematicOnly) = true;
             continue;
         }
@@ -66,38 +66,41 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
                                 name == "--format" || name == "--scale" || name == "--frames" ||
                                 name == "--palette";
         if (!takesValue)
-            return fail("unknown option " + quoted(name) + " (see --help)");
+            return fail(TRANSLATABLE("nand-adder-snapshot", "unknown option %1 (see --help)"), {quoted(name)});
         if (!seen.insert(name).second)
-            return fail(name + " is given twice");
+            return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is given twice"), {name});
         if (i + 1 >= arguments.size())
-            return fail(name + " needs a value");
+            return fail(TRANSLATABLE("nand-adder-snapshot", "%1 needs a value"), {name});
         const std::string& value = arguments[++i];
 
         if (name == "--a" || name == "--b") {
             const std::optional<int> operand = parseOperand(value);
             if (!operand)
-                return fail(name + ": " + quoted(value) + " is not a number from 0 to 15");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "%1: %2 is not a number from 0 to 15"),
+                            {name, quoted(value)});
             (name == "--a" ? options.a : options.b) = operand;
         } else if (name == "--press") {
             if (value.empty())
-                return fail("--press: '' names no button (digits 1 to 8)");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--press: '' names no button (digits 1 to 8)"));
             for (char digit : value) {
                 if (digit < '1' || digit > '8')
-                    return fail("--press: " + quoted(value) + " holds " + quoted(std::string(1, digit)) +
-                                ", not a button from 1 to 8");
+                    return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 holds %2, not a button from 1 to 8"),
+                                {quoted(value), quoted(std::string(1, digit))});
                 options.presses.push_back(digit - '0');
             }
         } else if (name == "--scale") {
             if (value.size() != 1 || value[0] < '1' || value[0] > '4')
-                return fail("--scale: " + quoted(value) + " is not a whole number from 1 to 4");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--scale: %1 is not a whole number from 1 to 4"),
+                            {quoted(value)});
             options.scale = value[0] - '0';
         } else if (name == "--frames") {
             if (value.empty())
-                return fail("--frames: the folder name is empty");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--frames: the folder name is empty"));
             options.framesFolder = value;
         } else if (name == "--palette") {
             if (value != "classic" && value != "colourblind")
-                return fail("--palette: " + quoted(value) + " is neither classic nor colourblind");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--palette: %1 is neither classic nor colourblind"),
+                            {quoted(value)});
             options.colourBlindPalette = value == "colourblind";
         } else if (name == "--format") {
             if (value == "png")
@@ -105,10 +108,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             else if (value == "ppm")
                 options.format = ImageFormat::Ppm;
             else
-                return fail("--format: " + quoted(value) + " is neither png nor ppm");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--format: %1 is neither png nor ppm"),
+                            {quoted(value)});
         } else {
             if (value.empty())
-                return fail("-o: the output file name is empty");
+                return fail(TRANSLATABLE("nand-adder-snapshot", "-o: the output file name is empty"));
             options.output = value;
         }
     }
@@ -117,17 +121,18 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         return result;
     const bool steps = options.trace || !options.framesFolder.empty();
     if (steps && options.presses.empty())
-        return fail(std::string(options.trace ? "--trace" : "--frames") +
-                    " shows the steps of presses: give them with --press DIGITS");
+        return fail(TRANSLATABLE("nand-adder-snapshot", "%1 shows the steps of presses: give them with --press DIGITS"),
+                    {options.trace ? "--trace" : "--frames"});
     if (options.output.empty()) {
         if (steps)
             return result;
-        return fail("no output file: give -o FILE.png or -o FILE.ppm");
+        return fail(TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png or -o FILE.ppm"));
     }
     if (!options.format) {
         options.format = formatForPath(options.output);
         if (!options.format)
-            return fail("-o: " + quoted(options.output) + " has no .png or .ppm extension (or give --format)");
+            return fail(TRANSLATABLE("nand-adder-snapshot", "-o: %1 has no .png or .ppm extension (or give --format)"),
+                        {quoted(options.output)});
     }
     return result;
 }
@@ -142,9 +147,9 @@ std::string frameFileName(int step, int stepCount, ImageFormat format)
     return "step-" + number + (format == ImageFormat::Png ? ".png" : ".ppm");
 }
 
-std::string usage()
+nand_adder::Message usage()
 {
-    return R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
+    return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
                            [--format png|ppm] [--trace] [--frames DIR] [-o FILE]
 
@@ -174,7 +179,8 @@ steps of presses gate by gate, as text or as one image per step.
 
 Bad arguments are refused with a one-line message and exit status 2; no file
 is written, not even a partial one.
-)";
+)"),
+            {}};
 }
 
 }  // namespace snapshot

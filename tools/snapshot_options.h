@@ -2,6 +2,8 @@
 // bad argument is refused before anything is pressed or written.
 #pragma once
 
+#include "plain_text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ struct Options {
 
 struct ParseResult {
     Options options;
-    std::string error;  // one line naming the bad value; empty when the command line is good
+    std::optional<nand_adder::Message> error;  // one line naming the bad value; none when the command line is good
 };
 
 ParseResult parseArguments(const std::vector<std::string>& arguments);
@@ -43,6 +45,6 @@ std::string frameFileName(int step, int stepCount, ImageFormat format);
 // The format for `path` by its extension (.png, .ppm, any case).
 std::optional<ImageFormat> formatForPath(const std::string& path);
 
-std::string usage();
+nand_adder::Message usage();
 
 }  // namespace snapshot

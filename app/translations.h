@@ -1,0 +1,30 @@
+// The language of every text a person reads or hears, apart from the
+// drawing's own captions: Czech when the user's languages put it before
+// English, else the English the texts are written in. The translations are
+// built into the program, so nothing is looked up on disk.
+#pragma once
+
+#include "plain_text.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace nand_adder {
+
+// Chooses the language from `locale`'s languages in order (the system
+// locale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG). Works before
+// the application object exists, for --help and argument errors; the
+// window's texts follow the choice from the moment that object exists.
+// Returns whether a translation is in use.
+bool chooseLanguage(const QLocale& locale = QLocale::system());
+
+// `text` of `context` in the chosen language; the text itself when it has
+// no translation.
+QString translate(const char* context, const char* text);
+
+// The message in the chosen language with its values filled in.
+std::string translatedText(const Message& message);
+
+}  // namespace nand_adder

@@ -1,0 +1,359 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>sum bit 0</source>
+        <translation>bit součtu 0</translation>
+    </message>
+    <message>
+        <source>sum bit 1</source>
+        <translation>bit součtu 1</translation>
+    </message>
+    <message>
+        <source>sum bit 2</source>
+        <translation>bit součtu 2</translation>
+    </message>
+    <message>
+        <source>sum bit 3</source>
+        <translation>bit součtu 3</translation>
+    </message>
+    <message>
+        <source>sum bit 4</source>
+        <translation>bit součtu 4</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>součet</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicAccessible</name>
+    <message>
+        <source>sum bit %1</source>
+        <translation>bit součtu %1</translation>
+    </message>
+    <message>
+        <source>carry out of stage %1 and sum bit %2</source>
+        <translation>přenos ze stupně %1 a bit součtu %2</translation>
+    </message>
+    <message>
+        <source>carry out of stage %1</source>
+        <translation>přenos ze stupně %1</translation>
+    </message>
+    <message>
+        <source>A%1 xor B%1</source>
+        <translation>A%1 xor B%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>NAND of %1 = %2 on both inputs</source>
+        <translation>NAND z %1 = %2 na obou vstupech</translation>
+    </message>
+    <message>
+        <source>NAND of %1 = %2, %3 = %4</source>
+        <translation>NAND z %1 = %2, %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, output %3</source>
+        <translation>%1: %2, výstup %3</translation>
+    </message>
+    <message>
+        <source>Stage 0, half adder of A0 and B0</source>
+        <translation>Stupeň 0, poloviční sčítačka A0 a B0</translation>
+    </message>
+    <message>
+        <source>Stage %1, full adder of A%1, B%1 and the carry C%2</source>
+        <translation>Stupeň %1, úplná sčítačka A%1, B%1 a přenosu C%2</translation>
+    </message>
+    <message>
+        <source>%1 is %2. A %3 plus B %4 equals %5.</source>
+        <translation>%1 je %2. A %3 plus B %4 se rovná %5.</translation>
+    </message>
+    <message>
+        <source>Readouts</source>
+        <translation>Údaje</translation>
+    </message>
+    <message>
+        <source>Schematic of the 4-bit adder</source>
+        <translation>Schéma 4bitové sčítačky</translation>
+    </message>
+</context>
+<context>
+    <name>nand-adder</name>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>nečekaný argument %1 (viz --help)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nepřijímá žádnou hodnotu</translation>
+    </message>
+    <message>
+        <source>--slow: %1 is not a number of milliseconds from %2 to %3</source>
+        <translation>--slow: %1 není počet milisekund od %2 do %3</translation>
+    </message>
+    <message>
+        <source>--palette needs a value: classic or colourblind</source>
+        <translation>--palette potřebuje hodnotu: classic nebo colourblind</translation>
+    </message>
+    <message>
+        <source>--palette: %1 is neither classic nor colourblind</source>
+        <translation>--palette: %1 není ani classic, ani colourblind</translation>
+    </message>
+    <message>
+        <source>--zoom needs a value from 1 to %1</source>
+        <translation>--zoom potřebuje hodnotu od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--zoom: %1 is not a whole number from 1 to %2</source>
+        <translation>--zoom: %1 není celé číslo od 1 do %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>neznámá volba %1 (viz --help)</translation>
+    </message>
+    <message>
+        <source>Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
+
+Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
+of A (top row) and B (bottom row); every wire shows its level.
+
+  --slow[=MS]      slow motion: each press plays its gates one by one, MS
+                   milliseconds each (10 to 2000, default 150)
+  --marks          write 0 or 1 beside every gate output
+  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1)
+  --zoom N         enlarge the window by a whole factor 1 to 4
+  --help           show this text
+  --version        show the version
+
+In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
+views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
+</source>
+        <translation>Použití: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind]
+                    [--zoom N]
+
+Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
+bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
+
+  --slow[=MS]      zpomalený chod: každý stisk projde hradla jedno po druhém,
+                   každé po MS milisekund (10 až 2000, výchozí 150)
+  --marks          ke každému výstupu hradla napíše 0 nebo 1
+  --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
+                   oranžová 1)
+  --zoom N         zvětší okno celočíselně 1× až 4×
+  --help           zobrazí tento text
+  --version        zobrazí verzi
+
+V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
+zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
+</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set); try: xvfb-run -a nand-adder</source>
+        <translation>není displej, na kterém by se okno otevřelo (DISPLAY není nastaveno); zkuste: xvfb-run -a nand-adder</translation>
+    </message>
+    <message>
+        <source>cannot open the X display %1 named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder</source>
+        <translation>nelze otevřít X displej %1 uvedený v DISPLAY; zkontrolujte DISPLAY nebo zkuste: xvfb-run -a nand-adder</translation>
+    </message>
+</context>
+<context>
+    <name>nand-adder-snapshot</name>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <translation>%1: nelze zapsat %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a directory</source>
+        <translation>%1: %2 je složka</translation>
+    </message>
+    <message>
+        <source>--frames: %1 is not an existing folder</source>
+        <translation>--frames: %1 není existující složka</translation>
+    </message>
+    <message>
+        <source>could not encode the step images</source>
+        <translation>obrázky kroků nelze zakódovat</translation>
+    </message>
+    <message>
+        <source>could not encode the image</source>
+        <translation>obrázek nelze zakódovat</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 je zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>neznámá volba %1 (viz --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potřebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number from 0 to 15</source>
+        <translation>%1: %2 není číslo od 0 do 15</translation>
+    </message>
+    <message>
+        <source>--press: &apos;&apos; names no button (digits 1 to 8)</source>
+        <translation>--press: &apos;&apos; neudává žádné tlačítko (číslice 1 až 8)</translation>
+    </message>
+    <message>
+        <source>--press: %1 holds %2, not a button from 1 to 8</source>
+        <translation>--press: %1 obsahuje %2, což není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--scale: %1 is not a whole number from 1 to 4</source>
+        <translation>--scale: %1 není celé číslo od 1 do 4</translation>
+    </message>
+    <message>
+        <source>--frames: the folder name is empty</source>
+        <translation>--frames: název složky je prázdný</translation>
+    </message>
+    <message>
+        <source>--palette: %1 is neither classic nor colourblind</source>
+        <translation>--palette: %1 není ani classic, ani colourblind</translation>
+    </message>
+    <message>
+        <source>--format: %1 is neither png nor ppm</source>
+        <translation>--format: %1 není ani png, ani ppm</translation>
+    </message>
+    <message>
+        <source>-o: the output file name is empty</source>
+        <translation>-o: název výstupního souboru je prázdný</translation>
+    </message>
+    <message>
+        <source>%1 shows the steps of presses: give them with --press DIGITS</source>
+        <translation>%1 ukazuje kroky stisků: zadejte je pomocí --press ČÍSLICE</translation>
+    </message>
+    <message>
+        <source>no output file: give -o FILE.png or -o FILE.ppm</source>
+        <translation>chybí výstupní soubor: zadejte -o SOUBOR.png nebo -o SOUBOR.ppm</translation>
+    </message>
+    <message>
+        <source>-o: %1 has no .png or .ppm extension (or give --format)</source>
+        <translation>-o: %1 nemá příponu .png ani .ppm (nebo zadejte --format)</translation>
+    </message>
+    <message>
+        <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
+                           [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--format png|ppm] [--trace] [--frames DIR] [-o FILE]
+
+Renders the 4-bit NAND adder in any state to an image file, and shows the
+steps of presses gate by gate, as text or as one image per step.
+
+  --a N            set operand A (0 to 15) by pressing its buttons from the start
+  --b N            set operand B (0 to 15) likewise
+  --press DIGITS   then press buttons in this order: 1 to 4 are A3..A0,
+                   5 to 8 are B3..B0 (e.g. --press 8411)
+  --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
+  --schematic-only the 740 x 457 drawing alone, without labels and buttons
+  --marks          write 0 or 1 beside every gate output
+  --palette P      classic (green 0, red 1, the default) or colourblind
+                   (blue 0, orange 1)
+  --format F       png or ppm; by default taken from FILE&apos;s extension
+                   (PNG for --frames)
+  --trace          print the steps of the --press presses, one line each:
+                   the gate, its two inputs, its output, whether it changed,
+                   and the five sum bits after it
+  --frames DIR     write one image per step of the --press presses into the
+                   existing folder DIR (step-001.png ...), the gate being
+                   evaluated framed
+  -o FILE          the image to write (.png or .ppm); needed unless --trace
+                   or --frames is given
+  --help           show this text
+
+Bad arguments are refused with a one-line message and exit status 2; no file
+is written, not even a partial one.
+</source>
+        <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
+                             [--schematic-only] [--marks]
+                             [--palette classic|colourblind] [--format png|ppm]
+                             [--trace] [--frames SLOŽKA] [-o SOUBOR]
+
+Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku a ukáže
+kroky stisků hradlo po hradle, jako text nebo jako jeden obrázek na krok.
+
+  --a N            nastaví číslo A (0 až 15) stisky jeho tlačítek od začátku
+  --b N            stejně nastaví číslo B (0 až 15)
+  --press ČÍSLICE  potom stiskne tlačítka v tomto pořadí: 1 až 4 jsou A3..A0,
+                   5 až 8 jsou B3..B0 (např. --press 8411)
+  --scale N        zvětší celočíselně 1× až 4×, s ostrými pixely (výchozí 1)
+  --schematic-only jen kresba 740 x 457, bez popisků a tlačítek
+  --marks          ke každému výstupu hradla napíše 0 nebo 1
+  --palette P      classic (zelená 0, červená 1, výchozí) nebo colourblind
+                   (modrá 0, oranžová 1)
+  --format F       png nebo ppm; jinak podle přípony SOUBORU
+                   (pro --frames PNG)
+  --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
+                   jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
+                   součtu po něm
+  --frames SLOŽKA  zapíše do existující SLOŽKY jeden obrázek na každý krok
+                   stisků z --press (step-001.png ...), s rámečkem kolem
+                   právě vyhodnocovaného hradla
+  -o SOUBOR        obrázek k zápisu (.png nebo .ppm); nutný, není-li zadáno
+                   --trace ani --frames
+  --help           zobrazí tento text
+
+Chybné argumenty jsou odmítnuty jednořádkovou zprávou a návratovým kódem 2;
+nezapíše se žádný soubor, ani jeho část.
+</translation>
+    </message>
+</context>
+<context>
+    <name>nand_adder::TButton</name>
+    <message>
+        <source>%1, now %2; press to toggle</source>
+        <translation>%1, nyní %2; stiskem přepnete</translation>
+    </message>
+</context>
+<context>
+    <name>nand_adder::TForm1</name>
+    <message>
+        <source>%1 bit %2</source>
+        <translation>%1, bit %2</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit 0 (least significant)</source>
+        <translation>Číslo %1, bit 0 (nejnižší řád)</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit %2 (most significant)</source>
+        <translation>Číslo %1, bit %2 (nejvyšší řád)</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit %2</source>
+        <translation>Číslo %1, bit %2</translation>
+    </message>
+    <message>
+        <source>&amp;Slow motion</source>
+        <translation>Z&amp;pomalený chod</translation>
+    </message>
+    <message>
+        <source>%1 ms per step</source>
+        <translation>%1 ms na krok</translation>
+    </message>
+    <message>
+        <source>0 and 1 &amp;marks</source>
+        <translation>&amp;Značky 0 a 1</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind palette</source>
+        <translation>&amp;Barvy pro barvoslepé</translation>
+    </message>
+</context>
+</TS>
