@@ -6,7 +6,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench web bench-web lint package clean golden docs
+.PHONY: all build run test bench web bench-web lint package clean golden docs translations
 
 all: build
 
@@ -78,6 +78,12 @@ golden:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	cd $(BUILD)/tests && QT_QPA_PLATFORM=offscreen ./golden_tests --rebaseline
+
+# Brings translations/*.ts up to date with the texts in the code; translate
+# what comes out unfinished (the tests refuse it) with Qt Linguist or by hand.
+translations:
+	scripts/install-deps.sh run
+	scripts/update-translations.sh
 
 # The README's pictures, drawn by the snapshot tool as a user would.
 docs:
