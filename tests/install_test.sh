@@ -49,6 +49,13 @@ grep -qx 'Exec=nand-adder' "$desktop" || fail "command"
 grep -qx 'Actions=slow-motion;colour-blind;' "$desktop" || fail "desktop actions"
 grep -qx 'Exec=nand-adder --slow' "$desktop" || fail "slow-motion action"
 grep -qx 'Exec=nand-adder --palette colourblind' "$desktop" || fail "colour-blind action"
+# Every text of the menu entry, actions included, also in Czech.
+untranslated=$(awk -F= '
+    /^\[/ { section = $0 }
+    /^(Name|GenericName|Comment|Keywords)=/ { wanted[section "|" $1] = 1 }
+    /^(Name|GenericName|Comment|Keywords)\[cs\]=/ { key = $1; sub(/\[cs\]/, "", key); have[section "|" key] = 1 }
+    END { for (k in wanted) if (!(k in have)) print k }' "$desktop")
+[[ -z "$untranslated" ]] || fail "desktop entry texts without Czech: $untranslated"
 
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<screenshot type="default">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "no screenshot"
