@@ -3,11 +3,13 @@
 # gates: the program and Orca run on a private X display and session bus with
 # a private home; Space, Enter and a mouse click press buttons, then Orca's
 # flat review walks the window. Orca's own debug log of what it spoke must
-# hold each new bit and sum, and a gate with its updated levels.
-# Usage: orca_test.sh PROGRAM    (exit 77: skipped)
+# hold each new bit and sum, and a gate with its updated levels, in the
+# language asked for.
+# Usage: orca_test.sh PROGRAM [en|cs]    (exit 77: skipped)
 set -euo pipefail
 
 program=$1
+language=${2:-en}
 
 if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     # Orca refuses to start beside another of the same user, and stopping the
@@ -23,12 +25,33 @@ if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     chmod 700 "$work/run"
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
     export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
-    export ORCA_TEST_WORK="$work" QT_QPA_PLATFORM=xcb
+    export ORCA_TEST_WORK="$work" QT_QPA_PLATFORM=xcb LANGUAGE=$language
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
     status=0
-    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program" || status=$?
+    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program" "$language" || status=$?
     exit "$status"
 fi
+
+# What Orca and the program say, in each language.
+case $language in
+    en)
+        orca_on="Screen reader on" checked="checked"
+        a3="A bit 3" a3_is_1="A bit 3 is 1. A 8 plus B 0 equals 8."
+        b0="B bit 0" b0_is_1="B bit 0 is 1. A 8 plus B 1 equals 9." b0_is_0="B bit 0 is 0. A 8 plus B 0 equals 8."
+        a2_is_1="A bit 2 is 1. A 12 plus B 0 equals 12."
+        gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
+        carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
+        ;;
+    cs)
+        orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto"
+        a3="A, bit 3" a3_is_1="A, bit 3 je 1. A 8 plus B 0 se rovná 8."
+        b0="B, bit 0" b0_is_1="B, bit 0 je 1. A 8 plus B 1 se rovná 9." b0_is_0="B, bit 0 je 0. A 8 plus B 0 se rovná 8."
+        a2_is_1="A, bit 2 je 1. A 12 plus B 0 se rovná 12."
+        gate="N2_2: NAND z A2 = 1, N1_2 = 1, výstup 0"
+        carry="C2, přenos ze stupně 2: NAND z M1_2 = 1, N1_2 = 1, výstup 0"
+        ;;
+    *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
+esac
 
 # Inside the private display and session bus.
 work=$ORCA_TEST_WORK
@@ -66,42 +89,40 @@ await() {
 script -q -f -c "sh -c 'echo \$\$ >\"$work/orca.pid\"; exec orca --debug-file=/dev/stdout'" "$log" \
     >/dev/null 2>&1 </dev/null &
 pids+=($!)
-await "Screen reader on" "Orca starting"
+await "$orca_on" "Orca starting"
 pids+=("$(cat "$work/orca.pid")")
 
 "$program" >"$work/program.out" 2>&1 &
 pids+=($!)
-await "A bit 3" "the focused button when the window opens"
+await "$a3" "the focused button when the window opens"
 window=$(xdotool search --onlyvisible --name "4-bitov" | head -n 1)
 xdotool windowfocus --sync "$window"
 
 # Button1 (A3) has the focus.
 remember
 xdotool key space
-await "checked" "Button1's new state after Space"
-await "A bit 3 is 1. A 8 plus B 0 equals 8." "Button1's new bit and the sum after Space"
+await "$checked" "Button1's new state after Space"
+await "$a3_is_1" "Button1's new bit and the sum after Space"
 
 # Shift+Tab wraps round to Button8 (B0).
 remember
 xdotool key shift+Tab
-await "B bit 0" "the newly focused Button8"
+await "$b0" "the newly focused Button8"
 remember
 xdotool key space
-await "B bit 0 is 1. A 8 plus B 1 equals 9." "Button8's new bit and the sum after Space"
+await "$b0_is_1" "Button8's new bit and the sum after Space"
 remember
 xdotool key Return
-await "B bit 0 is 0. A 8 plus B 0 equals 8." "Button8's new bit and the sum after Enter"
+await "$b0_is_0" "Button8's new bit and the sum after Enter"
 
 # A click on Button2 (A2), at 40, 32 in the client area.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 remember
 xdotool mousemove "$((X + 48))" "$((Y + 40))" click 1
-await "A bit 2 is 1. A 12 plus B 0 equals 12." "Button2's new bit and the sum after a click"
+await "$a2_is_1" "Button2's new bit and the sum after a click"
 
 # Flat review: from the focused line down until the gates of stage 2 speak
 # with the levels that the last press gave them.
-gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
-carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
 remember
 xdotool key KP_Up
 for _ in $(seq 40); do
