@@ -14,7 +14,9 @@ language=${2:-en}
 if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     # Orca refuses to start beside another of the same user, and stopping the
     # user's own screen reader is not a test's business.
-    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    # An ended Orca left unreaped (a container's first process may not reap)
+    # is no running screen reader.
+    if ps -u "$(id -u)" -o stat=,comm= | awk '$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'; then
         echo "skipped: an Orca of this user is running"
         exit 77
     fi
@@ -57,9 +59,19 @@ esac
 work=$ORCA_TEST_WORK
 log="$work/orca.log"
 pids=()
+running() { [[ -e /proc/$1 ]] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
+# Last started first, each given time to end: Orca must end before the
+# `script` above it, which reaps it. An Orca orphaned instead stays a zombie
+# where the first process does not reap (a container), and Orca refuses to
+# start beside any process of its name, so the next run would fail. Orca is
+# killed outright: it takes seconds to shut down its speech.
 stop() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -KILL "${pids[i]}" 2>/dev/null || true
+        for _ in $(seq 50); do
+            running "${pids[i]}" || break
+            sleep 0.1
+        done
     done
     wait 2>/dev/null || true
 }
