@@ -287,17 +287,25 @@ QImage TForm1::renderClientArea()
     return image;
 }
 
-QImage TForm1::clientAreaAfter(const std::vector<int>& presses, const schematic::View& view)
+namespace {
+// A window as its pictures show it: with `view`, shown and active (so the
+// focused button shows its focus frame on every platform), after `presses`.
+void prepareForPictures(TForm1& form, const std::vector<int>& presses, const schematic::View& view)
 {
-    TForm1 form;
     form.setMarks(view.marks);
     form.setPalette(view.palette);
     form.show();
-    // Active, so the focused button shows its focus frame on every platform.
     form.activateWindow();
     QApplication::setActiveWindow(&form);
     for (int button : presses)
         form.button(button)->click();
+}
+}  // namespace
+
+QImage TForm1::clientAreaAfter(const std::vector<int>& presses, const schematic::View& view)
+{
+    TForm1 form;
+    prepareForPictures(form, presses, view);
     // Let the window lay itself out and repaint, as it would on screen.
     QApplication::processEvents();
     return form.renderClientArea();
@@ -307,13 +315,7 @@ std::vector<QImage> TForm1::clientAreaSteps(const std::vector<int>& presses, con
                                             const schematic::View& view)
 {
     TForm1 form;
-    form.setMarks(view.marks);
-    form.setPalette(view.palette);
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    for (int button : presses)
-        form.button(button)->click();
+    prepareForPictures(form, presses, view);
     ManualStepClock clock;
     form.setStepClock(&clock);
     form.setSlowMotion(kDefaultStepMilliseconds);

@@ -2,6 +2,8 @@
 // give them: a display that cannot be opened, no session bus with dbus-launch
 // installed, a session bus with accessibility on. Runs under xvfb-run, so
 // DISPLAY names a working X server unless a case sets another.
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -136,20 +138,7 @@ bool onPath(const std::string& program)
     return false;
 }
 
-class ProgramEnvironment : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_directory = fs::temp_directory_path() /
-                      ("nand-adder-environment-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_directory);
-        fs::create_directories(m_directory);
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
-    fs::path m_directory;
-};
+class ProgramEnvironment : public ScratchFolderTest {};
 
 // One line, exit status 1 and the display named, in place of Qt's abort with
 // a core dump; unset, empty, without a server, not a display name at all,

@@ -1,6 +1,7 @@
 // Runs the real nand-adder-snapshot binary: good runs write the painter's
 // frame, bad arguments are refused with one line and exit status 2 and leave
 // no file behind.
+#include "scratch_folder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -80,18 +81,8 @@ bool isOnePlainLine(const std::string& message)
     });
 }
 
-class SnapshotCli : public ::testing::Test {
+class SnapshotCli : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_directory = fs::temp_directory_path() /
-                      ("nand-adder-cli-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_directory);
-        fs::create_directories(m_directory);
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
     std::vector<std::string> filesLeft() const
     {
         std::vector<std::string> names;
@@ -99,8 +90,6 @@ protected:
             names.push_back(file.path().lexically_relative(m_directory).string());
         return names;
     }
-
-    fs::path m_directory;
 };
 
 TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
