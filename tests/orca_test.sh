@@ -63,15 +63,20 @@ running() { [[ -e /proc/$1 ]] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2
 # Last started first, each given time to end: Orca must end before the
 # `script` above it, which reaps it. An Orca orphaned instead stays a zombie
 # where the first process does not reap (a container), and Orca refuses to
-# start beside any process of its name, so the next run would fail. Orca is
-# killed outright: it takes seconds to shut down its speech.
+# start beside any process of its name, so the next run would fail. What
+# has not ended a second after being asked is killed: Orca takes seconds to
+# shut down its speech.
+ended() {
+    for _ in $(seq 10); do
+        running "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
 stop() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill -KILL "${pids[i]}" 2>/dev/null || true
-        for _ in $(seq 50); do
-            running "${pids[i]}" || break
-            sleep 0.1
-        done
+        kill "${pids[i]}" 2>/dev/null || true
+        ended "${pids[i]}" || { kill -KILL "${pids[i]}" 2>/dev/null || true; ended "${pids[i]}" || true; }
     done
     wait 2>/dev/null || true
 }
