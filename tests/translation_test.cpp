@@ -87,7 +87,7 @@ private slots:
     {
         const QList<Translation> translations =
             readTranslations(QStringLiteral(TRANSLATIONS_DIR "/nand-adder_cs.ts"));
-        QVERIFY(translations.size() > 40);
+        QVERIFY2(translations.size() > 40, "translations/nand-adder_cs.ts is missing, malformed or nearly empty");
         for (const Translation& t : translations) {
             const QString where = t.context + QStringLiteral(": ") + t.source.left(40);
             QVERIFY2(!t.text.isEmpty(), qPrintable(where));
