@@ -28,7 +28,7 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
         result.error = Message{context, text, std::move(values)};
         return result;
     };
-    const std::string zoomRange = std::to_string(kMaxZoom);
+    const std::string maxZoom = std::to_string(kMaxZoom);
     if (!arguments.empty())
         result.qtArguments.push_back(arguments[0]);
 
@@ -82,11 +82,11 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
         } else if (name == "--zoom") {
             const std::optional<std::string> zoom = takeValue();
             if (!zoom)
-                return fail(TRANSLATABLE("nand-adder", "--zoom needs a value from 1 to %1"), {zoomRange});
+                return fail(TRANSLATABLE("nand-adder", "--zoom needs a value from 1 to %1"), {maxZoom});
             const std::optional<int> factor = wholeNumber(*zoom, 1, kMaxZoom);
             if (!factor)
                 return fail(TRANSLATABLE("nand-adder", "--zoom: %1 is not a whole number from 1 to %2"),
-                            {quoted(*zoom), zoomRange});
+                            {quoted(*zoom), maxZoom});
             options.zoom = *factor;
         } else {
             return fail(TRANSLATABLE("nand-adder", "unknown option %1 (see --help)"), {quoted(name)});

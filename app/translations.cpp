@@ -20,6 +20,14 @@ void installChosenLanguage()
         QCoreApplication::installTranslator(&programTranslator());
 }
 Q_COREAPP_STARTUP_FUNCTION(installChosenLanguage)
+
+// `text` of `context` in the chosen language; the text itself when it has
+// no translation.
+QString translate(const char* context, const char* text)
+{
+    const QString translation = programTranslator().translate(context, text);
+    return translation.isEmpty() ? QString::fromUtf8(text) : translation;
+}
 }  // namespace
 
 bool chooseLanguage(const QLocale& locale)
@@ -34,12 +42,6 @@ bool chooseLanguage(const QLocale& locale)
     if (QCoreApplication::instance())
         installChosenLanguage();
     return loaded && !translator.isEmpty();
-}
-
-QString translate(const char* context, const char* text)
-{
-    const QString translation = programTranslator().translate(context, text);
-    return translation.isEmpty() ? QString::fromUtf8(text) : translation;
 }
 
 std::string translatedText(const Message& message)

@@ -7,7 +7,6 @@
 #include "plain_text.h"
 
 #include <QLocale>
-#include <QString>
 
 #include <string>
 
@@ -19,10 +18,6 @@ namespace nand_adder {
 // window's texts follow the choice from the moment that object exists.
 // Returns whether a translation is in use.
 bool chooseLanguage(const QLocale& locale = QLocale::system());
-
-// `text` of `context` in the chosen language; the text itself when it has
-// no translation.
-QString translate(const char* context, const char* text);
 
 // The message in the chosen language with its values filled in.
 std::string translatedText(const Message& message);
