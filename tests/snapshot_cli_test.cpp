@@ -152,8 +152,8 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--frames", "missing\x1b", "--press", "4", "--trace"}, R"('missing\x1b')"},
         {{"--frames", "/dev/null", "--press", "4"}, "'/dev/null'"},
         {{"--frames", ".", "--frames", ".", "--press", "4"}, "--frames"},
-        {{"--frames", "/proc", "--press", "4", "--schematic-only"}, "'/proc/step-001.png'"},
-        {{"--frames", ".", "--press", "48", "-o", "/dev/full", "--format", "ppm"}, "'/dev/full'"},
+        {{"--frames", "/proc", "--press", "4", "--schematic-only"}, "--frames: cannot write '/proc/step-001.png'"},
+        {{"--frames", ".", "--press", "48", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -129,7 +129,8 @@ void removeAll(const std::vector<std::filesystem::path>& files)
 // Every step image, or none: when one cannot be written, those written
 // before it are removed again. `written` names the files written.
 std::optional<nand_adder::Message> writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
-                        snapshot::ImageFormat format, std::vector<std::filesystem::path>& written)
+                                               snapshot::ImageFormat format,
+                                               std::vector<std::filesystem::path>& written)
 {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::filesystem::path path =
