@@ -19,7 +19,7 @@ void installChosenLanguage()
     if (!programTranslator().isEmpty())
         QCoreApplication::installTranslator(&programTranslator());
 }
-Q_COREAPP_STARTUP_FUNCTION(installChosenLanguage)
+Q_COREAPP_STARTUP_FUNCTION(installChosenLanguage);
 
 // `text` of `context` in the chosen language; the text itself when it has
 // no translation.
