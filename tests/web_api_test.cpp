@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testing_support::OwnedFrame;
@@ -25,9 +26,13 @@ constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 
 std::vector<std::uint8_t> frameNow() { return {adder_frame_rgba(), adder_frame_rgba() + kFrameBytes}; }
 
-// The module keeps one panel for the whole process: bring it back to A = B = 0.
+// The module keeps one panel for the whole process: bring it back to A = B = 0
+// in the classic view, with no playback waiting.
 void pressBackToStart()
 {
+    adder_set_view(0, ADDER_PALETTE_CLASSIC);
+    adder_press(1);  // a press ends any playback; the second undoes it
+    adder_press(1);
     for (int button = 1; button <= 8; ++button)
         if (std::string(adder_button_caption(button)) == "1")
             adder_press(button);
@@ -49,11 +54,11 @@ Shown shownNow()
     return shown;
 }
 
-// The desktop's frame of A = a, B = b as RGBA bytes.
-std::vector<std::uint8_t> expectedFrame(int a, int b)
+// The desktop's frame of `panel` in `view` as RGBA bytes.
+std::vector<std::uint8_t> expectedFrame(const circuit::Panel& panel, const schematic::View& view = {})
 {
     const OwnedFrame core;
-    schematic::paintSchematic(core.frame(), panelAt(a, b));
+    schematic::paintSchematic(core.frame(), panel, view);
     std::vector<std::uint8_t> rgba;
     rgba.reserve(kFrameBytes);
     for (int y = 0; y < kHeight; ++y)
@@ -63,6 +68,8 @@ std::vector<std::uint8_t> expectedFrame(int a, int b)
         }
     return rgba;
 }
+
+std::vector<std::uint8_t> expectedFrame(int a, int b) { return expectedFrame(panelAt(a, b)); }
 
 std::string firstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected)
 {
@@ -161,6 +168,94 @@ TEST(WebApi, namesPlacesAndSpokenReadouts)
     for (int button : {1, 4, 6, 7})
         adder_press(button);
     EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
+}
+
+// Slow motion shows each step of a press as the window does, framed gate
+// included, in the views chosen; the last step is the instant press's state.
+TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
+{
+    pressBackToStart();
+    schematic::View view;
+    view.marks = true;
+    view.palette = schematic::Palette::ColourBlind;
+    ASSERT_EQ(adder_set_view(1, ADDER_PALETTE_COLOUR_BLIND), 0);
+    EXPECT_EQ(frameNow(), expectedFrame(circuit::startPanel(), view));
+    for (int button : circuit::pressesToReach(14, 1))
+        adder_press(button);
+    EXPECT_EQ(frameNow(), expectedFrame(panelAt(14, 1), view));
+
+    circuit::Panel after = panelAt(14, 1);
+    const std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(after, 4);
+    const Shown beforePress = shownNow();
+    ASSERT_EQ(adder_press_in_steps(4), int(steps.size()));
+    EXPECT_TRUE(shownNow() == beforePress) << "nothing shows before the first step";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        schematic::View stepView = view;
+        if (steps[i].step.kind == circuit::StepKind::Gate)
+            stepView.markedGate = steps[i].step.net;
+        const std::vector<std::uint8_t> before = frameNow();
+        const int count = adder_show_step(int(i) + 1);
+        ASSERT_GE(count, 0);
+        const std::vector<std::uint8_t> shown = frameNow();
+        const std::vector<std::uint8_t> expected = expectedFrame(steps[i].panel, stepView);
+        ASSERT_EQ(shown, expected) << firstDifference(shown, expected);
+        for (std::size_t p = 0; p < shown.size() / 4; ++p) {
+            if (std::memcmp(&shown[4 * p], &before[4 * p], 4) != 0) {
+                ASSERT_TRUE(insideSomeArea(int(p % kWidth), int(p / kWidth), adder_changed_areas(), count));
+            }
+        }
+        EXPECT_EQ(adder_label_caption(circuit::kLabelSum), steps[i].panel.labelCaption(circuit::kLabelSum));
+    }
+    EXPECT_EQ(frameNow(), expectedFrame(panelAt(15, 1), view));
+    EXPECT_STREQ(adder_readout_summary(), "A: 15, B: 1, sum: 16");
+}
+
+// A press in the middle of a playback loses neither press.
+TEST(WebApi, aPressDuringAPlaybackStartsFromItsEnd)
+{
+    pressBackToStart();
+    ASSERT_GT(adder_press_in_steps(4), 1);
+    ASSERT_GE(adder_show_step(1), 0);
+    ASSERT_GT(adder_press(8), 0);
+    EXPECT_EQ(frameNow(), expectedFrame(1, 1));
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "2");
+
+    const int first = adder_press_in_steps(4);
+    ASSERT_GE(adder_show_step(2), 0);
+    const int second = adder_press_in_steps(5);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    for (int step = 1; step <= second; ++step)
+        ASSERT_GE(adder_show_step(step), 0);
+    EXPECT_EQ(frameNow(), expectedFrame(0, 9));
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "9");
+}
+
+TEST(WebApi, badViewsStepsAndTimesAreRefusedAndChangeNothing)
+{
+    pressBackToStart();
+    const int count = adder_press_in_steps(2);
+    ASSERT_GT(count, 0);
+    const Shown before = shownNow();
+    for (const auto& [marks, palette] : {std::pair{2, 0}, {-1, 0}, {0, 2}, {1, -1}, {INT_MIN, INT_MAX}})
+        EXPECT_EQ(adder_set_view(marks, palette), ADDER_BAD_CONTROL) << marks << ", " << palette;
+    for (int bad : {0, -1, count + 1, INT_MAX, INT_MIN})
+        EXPECT_EQ(adder_show_step(bad), ADDER_BAD_CONTROL) << bad;
+    for (int bad : {0, 9, INT_MIN})
+        EXPECT_EQ(adder_press_in_steps(bad), ADDER_BAD_CONTROL) << bad;
+    EXPECT_TRUE(shownNow() == before);
+    // The playback is still there to show.
+    EXPECT_GE(adder_show_step(count), 0);
+    EXPECT_EQ(frameNow(), expectedFrame(4, 0));
+
+    struct Time {
+        int wanted;
+        int held;
+    };
+    for (const Time t : {Time{0, 150}, Time{10, 10}, Time{2000, 2000}, Time{9, ADDER_BAD_CONTROL},
+                         Time{2001, ADDER_BAD_CONTROL}, Time{-150, ADDER_BAD_CONTROL}})
+        EXPECT_EQ(adder_step_milliseconds(t.wanted), t.held) << t.wanted;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "adder_api.h"
 
+#include "app/command_line.h"
 #include "app/control_table.h"
 #include "circuit/panel.h"
 #include "circuit/readouts.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -71,9 +73,14 @@ void toRgba(schematic::Rect area)
     }
 }
 
-// The page's whole state besides the frame.
+// The page's whole state besides the frame. `panel` and `shownView` are what
+// the drawing shows; during slow motion the press's later steps wait in
+// `steps`, and the next press starts from the last of them.
 struct Page {
     circuit::Panel panel = circuit::startPanel();
+    schematic::View view;       // the views the user chose
+    schematic::View shownView;  // the same, with the gate being evaluated
+    std::vector<circuit::SteppedPanel> steps;
     schematic::ChangedAreas changed{};
     std::array<std::int32_t, std::size_t(4) * circuit::kOverlayTotal> changedRects{};
     std::array<std::string, kButtonCount> buttonNames;
@@ -91,23 +98,65 @@ struct Page {
     void paintFull() const
     {
         const schematic::FrameBuffer frame = coreFrame();
-        schematic::paintSchematic(frame, panel);
+        schematic::paintSchematic(frame, panel, shownView);
         toRgba(frame.bounds());
+    }
+
+    void setView(const schematic::View& chosen)
+    {
+        view = chosen;
+        shownView.marks = chosen.marks;
+        shownView.palette = chosen.palette;
+        paintFull();
+    }
+
+    // The state a press starts from: after the playback, if one is running.
+    circuit::Panel pressedFrom() const { return steps.empty() ? panel : steps.back().panel; }
+
+    // A press during a playback first takes that playback to its end, so no
+    // press is lost; the drawing goes straight to the new state.
+    int press(int button)
+    {
+        const auto before = panel.overlayShown;
+        const schematic::View viewBefore = shownView;
+        panel = pressedFrom();
+        steps.clear();
+        circuit::toggle(panel, button);
+        shownView = view;
+        return repaintSince(before, viewBefore);
+    }
+
+    int pressInSteps(int button)
+    {
+        circuit::Panel after = pressedFrom();
+        steps = circuit::toggleInSteps(after, button);
+        return int(steps.size());
+    }
+
+    // The gate of a gate step is framed, as in the window.
+    int showStep(std::size_t step)
+    {
+        const auto before = panel.overlayShown;
+        const schematic::View viewBefore = shownView;
+        const circuit::SteppedPanel& stepped = steps[step];
+        panel = stepped.panel;
+        shownView = view;
+        if (stepped.step.kind == circuit::StepKind::Gate)
+            shownView.markedGate = stepped.step.net;
+        return repaintSince(before, viewBefore);
     }
 
     // Each changed area is repainted whole and converted before the next, so
     // where two overlap no pixel is converted twice.
-    int press(int button)
+    int repaintSince(const std::array<bool, circuit::kOverlayTotal>& before, const schematic::View& viewBefore)
     {
-        const auto before = panel.overlayShown;
-        circuit::toggle(panel, button);
         const schematic::FrameBuffer frame = coreFrame();
-        schematic::findChangedAreas(before, panel, changed);
+        schematic::findChangedAreas(before, viewBefore, panel, shownView, changed);
         schematic::ChangedAreas one{};
         one.count = 1;
         for (int i = 0; i < changed.count; ++i) {
             one.areaIds[0] = changed.areaIds[i];
-            schematic::repaintChangedAreas(frame, panel, one);
+            schematic::repaintChangedAreas(frame, panel, one, shownView);
             const schematic::Rect area = changed.area(i).intersected(frame.bounds());
             toRgba(area);
             std::int32_t* rect = &changedRects[std::size_t(4) * std::size_t(i)];
@@ -148,6 +197,41 @@ ADDER_EXPORT int adder_press(int button)
 }
 
 ADDER_EXPORT const std::int32_t* adder_changed_areas(void) { return page().changedRects.data(); }
+
+ADDER_EXPORT int adder_set_view(int marks, int palette)
+{
+    if ((marks != 0 && marks != 1) || (palette != ADDER_PALETTE_CLASSIC && palette != ADDER_PALETTE_COLOUR_BLIND))
+        return ADDER_BAD_CONTROL;
+    schematic::View view;
+    view.marks = marks == 1;
+    view.palette = palette == ADDER_PALETTE_COLOUR_BLIND ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+    page().setView(view);
+    return 0;
+}
+
+ADDER_EXPORT int adder_step_milliseconds(int wanted)
+{
+    if (wanted == 0)
+        return nand_adder::kDefaultStepMilliseconds;
+    if (wanted < nand_adder::kMinStepMilliseconds || wanted > nand_adder::kMaxStepMilliseconds)
+        return ADDER_BAD_CONTROL;
+    return wanted;
+}
+
+ADDER_EXPORT int adder_press_in_steps(int button)
+{
+    if (!validButton(button))
+        return ADDER_BAD_CONTROL;
+    return page().pressInSteps(button);
+}
+
+ADDER_EXPORT int adder_show_step(int step)
+{
+    Page& thePage = page();
+    if (step < 1 || std::size_t(step) > thePage.steps.size())
+        return ADDER_BAD_CONTROL;
+    return thePage.showStep(std::size_t(step) - 1);
+}
 
 ADDER_EXPORT const char* adder_button_caption(int button)
 {

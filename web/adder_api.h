@@ -35,6 +35,27 @@ int adder_press(int button);
 // height, lying inside the frame. Valid until the next press.
 const std::int32_t* adder_changed_areas(void);
 
+// The views, off until set, as in the window: `marks` 1 writes 0 or 1 beside
+// every gate output; `palette` ADDER_PALETTE_COLOUR_BLIND draws 0 in blue and
+// 1 in orange. Repaints the whole drawing and returns 0, or
+// ADDER_BAD_CONTROL for a value outside those, changing nothing.
+inline constexpr int ADDER_PALETTE_CLASSIC = 0;
+inline constexpr int ADDER_PALETTE_COLOUR_BLIND = 1;
+int adder_set_view(int marks, int palette);
+
+// Slow motion. The time each step is held: `wanted` milliseconds when the
+// window allows it, the window's default for 0, else ADDER_BAD_CONTROL.
+int adder_step_milliseconds(int wanted);
+// Presses `button` (1..8) but keeps its steps instead of showing them (the
+// drawing does not change yet); returns how many there are, or
+// ADDER_BAD_CONTROL. The last step is the state after the press.
+int adder_press_in_steps(int button);
+// Shows step `step` (1..that count), the gate it evaluates framed, by
+// repainting what differs from the drawing shown; returns the number of
+// areas as adder_press does, or ADDER_BAD_CONTROL. A press during a playback
+// (adder_press or adder_press_in_steps) starts from the playback's last step.
+int adder_show_step(int step);
+
 // Captions as UTF-8, valid until the next press; "" for a bad number.
 const char* adder_button_caption(int button);
 const char* adder_label_caption(int label);
