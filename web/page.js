@@ -22,6 +22,38 @@
         return `#${rgb.toString(16).padStart(6, '0')}`;
     }
 
+    // The views, as the window's command line gives them, from the page's
+    // address: ?slow or ?slow=MS (slow motion, MS milliseconds a step),
+    // ?marks, ?palette=classic or ?palette=colourblind. Each is off unless
+    // named; a value the window would refuse is left out with a warning.
+    function viewsFromAddress(module) {
+        const query = new URLSearchParams(window.location.search);
+        const views = { stepMilliseconds: 0, marks: false, colourBlind: false };
+        const refuse = (name) => console.warn(`nand-adder: ${name}=${query.get(name)} is not a view this page has`);
+        if (query.has('slow')) {
+            const text = query.get('slow');
+            const wanted = text === '' ? 0 : /^\d{1,9}$/.test(text) ? Number(text) : -1;
+            const held = wanted < 0 ? -1 : module._adder_step_milliseconds(wanted);
+            if (held > 0)
+                views.stepMilliseconds = held;
+            else
+                refuse('slow');
+        }
+        if (query.has('marks')) {
+            if (query.get('marks') === '')
+                views.marks = true;
+            else
+                refuse('marks');
+        }
+        if (query.has('palette')) {
+            if (query.get('palette') === 'colourblind')
+                views.colourBlind = true;
+            else if (query.get('palette') !== 'classic')
+                refuse('palette');
+        }
+        return views;
+    }
+
     function showFailure(error) {
         const failure = document.createElement('p');
         failure.id = 'failure';
@@ -46,6 +78,9 @@
         client.style.width = `${width}px`;
         client.style.height = `${height}px`;
         const context = canvas.getContext('2d', { alpha: false });
+        const views = viewsFromAddress(module);
+        if (views.marks || views.colourBlind)
+            module._adder_set_view(Number(views.marks), Number(views.colourBlind));
         // A view of the module's frame: memory never grows, so it stays valid.
         const frame = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._adder_frame_rgba(), width * height * 4),
             width, height);
@@ -112,13 +147,37 @@
             });
         }
 
-        function press(number) {
-            const count = module._adder_press(number);
+        // The areas the module has just repainted, onto the canvas.
+        function upload(count) {
             const areas = new Int32Array(module.HEAP32.buffer, module._adder_changed_areas(), 4 * Math.max(count, 0));
             for (let i = 0; i < areas.length; i += 4)
                 context.putImageData(frame, 0, 0, areas[i], areas[i + 1], areas[i + 2], areas[i + 3]);
             showCaptions();
-            news.textContent = text(module._adder_readout_summary());
+        }
+
+        // In slow motion each step of a press is held for its time and the
+        // sum is spoken once it shows. A press during a playback starts from
+        // that playback's end, so no press is lost.
+        let playback = null;
+        function press(number) {
+            if (!views.stepMilliseconds) {
+                upload(module._adder_press(number));
+                news.textContent = text(module._adder_readout_summary());
+                return;
+            }
+            clearTimeout(playback);
+            const count = module._adder_press_in_steps(number);
+            let step = 0;
+            const showNext = () => {
+                upload(module._adder_show_step(++step));
+                if (step < count) {
+                    playback = setTimeout(showNext, views.stepMilliseconds);
+                } else {
+                    playback = null;
+                    news.textContent = text(module._adder_readout_summary());
+                }
+            };
+            showNext();
         }
 
         // Focus moves through the eight buttons in tab order and wraps, with

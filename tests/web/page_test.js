@@ -45,9 +45,13 @@ function goldenFile(a, b) {
     return path.join(goldenDir, `a${String(a).padStart(2, '0')}-b${String(b).padStart(2, '0')}.png`);
 }
 
+// The reference images of the views, beside those of the drawing.
+function viewFile(name) {
+    return path.join(goldenDir, '..', 'views', `${name}.png`);
+}
+
 const goldenCache = new Map();
-function golden(a, b) {
-    const file = goldenFile(a, b);
+function golden(file) {
     if (!goldenCache.has(file)) {
         const image = readPng(file);
         assert.equal(`${image.width} x ${image.height}`, `${WIDTH} x ${HEIGHT}`, `${file}: size`);
@@ -76,9 +80,11 @@ async function openPage({ url = pageUrl, scale = 1, viewport = { width: 800, hei
     client.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    const warnings = [];
+    page.on('console', (message) => ['warn', 'warning'].includes(message.type()) && warnings.push(message.text()));
     await page.setViewport({ ...viewport, deviceScaleFactor: scale });
     await page.goto(url);
-    return { page, client, requests, errors };
+    return { page, client, requests, errors, warnings };
 }
 
 async function waitForFirstFrame(frame) {
@@ -124,10 +130,11 @@ async function canvasPixels(frame) {
     return Buffer.from(base64, 'base64');
 }
 
-// Byte for byte against the golden frame; on a mismatch the actual image
-// and a diff (differing pixels red) are written and the first difference named.
-async function assertDrawingIs(frame, shown, a, b) {
-    const expected = golden(a, b);
+// Byte for byte against the golden frame of A = a, B = b or against `file`;
+// on a mismatch the actual image and a diff (differing pixels red) are
+// written and the first difference named.
+async function assertDrawingIs(frame, shown, a, b, file = goldenFile(a, b)) {
+    const expected = golden(file);
     assert.equal(shown.size, `${WIDTH} x ${HEIGHT}`);
     if (shown.digest === expected.digest)
         return;
@@ -142,16 +149,16 @@ async function assertDrawingIs(frame, shown, a, b) {
                 expected: [...expected.rgba.subarray(4 * p, 4 * p + 4)] };
     }
     fs.mkdirSync(failureDir, { recursive: true });
-    const stem = path.join(failureDir, path.basename(goldenFile(a, b), '.png'));
+    const stem = path.join(failureDir, path.basename(file, '.png'));
     writePng(`${stem}.actual.png`, { width: WIDTH, height: HEIGHT, rgba: actual });
     writePng(`${stem}.diff.png`, { width: WIDTH, height: HEIGHT, rgba: diff });
-    assert.fail(`A = ${a}, B = ${b}: the canvas differs from ${goldenFile(a, b)} first at ${JSON.stringify(first)}; ` +
+    assert.fail(`A = ${a}, B = ${b}: the canvas differs from ${file} first at ${JSON.stringify(first)}; ` +
         `wrote ${stem}.actual.png and .diff.png`);
 }
 
-async function assertShows(frame, a, b, focused) {
+async function assertShows(frame, a, b, focused, file = goldenFile(a, b)) {
     const shown = await readShown(frame);
-    await assertDrawingIs(frame, shown, a, b);
+    await assertDrawingIs(frame, shown, a, b, file);
     const expected = expectedCaptions(a, b);
     assert.deepEqual(shown.buttons, expected.buttons, `A = ${a}, B = ${b}: button captions`);
     assert.deepEqual(shown.pressed, expected.pressed, `A = ${a}, B = ${b}: pressed states`);
@@ -190,6 +197,69 @@ test('every state reached by clicks shows the golden frame, captions and readout
     }
     assert.deepEqual(errors, []);
     assert.deepEqual(requests, [pageUrl]);
+    await page.close();
+});
+
+test('the address switches on marks and the colour-blind palette, as the command line does', async () => {
+    const cases = [
+        { query: '?marks', presses: [], a: 0, b: 0, file: viewFile('marks-a00-b00') },
+        { query: '?palette=colourblind', presses: [], a: 0, b: 0, file: viewFile('colourblind-a00-b00') },
+        { query: '?marks&palette=colourblind', presses: [1, 2, 3, 8], a: 14, b: 1,
+            file: viewFile('marks-colourblind-a14-b01') },
+        { query: '?palette=classic', presses: [4], a: 1, b: 0, file: goldenFile(1, 0) },
+    ];
+    for (const c of cases) {
+        const { page, errors, warnings } = await openAdder({ url: pageUrl + c.query });
+        for (const button of c.presses)
+            await page.click(`#Button${button}`);
+        await assertShows(page, c.a, c.b, null, c.file);
+        assert.deepEqual([errors, warnings], [[], []], c.query);
+        await page.close();
+    }
+});
+
+// Reads the captions in the same task as the click, before any timer runs.
+function clickAndRead(page, buttons) {
+    return page.evaluate((numbers) => {
+        for (const number of numbers)
+            document.getElementById(`Button${number}`).click();
+        const caption = (id) => document.getElementById(id).lastChild.textContent;
+        return { buttons: numbers.map((n) => caption(`Button${n}`)), a: caption('Label11'), sum: caption('Label13'),
+            clicked: performance.now() };
+    }, buttons);
+}
+
+test('slow motion plays a press gate by gate and ends on the instant press\'s frame', async () => {
+    const { page, errors } = await openAdder({ url: `${pageUrl}?slow=40` });
+    // The first step shows the input; the readouts follow, the sum last.
+    const first = await clickAndRead(page, [4]);
+    assert.deepEqual([first.buttons, first.a, first.sum], [['1'], '0', '0']);
+    await page.waitForFunction(() => document.getElementById('Label13').lastChild.textContent === '1');
+    const elapsed = await page.evaluate((clicked) => performance.now() - clicked, first.clicked);
+    // 23 steps, the first at once: at least 22 x 40 ms.
+    assert.ok(elapsed >= 22 * 40 - 5, `the playback took ${elapsed} ms`);
+    // Clicked from a script, the button does not take the focus.
+    const shown = await assertShows(page, 1, 0, 'Button1');
+    assert.equal(shown.news, expectedCaptions(1, 0).news);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a press during a playback starts from its end, so no press is lost', async () => {
+    const { page } = await openAdder({ url: `${pageUrl}?slow=2000` });
+    const read = await clickAndRead(page, [4, 8]);
+    // A0 and B0 both set; the first press's sum (1) already shows, the second's not yet.
+    assert.deepEqual([read.buttons, read.a, read.sum], [['1', '1'], '1', '1']);
+    await page.close();
+});
+
+test('views the command line would refuse are left out with a warning', async () => {
+    const { page, errors, warnings } = await openAdder({ url: `${pageUrl}?slow=5&marks=yes&palette=red` });
+    assert.equal(warnings.length, 3, warnings.join('\n'));
+    const read = await clickAndRead(page, [4]);
+    assert.deepEqual([read.buttons, read.sum], [['1'], '1'], 'an instant press');
+    await assertShows(page, 1, 0);
+    assert.deepEqual(errors, []);
     await page.close();
 });
 
@@ -297,7 +367,7 @@ test('on high-density screens each drawing pixel is a crisp block of whole devic
             const box = control.getBoundingClientRect();
             return [box.left, box.top, box.right, box.bottom].map((v) => v * ratio);
         }), scale);
-        const expected = golden(5, 10);
+        const expected = golden(goldenFile(5, 10));
         const underControl = (x, y) => boxes.some(([left, top, right, bottom]) =>
             (x + 1) * block > left - 1 && x * block < right + 1 && (y + 1) * block > top - 1 && y * block < bottom + 1);
         let checked = 0;
