@@ -7,6 +7,9 @@
 
 (() => {
     const FIRST_FRAME_MARK = 'nand-adder-first-frame';
+    // The palettes as adder_api.h numbers them.
+    const ADDER_PALETTE_CLASSIC = 0;
+    const ADDER_PALETTE_COLOUR_BLIND = 1;
 
     function decodeBase64(text) {
         if (Uint8Array.fromBase64)
@@ -80,7 +83,7 @@
         const context = canvas.getContext('2d', { alpha: false });
         const views = viewsFromAddress(module);
         if (views.marks || views.colourBlind)
-            module._adder_set_view(Number(views.marks), Number(views.colourBlind));
+            module._adder_set_view(Number(views.marks), views.colourBlind ? ADDER_PALETTE_COLOUR_BLIND : ADDER_PALETTE_CLASSIC);
         // A view of the module's frame: memory never grows, so it stays valid.
         const frame = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._adder_frame_rgba(), width * height * 4),
             width, height);
