@@ -9,6 +9,6 @@ folder=${1:-translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # No line numbers: an edit elsewhere in a file does not touch the translations.
 options=(-silent -locations none -no-obsolete -extensions cpp,h -tr-function-alias QT_TRANSLATE_NOOP+=TRANSLATABLE)
-"$lupdate" "${options[@]}" app tools -ts "$folder/nand-adder_cs.ts"
+"$lupdate" "${options[@]}" app tools text schematic session -ts "$folder/nand-adder_cs.ts"
 # English is the language of the code; its file only marks the choice.
-"$lupdate" "${options[@]}" -pluralonly app tools -ts "$folder/nand-adder_en.ts"
+"$lupdate" "${options[@]}" -pluralonly app tools text schematic session -ts "$folder/nand-adder_en.ts"

@@ -1,0 +1,78 @@
+#include "view_options.h"
+
+#include <charconv>
+
+namespace session {
+
+using nand_adder::Message;
+using nand_adder::quoted;
+
+namespace {
+std::string_view withoutDashes(std::string_view name)
+{
+    while (!name.empty() && name.front() == '-')
+        name.remove_prefix(1);
+    return name;
+}
+
+// A whole number from `low` to `high` written in plain decimal digits.
+std::optional<int> wholeNumber(const std::string& text, int low, int high)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] == '+' || text[0] == '-' || error != std::errc() || stop != end || value < low ||
+        value > high)
+        return std::nullopt;
+    return value;
+}
+}  // namespace
+
+bool isViewOption(std::string_view name)
+{
+    const std::string_view bare = withoutDashes(name);
+    for (const std::string_view option : kViewOptionNames)
+        if (option == bare)
+            return true;
+    return false;
+}
+
+std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, const std::optional<std::string>& value)
+{
+    const std::string given(name);
+    const std::string_view bare = withoutDashes(name);
+    if (bare == "slow") {
+        if (!value) {
+            views.stepMilliseconds = kDefaultStepMilliseconds;
+            return std::nullopt;
+        }
+        const std::optional<int> milliseconds = wholeNumber(*value, kMinStepMilliseconds, kMaxStepMilliseconds);
+        if (!milliseconds)
+            return Message{TRANSLATABLE("views", "%1: %2 is not a number of milliseconds from %3 to %4"),
+                           {given, quoted(*value), std::to_string(kMinStepMilliseconds),
+                            std::to_string(kMaxStepMilliseconds)}};
+        views.stepMilliseconds = milliseconds;
+        return std::nullopt;
+    }
+    if (bare == "marks") {
+        if (value)
+            return Message{TRANSLATABLE("views", "%1 takes no value"), {given}};
+        views.marks = true;
+        return std::nullopt;
+    }
+    if (bare == "palette") {
+        if (!value)
+            return Message{TRANSLATABLE("views", "%1 needs a value: classic or colourblind"), {given}};
+        if (*value == "classic") {
+            views.palette = schematic::Palette::Classic;
+        } else if (*value == "colourblind" || *value == "colorblind") {
+            views.palette = schematic::Palette::ColourBlind;
+        } else {
+            return Message{TRANSLATABLE("views", "%1: %2 is neither classic nor colourblind"), {given, quoted(*value)}};
+        }
+        return std::nullopt;
+    }
+    return Message{TRANSLATABLE("views", "unknown view %1"), {quoted(given)}};
+}
+
+}  // namespace session

@@ -1,0 +1,52 @@
+// The views a user can switch on, and the one reader of their names and
+// values that both programs' command lines and the page's address share:
+//
+//   session::ViewOptions views;
+//   session::setViewOption(views, "--palette", "colourblind");   // none: accepted
+//   session::setViewOption(views, "slow", std::nullopt);          // slow motion at the default step time
+//
+// Every view is off in a default ViewOptions: the classic look, instant presses.
+#pragma once
+
+#include "plain_text.h"
+#include "schematic/view.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace session {
+
+// How long slow motion holds each step.
+inline constexpr int kDefaultStepMilliseconds = 150;
+inline constexpr int kMinStepMilliseconds = 10;
+inline constexpr int kMaxStepMilliseconds = 2000;
+
+struct ViewOptions {
+    bool marks = false;  // "0" / "1" beside every gate output
+    schematic::Palette palette = schematic::Palette::Classic;
+    std::optional<int> stepMilliseconds;  // slow motion; none: instant presses
+
+    bool operator==(const ViewOptions&) const = default;
+};
+
+// The names of the view options, without dashes; "slow" takes a value or
+// none, "palette" needs one, "marks" takes none.
+inline constexpr std::array<std::string_view, 3> kViewOptionNames{"slow", "marks", "palette"};
+
+// Whether `name` ("--slow", "slow") is one of the view options.
+bool isViewOption(std::string_view name);
+
+// Sets the view option `name` (its dashes are ignored, and it is echoed as
+// given in a message) from `value` (none: given without one). Accepted:
+//   slow       none (kDefaultStepMilliseconds) or whole milliseconds
+//              kMinStepMilliseconds..kMaxStepMilliseconds
+//   marks      none
+//   palette    classic, colourblind or colorblind
+// A bad value or a name that is no view option leaves `views` as it was and
+// returns one line naming it.
+std::optional<nand_adder::Message> setViewOption(ViewOptions& views, std::string_view name,
+                                                 const std::optional<std::string>& value);
+
+}  // namespace session

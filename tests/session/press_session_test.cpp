@@ -1,0 +1,199 @@
+// The press session's rules: what a press shows at once or step by step,
+// when it is announced, and how a press or a change of view during a
+// playback ends it. A presenter that repaints only what the session names
+// must always hold the picture of a full repaint.
+#include "test_support.h"
+
+#include "circuit/readouts.h"
+#include "session/press_session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using session::PressSession;
+using session::Shown;
+using session::ViewOptions;
+using testing_support::OwnedFrame;
+
+namespace {
+
+// What a thin presenter does: repaints what it is told, counts what it hears.
+class Presenter {
+public:
+    explicit Presenter(PressSession& session) : m_session(session) { paintAll(m_shown); }
+
+    void show(const Shown& shown)
+    {
+        if (shown.wholeDrawing)
+            paintAll(m_shown);
+        else
+            schematic::repaintChangedAreas(m_shown.frame(), m_session.panel(), shown.areas, m_session.view());
+        for (int button = 1; button <= circuit::kButtonCount; ++button)
+            if (shown.buttonCaptionChanged(button))
+                buttonCaptions[button - 1] = m_session.panel().buttonCaption(button);
+        for (int label = 1; label <= circuit::kLabelCount; ++label)
+            if (shown.labelCaptionChanged(label))
+                labelCaptions[label - 1] = m_session.panel().labelCaption(label);
+        if (shown.announcement)
+            announced.push_back(*shown.announcement);
+    }
+
+    // The frame and captions equal a full repaint of what the session shows.
+    void expectWhole(const std::string& when)
+    {
+        OwnedFrame full;
+        paintAll(full);
+        ASSERT_EQ(m_shown.pixels(), full.pixels()) << when;
+        EXPECT_EQ(buttonCaptions, m_session.panel().buttonCaptions) << when;
+        EXPECT_EQ(labelCaptions, m_session.panel().labelCaptions) << when;
+    }
+
+    std::array<std::string, circuit::kButtonCount> buttonCaptions{"0", "0", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, circuit::kLabelCount> labelCaptions = circuit::startPanel().labelCaptions;
+    std::vector<session::Announcement> announced;
+
+private:
+    void paintAll(const OwnedFrame& frame) const
+    {
+        schematic::paintSchematic(frame.frame(), m_session.panel(), m_session.view());
+    }
+
+    PressSession& m_session;
+    OwnedFrame m_shown;
+};
+
+circuit::Panel instantly(const std::vector<int>& presses)
+{
+    circuit::Panel panel = circuit::startPanel();
+    for (int button : presses)
+        circuit::toggle(panel, button);
+    return panel;
+}
+
+ViewOptions slowMotion(bool marks = false)
+{
+    ViewOptions views;
+    views.stepMilliseconds = 40;
+    views.marks = marks;
+    return views;
+}
+
+TEST(PressSession, followsItsRulesPressByPress)
+{
+    // Each action: press (1..8), advance (0), finish (-1), slow motion off
+    // (-2) or on (-3), marks on (-4); then how many steps are left, whether
+    // a press was announced and which, and the gate framed.
+    struct Action {
+        int what;
+        bool playingAfter;
+        std::optional<int> announcedButton;
+        std::optional<circuit::Net> framed;
+    };
+    constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4;
+    struct Case {
+        const char* name;
+        ViewOptions views;
+        std::vector<Action> actions;
+        std::vector<int> instantPresses;  // what the screen must show at the end
+    };
+    const std::vector<Case> cases{
+        {"an instant press is announced at once", {}, {{8, false, 8, {}}, {kAdvance, false, {}, {}}}, {8}},
+        {"slow motion: input first, the first gate framed on the third step, announced with the sum",
+         slowMotion(),
+         {{8, true, {}, {}}, {kAdvance, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N1_0},
+          {kFinish, false, 8, {}}, {kFinish, false, {}, {}}},
+         {8}},
+        {"a press during a playback ends it, announced, then plays its own",
+         slowMotion(),
+         {{4, true, {}, {}}, {kAdvance, true, {}, {}}, {8, true, 4, {}}, {kFinish, false, 8, {}}},
+         {4, 8}},
+        {"switching slow motion off ends the playback, announced", slowMotion(),
+         {{1, true, {}, {}}, {kSlowOff, false, 1, {}}, {2, false, 2, {}}}, {1, 2}},
+        {"switching slow motion on plays the next press", {},
+         {{3, false, 3, {}}, {kSlowOn, false, {}, {}}, {3, true, {}, {}}, {kFinish, false, 3, {}}}, {}},
+        {"marks switched on during a playback keep it going", slowMotion(),
+         {{7, true, {}, {}}, {kMarksOn, true, {}, {}}, {kAdvance, true, {}, {}}, {kFinish, false, 7, {}}}, {7}},
+        {"a number that is no button shows nothing", slowMotion(), {{9, false, {}, {}}, {0, false, {}, {}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressSession session(c.views);
+        Presenter presenter(session);
+        for (std::size_t i = 0; i < c.actions.size(); ++i) {
+            const Action& action = c.actions[i];
+            const std::string when = "action " + std::to_string(i + 1);
+            ViewOptions views = session.views();
+            Shown shown;
+            switch (action.what) {
+            case kAdvance: shown = session.advance(); break;
+            case kFinish: shown = session.finish(); break;
+            case kSlowOff: views.stepMilliseconds.reset(); shown = session.setViews(views); break;
+            case kSlowOn: views.stepMilliseconds = 20; shown = session.setViews(views); break;
+            case kMarksOn: views.marks = true; shown = session.setViews(views); break;
+            default: shown = session.press(action.what); break;
+            }
+            presenter.show(shown);
+            presenter.expectWhole(when);
+            EXPECT_EQ(session.isPlaying(), action.playingAfter) << when;
+            EXPECT_EQ(shown.announcement.has_value(), action.announcedButton.has_value()) << when;
+            if (shown.announcement && action.announcedButton) {
+                EXPECT_EQ(shown.announcement->button, *action.announcedButton) << when;
+            }
+            EXPECT_EQ(session.view().markedGate, action.framed) << when;
+        }
+        const circuit::Panel expected = instantly(c.instantPresses);
+        EXPECT_EQ(session.panel(), expected);
+        EXPECT_FALSE(session.view().markedGate);
+    }
+}
+
+// Every step of every press, with marks, repainted only where the session
+// says: the frame is always a full repaint's. The last step is the instant
+// press, and the announcement names every level changed since the last one.
+TEST(PressSession, aPresenterRepaintingOnlyTheNamedAreasAlwaysHoldsTheWholePicture)
+{
+    PressSession session(slowMotion(true));
+    Presenter presenter(session);
+    std::vector<int> pressed;
+    std::array<bool, circuit::kOverlayTotal> heard = session.panel().overlayShown;
+    for (int button : {4, 8, 1, 4, 3, 5, 2, 6, 7, 8, 4, 4}) {
+        presenter.show(session.press(button));
+        pressed.push_back(button);
+        int steps = 1;
+        presenter.expectWhole("first step of Button" + std::to_string(button));
+        while (session.isPlaying()) {
+            presenter.show(session.advance());
+            ++steps;
+            presenter.expectWhole("step " + std::to_string(steps) + " of Button" + std::to_string(button));
+        }
+        EXPECT_EQ(steps, int(circuit::gatesEvaluatedBy(button).size()) + 3);
+        EXPECT_EQ(session.stepNumber(), steps);
+        EXPECT_EQ(session.stepCount(), steps);
+        EXPECT_EQ(session.panel(), instantly(pressed));
+        ASSERT_FALSE(presenter.announced.empty());
+        EXPECT_EQ(presenter.announced.back().button, button);
+        EXPECT_EQ(presenter.announced.back().levelsBefore, heard);
+        heard = session.panel().overlayShown;
+    }
+    EXPECT_EQ(presenter.announced.size(), pressed.size());
+}
+
+TEST(PressSession, namesOnlyTheCaptionsThatChanged)
+{
+    PressSession session;
+    const Shown first = session.press(8);  // B0: Button8, B, sum bit 0 and the sum
+    EXPECT_EQ(first.changedButtons, 1u << 7);
+    EXPECT_EQ(first.changedLabels, (1u << (circuit::kLabelB - 1)) | (1u << (circuit::kLabelSumBit0 - 1)) |
+                                       (1u << (circuit::kLabelSum - 1)));
+    ViewOptions colourBlind;
+    colourBlind.palette = schematic::Palette::ColourBlind;
+    const Shown repaint = session.setViews(colourBlind);
+    EXPECT_TRUE(repaint.wholeDrawing);
+    EXPECT_EQ(repaint.changedButtons | repaint.changedLabels, 0);
+    EXPECT_TRUE(session.setViews(colourBlind).isEmpty());
+}
+
+}  // namespace

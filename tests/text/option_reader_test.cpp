@@ -1,0 +1,68 @@
+// Both programs read their options the same way: a value after '=' or as the
+// next argument, an optional value only when one follows, each option once.
+#include "option_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using nand_adder::OptionSpec;
+using nand_adder::OptionValue;
+
+namespace {
+
+constexpr std::array<OptionSpec, 4> kOptions{{
+    {"--zoom", OptionValue::Required},
+    {"--slow", OptionValue::Optional},
+    {"--marks", OptionValue::None},
+    {"-o", OptionValue::Required},
+}};
+
+// "name=value" or "name" for each option read, then "| passed on ..." if any.
+std::string readBack(const std::vector<std::string>& arguments, bool passOnOthers = false)
+{
+    const nand_adder::ReadOptions read = nand_adder::readOptions(arguments, kOptions, passOnOthers);
+    if (read.error)
+        return "error: " + nand_adder::englishText(*read.error);
+    std::string text;
+    for (const nand_adder::GivenOption& option : read.given)
+        text += std::string(option.name) + (option.value ? "=" + *option.value : "") + " ";
+    for (const std::string& other : read.passedOn)
+        text += "| " + other + " ";
+    return text;
+}
+
+TEST(OptionReader, readsValuesWithOrWithoutEqualsSign)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool passOnOthers;
+        std::string read;
+    };
+    const std::vector<Case> cases{
+        {{"--zoom=2", "--marks"}, false, "--zoom=2 --marks "},
+        {{"--zoom", "2"}, false, "--zoom=2 "},
+        {{"--zoom", "-2"}, false, "--zoom=-2 "},
+        {{"--zoom="}, false, "--zoom= "},
+        {{"--slow", "500"}, false, "--slow=500 "},
+        {{"--slow=500"}, false, "--slow=500 "},
+        {{"--slow", "--marks"}, false, "--slow --marks "},
+        {{"--slow"}, false, "--slow "},
+        {{"-o", "x=y.png"}, false, "-o=x=y.png "},
+        {{"-platform", "offscreen", "--marks", "-reverse"}, true, "--marks | -platform | offscreen | -reverse "},
+        {{"--zoom=2", "--zoom=3"}, false, "error: --zoom is given twice"},
+        {{"--marks", "--marks"}, false, "error: --marks is given twice"},
+        {{"--marks=1"}, false, "error: --marks takes no value"},
+        {{"--zoom"}, false, "error: --zoom needs a value (see --help)"},
+        {{"--colour"}, false, "error: unknown option '--colour' (see --help)"},
+        {{"-platform", "x"}, false, "error: unknown option '-platform' (see --help)"},
+        {{"stray"}, true, "error: unexpected argument 'stray' (see --help)"},
+        {{"--\x1b[2K"}, false, "error: unknown option '--\\x1b[2K' (see --help)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readBack(c.arguments, c.passOnOthers), c.read) << c.arguments.front();
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "option_reader.h"
+
+#include <algorithm>
+
+namespace nand_adder {
+
+namespace {
+bool startsWithDash(const std::string& text) { return !text.empty() && text[0] == '-'; }
+}  // namespace
+
+ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const OptionSpec> options,
+                        bool passOnOthers)
+{
+    ReadOptions read;
+    auto fail = [&read](const char* context, const char* text, std::vector<std::string> values) {
+        read.error = Message{context, text, std::move(values)};
+        return read;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!startsWithDash(argument) || argument == "-")
+            return fail(TRANSLATABLE("options", "unexpected argument %1 (see --help)"), {quoted(argument)});
+        const bool longOption = argument.rfind("--", 0) == 0;
+        const std::size_t equals = longOption ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        std::optional<std::string> value;
+        if (equals != std::string::npos)
+            value = argument.substr(equals + 1);
+
+        const auto spec =
+            std::find_if(options.begin(), options.end(), [&name](const OptionSpec& option) { return option.name == name; });
+        if (spec == options.end()) {
+            if (!longOption && passOnOthers) {
+                read.passedOn.push_back(argument);
+                if (i + 1 < arguments.size() && !startsWithDash(arguments[i + 1]))
+                    read.passedOn.push_back(arguments[++i]);
+                continue;
+            }
+            return fail(TRANSLATABLE("options", "unknown option %1 (see --help)"), {quoted(name)});
+        }
+        if (std::any_of(read.given.begin(), read.given.end(),
+                        [&spec](const GivenOption& given) { return given.name == spec->name; }))
+            return fail(TRANSLATABLE("options", "%1 is given twice"), {std::string(spec->name)});
+
+        switch (spec->value) {
+        case OptionValue::None:
+            if (value)
+                return fail(TRANSLATABLE("options", "%1 takes no value"), {std::string(spec->name)});
+            break;
+        case OptionValue::Required:
+            if (!value) {
+                if (i + 1 >= arguments.size())
+                    return fail(TRANSLATABLE("options", "%1 needs a value (see --help)"), {std::string(spec->name)});
+                value = arguments[++i];
+            }
+            break;
+        case OptionValue::Optional:
+            if (!value && i + 1 < arguments.size() && !startsWithDash(arguments[i + 1]))
+                value = arguments[++i];
+            break;
+        }
+        read.given.push_back({spec->name, std::move(value)});
+    }
+    return read;
+}
+
+}  // namespace nand_adder

@@ -1,0 +1,54 @@
+// Reads a command line by a table of the options a program takes, the same
+// way for every program:
+//
+//   constexpr std::array<OptionSpec, 2> kOptions{{{"--zoom", OptionValue::Required}, {"--marks", OptionValue::None}}};
+//   const ReadOptions read = readOptions(arguments, kOptions);   // arguments without argv[0]
+//   for (const GivenOption& option : read.given) ...              // in the order given
+//
+//   --name value and --name=value   give an option its value (Required);
+//   --name[=value]                  an Optional value is taken from the next
+//                                   argument too, unless that starts with '-';
+//   -x value                        single-dash options of the table, never with '=';
+//   an option given twice           is refused, whatever its value.
+//
+// Errors are one line naming the bad argument, quoted when it comes from
+// outside (plain_text.h).
+#pragma once
+
+#include "plain_text.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nand_adder {
+
+enum class OptionValue : std::uint8_t { None, Required, Optional };
+
+struct OptionSpec {
+    std::string_view name;  // with its dashes: "--zoom", "-o"
+    OptionValue value;
+};
+
+struct GivenOption {
+    std::string_view name;  // the table's name
+    std::optional<std::string> value;
+};
+
+struct ReadOptions {
+    std::vector<GivenOption> given;
+    // Single-dash arguments the table does not name, each with the value that
+    // follows it unless that starts with '-': the window passes them to Qt.
+    std::vector<std::string> passedOn;
+    std::optional<Message> error;  // none when every argument was read
+};
+
+// `passOnOthers`: single-dash arguments outside the table go to passedOn
+// instead of being refused.
+ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const OptionSpec> options,
+                        bool passOnOthers = false);
+
+}  // namespace nand_adder
