@@ -30,12 +30,19 @@ std::vector<std::uint8_t> frameNow() { return {adder_frame_rgba(), adder_frame_r
 // in the classic view, with no playback waiting.
 void pressBackToStart()
 {
-    adder_set_view(0, ADDER_PALETTE_CLASSIC);
-    adder_press(1);  // a press ends any playback; the second undoes it
-    adder_press(1);
+    adder_clear_views();  // ends any playback
     for (int button = 1; button <= 8; ++button)
         if (std::string(adder_button_caption(button)) == "1")
             adder_press(button);
+}
+
+// Sets a view as the page does, by name and value; returns the refusal or "".
+std::string setViewOption(const std::string& name, const char* value)
+{
+    std::strncpy(adder_text_in(0), name.c_str(), ADDER_TEXT_IN_BYTES - 1);
+    if (value)
+        std::strncpy(adder_text_in(1), value, ADDER_TEXT_IN_BYTES - 1);
+    return adder_set_view_option(value ? 1 : 0);
 }
 
 struct Shown {
@@ -171,32 +178,35 @@ TEST(WebApi, namesPlacesAndSpokenReadouts)
 }
 
 // Slow motion shows each step of a press as the window does, framed gate
-// included, in the views chosen; the last step is the instant press's state.
+// included, in the views chosen; the last step is the instant press's state,
+// and only it is announced.
 TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
 {
     pressBackToStart();
     schematic::View view;
     view.marks = true;
     view.palette = schematic::Palette::ColourBlind;
-    ASSERT_EQ(adder_set_view(1, ADDER_PALETTE_COLOUR_BLIND), 0);
+    ASSERT_EQ(setViewOption("marks", nullptr), "");
+    ASSERT_EQ(setViewOption("palette", "colorblind"), "");
     EXPECT_EQ(frameNow(), expectedFrame(circuit::startPanel(), view));
     for (int button : circuit::pressesToReach(14, 1))
         adder_press(button);
     EXPECT_EQ(frameNow(), expectedFrame(panelAt(14, 1), view));
+    ASSERT_EQ(setViewOption("slow", "40"), "");
+    EXPECT_EQ(adder_step_milliseconds(), 40);
 
     circuit::Panel after = panelAt(14, 1);
     const std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(after, 4);
-    const Shown beforePress = shownNow();
-    ASSERT_EQ(adder_press_in_steps(4), int(steps.size()));
-    EXPECT_TRUE(shownNow() == beforePress) << "nothing shows before the first step";
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         schematic::View stepView = view;
         if (steps[i].step.kind == circuit::StepKind::Gate)
             stepView.markedGate = steps[i].step.net;
         const std::vector<std::uint8_t> before = frameNow();
-        const int count = adder_show_step(int(i) + 1);
+        ASSERT_EQ(adder_is_playing(), int(i > 0));
+        const int count = i == 0 ? adder_press(4) : adder_advance();
         ASSERT_GE(count, 0);
+        EXPECT_EQ(adder_announced(), int(i + 1 == steps.size()));
         const std::vector<std::uint8_t> shown = frameNow();
         const std::vector<std::uint8_t> expected = expectedFrame(steps[i].panel, stepView);
         ASSERT_EQ(shown, expected) << firstDifference(shown, expected);
@@ -207,55 +217,45 @@ TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
         }
         EXPECT_EQ(adder_label_caption(circuit::kLabelSum), steps[i].panel.labelCaption(circuit::kLabelSum));
     }
+    EXPECT_EQ(adder_is_playing(), 0);
+    EXPECT_EQ(adder_advance(), 0);
     EXPECT_EQ(frameNow(), expectedFrame(panelAt(15, 1), view));
     EXPECT_STREQ(adder_readout_summary(), "A: 15, B: 1, sum: 16");
 }
 
-// A press in the middle of a playback loses neither press.
-TEST(WebApi, aPressDuringAPlaybackStartsFromItsEnd)
+// The page hands the module whatever the address holds: a bad view, value
+// or slot is refused with one line and changes nothing, and a name or value
+// longer than the module's buffer is cut, never written past it.
+TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
 {
     pressBackToStart();
-    ASSERT_GT(adder_press_in_steps(4), 1);
-    ASSERT_GE(adder_show_step(1), 0);
-    ASSERT_GT(adder_press(8), 0);
-    EXPECT_EQ(frameNow(), expectedFrame(1, 1));
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "2");
-
-    const int first = adder_press_in_steps(4);
-    ASSERT_GE(adder_show_step(2), 0);
-    const int second = adder_press_in_steps(5);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    for (int step = 1; step <= second; ++step)
-        ASSERT_GE(adder_show_step(step), 0);
-    EXPECT_EQ(frameNow(), expectedFrame(0, 9));
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "9");
-}
-
-TEST(WebApi, badViewsStepsAndTimesAreRefusedAndChangeNothing)
-{
-    pressBackToStart();
-    const int count = adder_press_in_steps(2);
-    ASSERT_GT(count, 0);
+    ASSERT_GT(adder_press(2), 0);
     const Shown before = shownNow();
-    for (const auto& [marks, palette] : {std::pair{2, 0}, {-1, 0}, {0, 2}, {1, -1}, {INT_MIN, INT_MAX}})
-        EXPECT_EQ(adder_set_view(marks, palette), ADDER_BAD_CONTROL) << marks << ", " << palette;
-    for (int bad : {0, -1, count + 1, INT_MAX, INT_MIN})
-        EXPECT_EQ(adder_show_step(bad), ADDER_BAD_CONTROL) << bad;
-    for (int bad : {0, 9, INT_MIN})
-        EXPECT_EQ(adder_press_in_steps(bad), ADDER_BAD_CONTROL) << bad;
-    EXPECT_TRUE(shownNow() == before);
-    // The playback is still there to show.
-    EXPECT_GE(adder_show_step(count), 0);
-    EXPECT_EQ(frameNow(), expectedFrame(4, 0));
-
-    struct Time {
-        int wanted;
-        int held;
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* refusal;
     };
-    for (const Time t : {Time{0, 150}, Time{10, 10}, Time{2000, 2000}, Time{9, ADDER_BAD_CONTROL},
-                         Time{2001, ADDER_BAD_CONTROL}, Time{-150, ADDER_BAD_CONTROL}})
-        EXPECT_EQ(adder_step_milliseconds(t.wanted), t.held) << t.wanted;
+    const std::string endless(4 * ADDER_TEXT_IN_BYTES, '7');
+    for (const Case& c : {Case{"slow", "5", "slow: '5' is not a number of milliseconds from 10 to 2000"},
+                          Case{"slow", "", "slow: '' is not a number of milliseconds from 10 to 2000"},
+                          Case{"marks", "yes", "marks takes no value"},
+                          Case{"palette", "red", "palette: 'red' is neither classic nor colourblind"},
+                          Case{"palette", "\x1b[2K", "palette: '\\x1b[2K' is neither classic nor colourblind"},
+                          Case{"zoom", "2", "unknown view 'zoom'"}}) {
+        EXPECT_EQ(setViewOption(c.name, c.value), c.refusal);
+    }
+    EXPECT_NE(setViewOption("slow", endless.c_str()), "");
+    EXPECT_EQ(adder_text_in(2), nullptr);
+    EXPECT_EQ(adder_text_in(-1), nullptr);
+    EXPECT_STREQ(adder_set_view_option(2), "has_value is neither 0 nor 1");
+    EXPECT_TRUE(shownNow() == before);
+    EXPECT_EQ(adder_is_playing(), 0);
+
+    std::strncpy(adder_text_in(0), "palette", ADDER_TEXT_IN_BYTES - 1);
+    EXPECT_EQ(adder_is_view_option(), 1);
+    std::strncpy(adder_text_in(0), "lang", ADDER_TEXT_IN_BYTES - 1);
+    EXPECT_EQ(adder_is_view_option(), 0);
 }
 
 }  // namespace

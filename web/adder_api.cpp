@@ -1,14 +1,13 @@
 #include "adder_api.h"
 
-#include "app/command_line.h"
-#include "app/control_table.h"
-#include "circuit/panel.h"
 #include "circuit/readouts.h"
-#include "circuit/toggle.h"
+#include "schematic/controls.h"
 #include "schematic/painter.h"
-#include "schematic/scene.h"
+#include "session/press_session.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <bit>
 #include <string>
 #include <vector>
@@ -27,19 +26,9 @@ using schematic::kDrawingWidth;
 
 constexpr int kLabelCount = circuit::kLabelCount;
 constexpr int kButtonCount = circuit::kButtonCount;
-static_assert(nand_adder::kLabelLooks.size() == kLabelCount);
 
 bool validButton(int button) { return circuit::isButton(button); }
 bool validLabel(int label) { return label >= 1 && label <= kLabelCount; }
-
-// The scene entry of a label or button: where the window places it.
-const schematic::SceneEntry& placeOf(schematic::ItemKind kind, int number)
-{
-    for (const schematic::SceneEntry& item : schematic::kScene)
-        if (item.kind == kind && item.control == number)
-            return item;
-    return schematic::kScene.front();  // unreachable: the scene places every control
-}
 
 constexpr std::size_t kPixelCount = std::size_t(kDrawingWidth) * kDrawingHeight;
 
@@ -73,99 +62,68 @@ void toRgba(schematic::Rect area)
     }
 }
 
-// The page's whole state besides the frame. `panel` and `shownView` are what
-// the drawing shows; during slow motion the press's later steps wait in
-// `steps`, and the next press starts from the last of them.
+// The page's whole state besides the frame: the session decides what each
+// press and step shows; this only repaints it into the frame.
 struct Page {
-    circuit::Panel panel = circuit::startPanel();
-    schematic::View view;       // the views the user chose
-    schematic::View shownView;  // the same, with the gate being evaluated
-    std::vector<circuit::SteppedPanel> steps;
-    schematic::ChangedAreas changed{};
-    std::array<std::int32_t, std::size_t(4) * circuit::kOverlayTotal> changedRects{};
+    session::PressSession session;
+    int changedCount = 0;
+    std::array<std::int32_t, std::size_t(4) * schematic::kAreaCount> changedRects{};
+    bool announced = false;
     std::array<std::string, kButtonCount> buttonNames;
+    std::array<std::array<char, ADDER_TEXT_IN_BYTES>, 2> textIn{};
+    std::string message;
     std::string readoutSummary;
 
     Page()
     {
-        for (int i = 0; i < kButtonCount; ++i) {
-            const circuit::Net input = circuit::inputOfButton(i + 1);
-            buttonNames[i] = std::string(1, circuit::operandOf(input)) + " bit " + std::to_string(circuit::bitOf(input));
-        }
+        for (int button = 1; button <= kButtonCount; ++button)
+            buttonNames[button - 1] = nand_adder::englishText(schematic::buttonName(button));
         paintFull();
     }
 
     void paintFull() const
     {
         const schematic::FrameBuffer frame = coreFrame();
-        schematic::paintSchematic(frame, panel, shownView);
+        schematic::paintSchematic(frame, session.panel(), session.view());
         toRgba(frame.bounds());
-    }
-
-    void setView(const schematic::View& chosen)
-    {
-        view = chosen;
-        shownView.marks = chosen.marks;
-        shownView.palette = chosen.palette;
-        paintFull();
-    }
-
-    // The state a press starts from: after the playback, if one is running.
-    circuit::Panel pressedFrom() const { return steps.empty() ? panel : steps.back().panel; }
-
-    // A press during a playback first takes that playback to its end, so no
-    // press is lost; the drawing goes straight to the new state.
-    int press(int button)
-    {
-        const auto before = panel.overlayShown;
-        const schematic::View viewBefore = shownView;
-        panel = pressedFrom();
-        steps.clear();
-        circuit::toggle(panel, button);
-        shownView = view;
-        return repaintSince(before, viewBefore);
-    }
-
-    int pressInSteps(int button)
-    {
-        circuit::Panel after = pressedFrom();
-        steps = circuit::toggleInSteps(after, button);
-        return int(steps.size());
-    }
-
-    // The gate of a gate step is framed, as in the window.
-    int showStep(std::size_t step)
-    {
-        const auto before = panel.overlayShown;
-        const schematic::View viewBefore = shownView;
-        const circuit::SteppedPanel& stepped = steps[step];
-        panel = stepped.panel;
-        shownView = view;
-        if (stepped.step.kind == circuit::StepKind::Gate)
-            shownView.markedGate = stepped.step.net;
-        return repaintSince(before, viewBefore);
     }
 
     // Each changed area is repainted whole and converted before the next, so
     // where two overlap no pixel is converted twice.
-    int repaintSince(const std::array<bool, circuit::kOverlayTotal>& before, const schematic::View& viewBefore)
+    int show(const session::Shown& shown)
     {
+        announced = shown.announcement.has_value();
         const schematic::FrameBuffer frame = coreFrame();
-        schematic::findChangedAreas(before, viewBefore, panel, shownView, changed);
+        if (shown.wholeDrawing) {
+            paintFull();
+            setChangedRect(0, frame.bounds());
+            return changedCount = 1;
+        }
         schematic::ChangedAreas one{};
         one.count = 1;
-        for (int i = 0; i < changed.count; ++i) {
-            one.areaIds[0] = changed.areaIds[i];
-            schematic::repaintChangedAreas(frame, panel, one, shownView);
-            const schematic::Rect area = changed.area(i).intersected(frame.bounds());
+        for (int i = 0; i < shown.areas.count; ++i) {
+            one.areaIds[0] = shown.areas.areaIds[i];
+            schematic::repaintChangedAreas(frame, session.panel(), one, session.view());
+            const schematic::Rect area = shown.areas.area(i).intersected(frame.bounds());
             toRgba(area);
-            std::int32_t* rect = &changedRects[std::size_t(4) * std::size_t(i)];
-            rect[0] = area.x;
-            rect[1] = area.y;
-            rect[2] = area.width;
-            rect[3] = area.height;
+            setChangedRect(i, area);
         }
-        return changed.count;
+        return changedCount = shown.areas.count;
+    }
+
+    void setChangedRect(int i, schematic::Rect area)
+    {
+        std::int32_t* rect = &changedRects[std::size_t(4) * std::size_t(i)];
+        rect[0] = area.x;
+        rect[1] = area.y;
+        rect[2] = area.width;
+        rect[3] = area.height;
+    }
+
+    std::string text(int slot) const
+    {
+        const auto& bytes = textIn[std::size_t(slot)];
+        return {bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0')};
     }
 };
 
@@ -193,54 +151,62 @@ ADDER_EXPORT int adder_press(int button)
 {
     if (!validButton(button))
         return ADDER_BAD_CONTROL;
-    return page().press(button);
+    Page& thePage = page();
+    return thePage.show(thePage.session.press(button));
 }
 
 ADDER_EXPORT const std::int32_t* adder_changed_areas(void) { return page().changedRects.data(); }
+ADDER_EXPORT int adder_changed_area_count(void) { return page().changedCount; }
 
-ADDER_EXPORT int adder_set_view(int marks, int palette)
-{
-    if ((marks != 0 && marks != 1) || (palette != ADDER_PALETTE_CLASSIC && palette != ADDER_PALETTE_COLOUR_BLIND))
-        return ADDER_BAD_CONTROL;
-    schematic::View view;
-    view.marks = marks == 1;
-    view.palette = palette == ADDER_PALETTE_COLOUR_BLIND ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
-    page().setView(view);
-    return 0;
-}
+ADDER_EXPORT int adder_is_playing(void) { return int(page().session.isPlaying()); }
 
-ADDER_EXPORT int adder_step_milliseconds(int wanted)
-{
-    if (wanted == 0)
-        return nand_adder::kDefaultStepMilliseconds;
-    if (wanted < nand_adder::kMinStepMilliseconds || wanted > nand_adder::kMaxStepMilliseconds)
-        return ADDER_BAD_CONTROL;
-    return wanted;
-}
-
-ADDER_EXPORT int adder_press_in_steps(int button)
-{
-    if (!validButton(button))
-        return ADDER_BAD_CONTROL;
-    return page().pressInSteps(button);
-}
-
-ADDER_EXPORT int adder_show_step(int step)
+ADDER_EXPORT int adder_advance(void)
 {
     Page& thePage = page();
-    if (step < 1 || std::size_t(step) > thePage.steps.size())
-        return ADDER_BAD_CONTROL;
-    return thePage.showStep(std::size_t(step) - 1);
+    return thePage.show(thePage.session.advance());
+}
+
+ADDER_EXPORT int adder_step_milliseconds(void) { return page().session.stepMilliseconds(); }
+ADDER_EXPORT int adder_announced(void) { return int(page().announced); }
+
+ADDER_EXPORT char* adder_text_in(int slot)
+{
+    if (slot != 0 && slot != 1)
+        return nullptr;
+    return page().textIn[std::size_t(slot)].data();
+}
+
+ADDER_EXPORT int adder_clear_views(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.setViews({}));
+}
+
+ADDER_EXPORT int adder_is_view_option(void) { return int(session::isViewOption(page().text(0))); }
+
+ADDER_EXPORT const char* adder_set_view_option(int has_value)
+{
+    Page& thePage = page();
+    if (has_value != 0 && has_value != 1)
+        return "has_value is neither 0 nor 1";
+    session::ViewOptions views = thePage.session.views();
+    const std::string name = thePage.text(0);
+    const std::optional<std::string> value = has_value ? std::optional(thePage.text(1)) : std::nullopt;
+    const std::optional<nand_adder::Message> refused = session::setViewOption(views, name, value);
+    thePage.message = refused ? nand_adder::englishText(*refused) : std::string();
+    if (!refused)
+        thePage.show(thePage.session.setViews(views));
+    return thePage.message.c_str();
 }
 
 ADDER_EXPORT const char* adder_button_caption(int button)
 {
-    return validButton(button) ? page().panel.buttonCaption(button).c_str() : "";
+    return validButton(button) ? page().session.panel().buttonCaption(button).c_str() : "";
 }
 
 ADDER_EXPORT const char* adder_label_caption(int label)
 {
-    return validLabel(label) ? page().panel.labelCaption(label).c_str() : "";
+    return validLabel(label) ? page().session.panel().labelCaption(label).c_str() : "";
 }
 
 ADDER_EXPORT int adder_button_count(void) { return kButtonCount; }
@@ -248,16 +214,16 @@ ADDER_EXPORT int adder_label_count(void) { return kLabelCount; }
 
 ADDER_EXPORT int adder_button_left(int button)
 {
-    return validButton(button) ? placeOf(schematic::ItemKind::Button, button).x : ADDER_BAD_CONTROL;
+    return validButton(button) ? schematic::controlPlace(schematic::ItemKind::Button, button).x : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_button_top(int button)
 {
-    return validButton(button) ? placeOf(schematic::ItemKind::Button, button).y : ADDER_BAD_CONTROL;
+    return validButton(button) ? schematic::controlPlace(schematic::ItemKind::Button, button).y : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_button_size(void) { return schematic::kButtonSize; }
-ADDER_EXPORT int adder_button_font_pixel_height(void) { return nand_adder::kButtonFontPixelHeight; }
+ADDER_EXPORT int adder_button_font_pixel_height(void) { return schematic::kButtonFontPixelHeight; }
 
 ADDER_EXPORT const char* adder_button_name(int button)
 {
@@ -266,34 +232,34 @@ ADDER_EXPORT const char* adder_button_name(int button)
 
 ADDER_EXPORT int adder_label_left(int label)
 {
-    return validLabel(label) ? placeOf(schematic::ItemKind::Label, label).x : ADDER_BAD_CONTROL;
+    return validLabel(label) ? schematic::controlPlace(schematic::ItemKind::Label, label).x : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_label_top(int label)
 {
-    return validLabel(label) ? placeOf(schematic::ItemKind::Label, label).y : ADDER_BAD_CONTROL;
+    return validLabel(label) ? schematic::controlPlace(schematic::ItemKind::Label, label).y : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_label_font_pixel_height(int label)
 {
-    return validLabel(label) ? nand_adder::kLabelLooks[label - 1].pixelHeight : ADDER_BAD_CONTROL;
+    return validLabel(label) ? schematic::kLabelLooks[label - 1].pixelHeight : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_label_bold(int label)
 {
-    return validLabel(label) ? int(nand_adder::kLabelLooks[label - 1].bold) : ADDER_BAD_CONTROL;
+    return validLabel(label) ? int(schematic::kLabelLooks[label - 1].bold) : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT int adder_label_colour(int label)
 {
-    return validLabel(label) ? int(nand_adder::kLabelLooks[label - 1].colour & 0xffffffu) : ADDER_BAD_CONTROL;
+    return validLabel(label) ? int(schematic::rgb32(schematic::kLabelLooks[label - 1].colour) & 0xffffffu) : ADDER_BAD_CONTROL;
 }
 
 ADDER_EXPORT const char* adder_label_meaning(int label)
 {
     if (!validLabel(label))
         return "";
-    const char* meaning = nand_adder::kLabelLooks[label - 1].meaning;
+    const char* meaning = schematic::kLabelLooks[label - 1].meaning.text;
     return meaning ? meaning : "";
 }
 
@@ -308,7 +274,7 @@ ADDER_EXPORT const char* adder_readout_summary(void)
             summary += ", ";
         summary += adder_label_meaning(label);
         summary += ": ";
-        summary += page().panel.labelCaption(label);
+        summary += page().session.panel().labelCaption(label);
     }
     return summary.c_str();
 }

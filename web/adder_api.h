@@ -1,6 +1,7 @@
 // The adder as the browser page sees it: a C interface over the same core as
-// the desktop window, compiled to WebAssembly. One panel and one frame live
-// in the module for the whole life of the page.
+// the desktop window, compiled to WebAssembly. One press session and one
+// frame live in the module for the whole life of the page; the page only
+// paces the session's playback and copies what it repaints.
 //
 //   adder_paint_full();                    // the whole drawing, RGBA
 //   int areas = adder_press(4);            // Button4: A0 toggles
@@ -28,33 +29,46 @@ const std::uint8_t* adder_frame_rgba(void);
 void adder_paint_full(void);
 
 // Presses `button` (1..8) as its click handler does, then repaints exactly the
-// areas whose pixels the press changed. Returns how many areas that is (their
-// rectangles in adder_changed_areas), or ADDER_BAD_CONTROL, changing nothing.
+// areas whose pixels the press changed: in slow motion, the first step's.
+// Returns how many areas that is (their rectangles in adder_changed_areas),
+// or ADDER_BAD_CONTROL, changing nothing.
 int adder_press(int button);
-// The areas the last accepted press repainted: 4 numbers each, x, y, width,
-// height, lying inside the frame. Valid until the next press.
+// The areas the last accepted press, step or view change repainted: 4
+// numbers each, x, y, width, height, lying inside the frame. Valid until the
+// next of them.
 const std::int32_t* adder_changed_areas(void);
 
-// The views, off until set, as in the window: `marks` 1 writes 0 or 1 beside
-// every gate output; `palette` ADDER_PALETTE_COLOUR_BLIND draws 0 in blue and
-// 1 in orange. Repaints the whole drawing and returns 0, or
-// ADDER_BAD_CONTROL for a value outside those, changing nothing.
-inline constexpr int ADDER_PALETTE_CLASSIC = 0;
-inline constexpr int ADDER_PALETTE_COLOUR_BLIND = 1;
-int adder_set_view(int marks, int palette);
+// Slow motion: while a press plays, adder_advance shows its next step after
+// adder_step_milliseconds; a press during a playback first ends it.
+// 1 while steps of a press wait to be shown, else 0.
+int adder_is_playing(void);
+// Shows the next step of the playback, the gate it evaluates framed, by
+// repainting what it changes; returns the number of areas as adder_press
+// does (0 when no playback runs).
+int adder_advance(void);
+// How long each step is held, in milliseconds.
+int adder_step_milliseconds(void);
+// 1 when the last press, step or view change completed a press that a
+// screen reader should now hear about (adder_readout_summary), else 0.
+int adder_announced(void);
 
-// Slow motion. The time each step is held: `wanted` milliseconds when the
-// window allows it, the window's default for 0, else ADDER_BAD_CONTROL.
-int adder_step_milliseconds(int wanted);
-// Presses `button` (1..8) but keeps its steps instead of showing them (the
-// drawing does not change yet); returns how many there are, or
-// ADDER_BAD_CONTROL. The last step is the state after the press.
-int adder_press_in_steps(int button);
-// Shows step `step` (1..that count), the gate it evaluates framed, by
-// repainting what differs from the drawing shown; returns the number of
-// areas as adder_press does, or ADDER_BAD_CONTROL. A press during a playback
-// (adder_press or adder_press_in_steps) starts from the playback's last step.
-int adder_show_step(int step);
+// The views, off until set, named and valued as on the command line:
+// "slow" (none or 10..2000 ms), "marks" (none), "palette" (classic,
+// colourblind or colorblind). Write the name into adder_text_in(0) and the
+// value into adder_text_in(1) as NUL-terminated UTF-8, then call
+// adder_set_view_option with has_value 0 or 1. Returns "" when the option
+// was taken (the drawing is repainted: adder_changed_area_count areas), else
+// one line saying what is wrong, and nothing changes.
+inline constexpr int ADDER_TEXT_IN_BYTES = 256;
+char* adder_text_in(int slot);
+const char* adder_set_view_option(int has_value);
+// Switches every view off: the classic look, instant presses (a playback
+// ends at once). Returns the number of areas repainted.
+int adder_clear_views(void);
+// 1 when the name in adder_text_in(0) is one of the views, else 0.
+int adder_is_view_option(void);
+// The number of areas the last press, step or view change repainted.
+int adder_changed_area_count(void);
 
 // Captions as UTF-8, valid until the next press; "" for a bad number.
 const char* adder_button_caption(int button);

@@ -7,9 +7,6 @@
 
 (() => {
     const FIRST_FRAME_MARK = 'nand-adder-first-frame';
-    // The palettes as adder_api.h numbers them.
-    const ADDER_PALETTE_CLASSIC = 0;
-    const ADDER_PALETTE_COLOUR_BLIND = 1;
 
     function decodeBase64(text) {
         if (Uint8Array.fromBase64)
@@ -26,35 +23,21 @@
     }
 
     // The views, as the window's command line gives them, from the page's
-    // address: ?slow or ?slow=MS (slow motion, MS milliseconds a step),
-    // ?marks, ?palette=classic or ?palette=colourblind. Each is off unless
-    // named; a value the window would refuse is left out with a warning.
-    function viewsFromAddress(module) {
-        const query = new URLSearchParams(window.location.search);
-        const views = { stepMilliseconds: 0, marks: false, colourBlind: false };
-        const refuse = (name) => console.warn(`nand-adder: ${name}=${query.get(name)} is not a view this page has`);
-        if (query.has('slow')) {
-            const text = query.get('slow');
-            const wanted = text === '' ? 0 : /^\d{1,9}$/.test(text) ? Number(text) : -1;
-            const held = wanted < 0 ? -1 : module._adder_step_milliseconds(wanted);
-            if (held > 0)
-                views.stepMilliseconds = held;
-            else
-                refuse('slow');
+    // address: ?slow or ?slow=MS, ?marks, ?palette=classic|colourblind. The
+    // module reads names and values as both programs do; what it refuses is
+    // left out with its one line in the console, and other names are the
+    // host's business.
+    function setViewsFromAddress(module) {
+        const TEXT_IN_BYTES = 256;  // ADDER_TEXT_IN_BYTES
+        for (const [name, value] of new URLSearchParams(window.location.search)) {
+            module.stringToUTF8(name, module._adder_text_in(0), TEXT_IN_BYTES);
+            if (!module._adder_is_view_option())
+                continue;
+            module.stringToUTF8(value, module._adder_text_in(1), TEXT_IN_BYTES);
+            const refusal = module.UTF8ToString(module._adder_set_view_option(value === '' ? 0 : 1));
+            if (refusal)
+                console.warn(`nand-adder: ${refusal}`);
         }
-        if (query.has('marks')) {
-            if (query.get('marks') === '')
-                views.marks = true;
-            else
-                refuse('marks');
-        }
-        if (query.has('palette')) {
-            if (query.get('palette') === 'colourblind')
-                views.colourBlind = true;
-            else if (query.get('palette') !== 'classic')
-                refuse('palette');
-        }
-        return views;
     }
 
     function showFailure(error) {
@@ -81,9 +64,7 @@
         client.style.width = `${width}px`;
         client.style.height = `${height}px`;
         const context = canvas.getContext('2d', { alpha: false });
-        const views = viewsFromAddress(module);
-        if (views.marks || views.colourBlind)
-            module._adder_set_view(Number(views.marks), views.colourBlind ? ADDER_PALETTE_COLOUR_BLIND : ADDER_PALETTE_CLASSIC);
+        setViewsFromAddress(module);
         // A view of the module's frame: memory never grows, so it stays valid.
         const frame = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._adder_frame_rgba(), width * height * 4),
             width, height);
@@ -158,29 +139,19 @@
             showCaptions();
         }
 
-        // In slow motion each step of a press is held for its time and the
-        // sum is spoken once it shows. A press during a playback starts from
-        // that playback's end, so no press is lost.
+        // The module says what each press and step shows and when the press
+        // is to be heard; the page only holds each step for its time.
         let playback = null;
-        function press(number) {
-            if (!views.stepMilliseconds) {
-                upload(module._adder_press(number));
+        function show(count) {
+            upload(count);
+            if (module._adder_announced())
                 news.textContent = text(module._adder_readout_summary());
-                return;
-            }
+            playback = module._adder_is_playing()
+                ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
+        }
+        function press(number) {
             clearTimeout(playback);
-            const count = module._adder_press_in_steps(number);
-            let step = 0;
-            const showNext = () => {
-                upload(module._adder_show_step(++step));
-                if (step < count) {
-                    playback = setTimeout(showNext, views.stepMilliseconds);
-                } else {
-                    playback = null;
-                    news.textContent = text(module._adder_readout_summary());
-                }
-            };
-            showNext();
+            show(module._adder_press(number));
         }
 
         // Focus moves through the eight buttons in tab order and wraps, with
