@@ -205,6 +205,27 @@ TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+// Every option with a value takes it after '=' too, and the palette's US
+// spelling names the same palette: the same command line, written either way,
+// writes the same bytes.
+TEST_F(SnapshotCli, valuesAfterAnEqualsSignAndTheUsSpellingMeanTheSame)
+{
+    const auto bytesOf = [this](const std::vector<std::string>& arguments, const std::string& file) {
+        const ProcessResult run = runSnapshot(arguments, m_directory);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(m_directory / file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string spaced = bytesOf({"--a", "5", "--b", "9", "--press", "84", "--scale", "2", "--palette",
+                                        "colourblind", "--format", "ppm", "-o", "spaced.img"},
+                                       "spaced.img");
+    const std::string joined = bytesOf({"--a=5", "--b=9", "--press=84", "--scale=2", "--palette=colorblind",
+                                        "--format=ppm", "-o", "joined.img"},
+                                       "joined.img");
+    EXPECT_FALSE(spaced.empty());
+    EXPECT_TRUE(spaced == joined);
+}
+
 // The steps of one press as text: the carry of 14 + 1 rippling through all
 // twenty gates, the sum bits passing 01110, 01100, 01000 and 00000 on the way.
 TEST_F(SnapshotCli, traceOfOnePressIsTheStoredText)

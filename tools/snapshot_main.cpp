@@ -11,6 +11,7 @@
 
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
+#include "session/press_session.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -48,30 +49,37 @@ struct Pictures {
 struct Request {
     std::vector<int> setup;    // presses made at once
     std::vector<int> stepped;  // then these, step by step
-    schematic::View view;
+    session::ViewOptions views;
     bool finalImage = false;
     bool stepImages = false;
 };
 
-// The drawing alone, from the core painter.
+// The drawing alone, from the core painter, of each step the press session
+// shows when it plays the stepped presses in slow motion.
 Pictures drawSchematic(const Request& request)
 {
     Pictures pictures;
-    circuit::Panel panel = circuit::startPanel();
+    session::PressSession session(request.views);
     for (int button : request.setup)
-        circuit::toggle(panel, button);
+        session.press(button);
+    session::ViewOptions stepped = request.views;
+    if (request.stepImages)
+        stepped.stepMilliseconds = session::kDefaultStepMilliseconds;
+    session.setViews(stepped);
+    const auto keepStep = [&] {
+        if (request.stepImages)
+            pictures.steps.push_back(nand_adder::schematicImage(session.panel(), session.view()));
+    };
     for (int button : request.stepped) {
-        for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
-            if (!request.stepImages)
-                continue;
-            schematic::View view = request.view;
-            if (stepped.step.kind == circuit::StepKind::Gate)
-                view.markedGate = stepped.step.net;
-            pictures.steps.push_back(nand_adder::schematicImage(stepped.panel, view));
+        session.press(button);
+        keepStep();
+        while (session.isPlaying()) {
+            session.advance();
+            keepStep();
         }
     }
     if (request.finalImage)
-        pictures.final = nand_adder::schematicImage(panel, request.view);
+        pictures.final = nand_adder::schematicImage(session.panel(), session.view());
     return pictures;
 }
 
@@ -86,15 +94,18 @@ Pictures drawWindow(const Request& request)
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
     nand_adder::prepareScaling();
+    schematic::View view;
+    view.marks = request.views.marks;
+    view.palette = request.views.palette;
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
     Pictures pictures;
     if (request.stepImages)
-        pictures.steps = nand_adder::TForm1::clientAreaSteps(request.setup, request.stepped, request.view);
+        pictures.steps = nand_adder::TForm1::clientAreaSteps(request.setup, request.stepped, view);
     if (request.finalImage) {
         std::vector<int> presses = request.setup;
         presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
-        pictures.final = nand_adder::TForm1::clientAreaAfter(presses, request.view);
+        pictures.final = nand_adder::TForm1::clientAreaAfter(presses, view);
     }
     return pictures;
 }
@@ -168,8 +179,7 @@ int main(int argc, char** argv)
     }
 
     Request request;
-    request.view.marks = options.marks;
-    request.view.palette = options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+    request.views = options.views;
     request.setup = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
     request.stepped = options.presses;
     request.finalImage = !options.output.empty();

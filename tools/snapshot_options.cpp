@@ -1,10 +1,11 @@
 #include "snapshot_options.h"
 
+#include "option_reader.h"
 #include "plain_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <set>
 
 namespace snapshot {
 
@@ -40,39 +41,54 @@ std::optional<ImageFormat> formatForPath(const std::string& path)
     return std::nullopt;
 }
 
+namespace {
+constexpr std::array<nand_adder::OptionSpec, 13> kOptions{{
+    {"--help", nand_adder::OptionValue::None},
+    {"-h", nand_adder::OptionValue::None},
+    {"--a", nand_adder::OptionValue::Required},
+    {"--b", nand_adder::OptionValue::Required},
+    {"--press", nand_adder::OptionValue::Required},
+    {"--scale", nand_adder::OptionValue::Required},
+    {"--schematic-only", nand_adder::OptionValue::None},
+    {"--marks", nand_adder::OptionValue::None},
+    {"--palette", nand_adder::OptionValue::Required},
+    {"--format", nand_adder::OptionValue::Required},
+    {"--trace", nand_adder::OptionValue::None},
+    {"--frames", nand_adder::OptionValue::Required},
+    {"-o", nand_adder::OptionValue::Required},
+}};
+}  // namespace
+
 ParseResult parseArguments(const std::vector<std::string>& arguments)
 {
     ParseResult result;
     Options& options = result.options;
-    std::set<std::string> seen;
     auto fail = [&result](const char* context, const char* text, std::vector<std::string> values = {}) {
         result.error = nand_adder::Message{context, text, std::move(values)};
         return result;
     };
+    const nand_adder::ReadOptions read = nand_adder::readOptions(arguments, kOptions);
+    if (read.error) {
+        result.error = read.error;
+        return result;
+    }
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
+    for (const nand_adder::GivenOption& given : read.given) {
+        const std::string name(given.name);
+        if (session::isViewOption(name)) {
+            if (auto refused = session::setViewOption(options.views, name, given.value))
+                return fail(refused->context, refused->text, std::move(refused->values));
+            continue;
+        }
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
         }
-        if (name == "--schematic-only" || name == "--trace" || name == "--marks") {
-            if (!seen.insert(name).second)
-                return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is given twice"), {name});
-            (name == "--trace" ? options.trace : name == "--marks" ? options.marks : options.schematicOnly) = true;
+        if (name == "--schematic-only" || name == "--trace") {
+            (name == "--trace" ? options.trace : options.schematicOnly) = true;
             continue;
         }
-        const bool takesValue = name == "--a" || name == "--b" || name == "--press" || name == "-o" ||
-                                name == "--format" || name == "--scale" || name == "--frames" ||
-                                name == "--palette";
-        if (!takesValue)
-            return fail(TRANSLATABLE("nand-adder-snapshot", "unknown option %1 (see --help)"), {quoted(name)});
-        if (!seen.insert(name).second)
-            return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is given twice"), {name});
-        if (i + 1 >= arguments.size())
-            return fail(TRANSLATABLE("nand-adder-snapshot", "%1 needs a value"), {name});
-        const std::string& value = arguments[++i];
-
+        const std::string& value = *given.value;
         if (name == "--a" || name == "--b") {
             const std::optional<int> operand = parseOperand(value);
             if (!operand)
@@ -97,11 +113,6 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--frames: the folder name is empty"));
             options.framesFolder = value;
-        } else if (name == "--palette") {
-            if (value != "classic" && value != "colourblind")
-                return fail(TRANSLATABLE("nand-adder-snapshot", "--palette: %1 is neither classic nor colourblind"),
-                            {quoted(value)});
-            options.colourBlindPalette = value == "colourblind";
         } else if (name == "--format") {
             if (value == "png")
                 options.format = ImageFormat::Png;
@@ -164,7 +175,7 @@ steps of presses gate by gate, as text or as one image per step.
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1)
+                   (blue 0, orange 1; colorblind too)
   --format F       png or ppm; by default taken from FILE's extension
                    (PNG for --frames)
   --trace          print the steps of the --press presses, one line each:
@@ -177,8 +188,9 @@ steps of presses gate by gate, as text or as one image per step.
                    or --frames is given
   --help           show this text
 
-Bad arguments are refused with a one-line message and exit status 2; no file
-is written, not even a partial one.
+An option with a value takes it as --name VALUE or --name=VALUE; each option
+may be given once. Bad arguments are refused with a one-line message and exit
+status 2; no file is written, not even a partial one.
 )"),
             {}};
 }

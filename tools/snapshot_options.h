@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plain_text.h"
+#include "session/view_options.h"
 
 #include <optional>
 #include <string>
@@ -25,8 +26,7 @@ struct Options {
     // one image per step in this folder (empty: none).
     bool trace = false;
     std::string framesFolder;
-    bool marks = false;
-    bool colourBlindPalette = false;
+    session::ViewOptions views;  // marks and palette; slow motion is no option here
 };
 
 struct ParseResult {
