@@ -6,13 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace snapshot {
 
@@ -79,45 +83,240 @@ std::string danglingTarget(std::string path, int& error)
     return path;
 }
 
-// A new file beside `target`, created exclusively (never an existing file or
-// link) with `mode` less the umask; its name in `temporary`. Returns the
-// descriptor, or the error negated.
-int createTemporary(const std::string& target, mode_t mode, std::string& temporary)
+// The folder part of `path` with its final slash, empty for a bare name.
+std::string folderOf(const std::string& path)
 {
-    const auto slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = folder + ".nand-adder-snapshot-" + std::to_string(random()) + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd >= 0 ? fd : -errno;
-    }
-    return -EEXIST;
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Writes, syncs and closes a temporary file, then renames it over `target`;
-// an existing file's permissions are kept.
-int replaceFile(const std::string& target, const struct stat* existing, std::string_view bytes)
+// The named temporary file that SIGINT or SIGTERM removes before it ends the
+// program; read by the signal handler, hence a fixed array and a flag.
+std::array<char, PATH_MAX> interruptedTemporary{};
+volatile std::sig_atomic_t hasInterruptedTemporary = 0;
+
+extern "C" void removeTemporaryAndEnd(int signal)
 {
-    const mode_t mode = existing != nullptr ? existing->st_mode & 07777 : 0666;
-    std::string temporary;
-    const int fd = createTemporary(target, mode, temporary);
-    if (fd < 0)
-        return -fd;
-    int error = existing != nullptr && ::fchmod(fd, mode) != 0 ? errno : 0;
+    if (hasInterruptedTemporary != 0)
+        ::unlink(interruptedTemporary.data());
+    // Ended as without the handler, so that the exit status tells the signal.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// SIGINT and SIGTERM held back from the calling thread while it lives, so
+// that a file and the handler's knowledge of it come and go together. The
+// exporter writes from its only thread: held here, they are held for all.
+class HeldInterruptions {
+public:
+    HeldInterruptions()
+    {
+        sigset_t interruptions;
+        sigemptyset(&interruptions);
+        sigaddset(&interruptions, SIGINT);
+        sigaddset(&interruptions, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &interruptions, &m_former);
+    }
+    ~HeldInterruptions() { ::pthread_sigmask(SIG_SETMASK, &m_former, nullptr); }
+    HeldInterruptions(const HeldInterruptions&) = delete;
+    HeldInterruptions& operator=(const HeldInterruptions&) = delete;
+
+private:
+    sigset_t m_former{};
+};
+
+// A temporary file beside the image under a name of its own: a whole image
+// about to be renamed over an existing file, or, where the file system keeps
+// no unnamed files, the image being written. Until it is renamed, SIGINT and
+// SIGTERM remove it before they end the program (kill -9 cannot be caught),
+// and the destructor removes it. One at a time.
+class NamedTemporary {
+public:
+    explicit NamedTemporary(std::string folder) : m_folder(std::move(folder))
+    {
+        struct sigaction removing {};
+        removing.sa_handler = removeTemporaryAndEnd;
+        sigemptyset(&removing.sa_mask);
+        sigaddset(&removing.sa_mask, SIGINT);
+        sigaddset(&removing.sa_mask, SIGTERM);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            ::sigaction(kSignals[i], nullptr, &m_former[i]);
+            // A signal that the program was started to ignore stays ignored.
+            if (m_former[i].sa_handler != SIG_IGN)
+                ::sigaction(kSignals[i], &removing, nullptr);
+        }
+    }
+    ~NamedTemporary()
+    {
+        {
+            const HeldInterruptions held;
+            if (!m_path.empty())
+                ::unlink(m_path.c_str());
+            hasInterruptedTemporary = 0;
+        }
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            ::sigaction(kSignals[i], &m_former[i], nullptr);
+    }
+    NamedTemporary(const NamedTemporary&) = delete;
+    NamedTemporary& operator=(const NamedTemporary&) = delete;
+
+    // Creates the file, never an existing file or link, with `mode` less the
+    // umask. Returns the descriptor, or the error negated.
+    int create(mode_t mode)
+    {
+        return named([mode](const std::string& path) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+            return fd >= 0 ? fd : -errno;
+        });
+    }
+
+    // Gives the unnamed file `fd` this name. Returns 0 or the error.
+    int link(int fd)
+    {
+        return -named([fd](const std::string& path) { return -linkUnnamed(fd, path); });
+    }
+
+    // Returns 0 or the error; the file keeps its name on failure until the
+    // destructor removes it.
+    int renameOver(const std::string& target)
+    {
+        const HeldInterruptions held;
+        if (::rename(m_path.c_str(), target.c_str()) != 0)
+            return errno;
+        m_path.clear();
+        hasInterruptedTemporary = 0;
+        return 0;
+    }
+
+    // Links `fd`, an unnamed file, as `path`: through /proc, else through the
+    // descriptor itself where the system permits that. Returns 0 or the
+    // error, ENOENT also where neither is possible.
+    static int linkUnnamed(int fd, const std::string& path)
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != ENOENT)
+            return errno;
+        return ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    }
+
+private:
+    static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
+
+    // Makes the file under a fresh name by `make` (a result < 0 is the error
+    // negated) and hands the name to the signal handler at the same moment.
+    template<typename Make>
+    int named(Make make)
+    {
+        std::random_device random;
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const std::string path = m_folder + ".nand-adder-snapshot-" + std::to_string(random()) + ".tmp";
+            const HeldInterruptions held;
+            const int result = make(path);
+            if (result >= 0) {
+                m_path = path;
+                if (path.size() < interruptedTemporary.size()) {
+                    std::copy(path.begin(), path.end(), interruptedTemporary.begin());
+                    interruptedTemporary[path.size()] = '\0';
+                    hasInterruptedTemporary = 1;
+                }
+            }
+            if (result != -EEXIST)
+                return result;
+        }
+        return -EEXIST;
+    }
+
+    std::string m_folder;
+    std::string m_path;  // empty unless the file exists under it
+    std::array<struct sigaction, kSignals.size()> m_former{};
+};
+
+// Sets the permissions of an existing file (`existing`) else leaves those
+// of a new one (from the umask); writes `bytes` and syncs them.
+int fill(int fd, const struct stat* existing, std::string_view bytes)
+{
+    int error = existing != nullptr && ::fchmod(fd, existing->st_mode & 07777) != 0 ? errno : 0;
     if (error == 0)
         error = writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
+    return error;
+}
+
+mode_t modeFor(const struct stat* existing)
+{
+    return existing != nullptr ? existing->st_mode & 07777 : 0666;
+}
+
+// Where the file system keeps no unnamed files (FAT, many FUSE systems) or
+// they cannot be linked: the image is written under a temporary name, synced
+// and renamed over `target`.
+int replaceThroughNamedFile(const std::string& target, const struct stat* existing, std::string_view bytes)
+{
+    NamedTemporary temporary(folderOf(target));
+    const int fd = temporary.create(modeFor(existing));
+    if (fd < 0)
+        return -fd;
+    int error = fill(fd, existing, bytes);
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    // The error is kept before cleaning up: unlink() may set errno again.
-    if (error != 0)
-        ::unlink(temporary.c_str());
+    if (error == 0)
+        error = temporary.renameOver(target);
     return error;
+}
+
+// Names `fd`, an unnamed file holding the whole image, `target`, and closes
+// it. A new file is linked under its name at once; an existing one is
+// replaced in one step by a rename from a temporary name. Returns 0 or the
+// error (ENOENT also where unnamed files cannot be linked): then nothing is
+// named.
+int placeUnnamed(int fd, const std::string& target, bool replacing)
+{
+    if (!replacing) {
+        int error = NamedTemporary::linkUnnamed(fd, target);
+        if (error == 0) {
+            if (::close(fd) == 0)
+                return 0;
+            error = errno;
+            ::unlink(target.c_str());
+            return error;
+        }
+        if (error != EEXIST) {
+            ::close(fd);
+            return error;
+        }
+        // Another file took the name meanwhile: replaced, as a rename would.
+    }
+    NamedTemporary temporary(folderOf(target));
+    int error = temporary.link(fd);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        error = temporary.renameOver(target);
+    return error;
+}
+
+// Writes the image into an unnamed file beside `target` and names it only
+// once it is whole and synced, so that a program ended at any moment,
+// kill -9 included, leaves no file behind. An existing file's permissions
+// are kept.
+int replaceFile(const std::string& target, const struct stat* existing, std::string_view bytes)
+{
+    const std::string folder = folderOf(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modeFor(existing));
+    // Refused (EOPNOTSUPP, EISDIR before Linux 3.11, ...) or failed: the named file is
+    // written, and its error, if any, is the one reported, as ever.
+    if (fd < 0)
+        return replaceThroughNamedFile(target, existing, bytes);
+    const int error = fill(fd, existing, bytes);
+    if (error != 0) {
+        ::close(fd);
+        return error;
+    }
+    const int placed = placeUnnamed(fd, target, existing != nullptr);
+    return placed == ENOENT ? replaceThroughNamedFile(target, existing, bytes) : placed;
 }
 }  // namespace
 

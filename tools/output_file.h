@@ -11,9 +11,13 @@ namespace snapshot {
 
 // Writes `bytes` to `path`, the name taken byte for byte as the file system
 // knows it (no conversion through any text encoding). A regular file, new or
-// existing, is written to a temporary file in the same folder, synced and
-// renamed over `path`: until then an existing file keeps its whole contents,
-// and on any failure the temporary file is removed. A symbolic link is
+// existing, is written to an unnamed file in the same folder (O_TMPFILE),
+// synced, and only then linked under its name, or renamed over an existing
+// file from a temporary name: until then an existing file keeps its whole
+// contents, and a program ended at any moment leaves no file behind. Where
+// the file system keeps no unnamed files, the image is written under a
+// temporary name instead, which any failure and SIGINT or SIGTERM remove
+// (they then end the program as they would have). A symbolic link is
 // followed and its target replaced. Anything else that exists (a device such
 // as /dev/full, a pipe) is written in place.
 // Returns nothing on success, else one line naming `option` (the argument
