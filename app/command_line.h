@@ -3,12 +3,15 @@
 //
 //   nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
 //
-// Every view starts off unless named here; nothing is read from or written
-// to a settings file. Arguments with a single dash (-platform, -display ...)
-// are Qt's own and are passed on to it.
+// Read as every command line of the project is (option_reader.h), the views
+// by the core's one reader of them (session/view_options.h). Every view
+// starts off unless named here; nothing is read from or written to a
+// settings file. Arguments with a single dash (-platform, -display ...) are
+// Qt's own and are passed on to it.
 #pragma once
 
 #include "plain_text.h"
+#include "session/view_options.h"
 
 #include <optional>
 #include <string>
@@ -16,18 +19,13 @@
 
 namespace nand_adder {
 
-inline constexpr int kDefaultStepMilliseconds = 150;
-inline constexpr int kMinStepMilliseconds = 10;
-inline constexpr int kMaxStepMilliseconds = 2000;
 inline constexpr int kMaxZoom = 4;
 
 struct ProgramOptions {
     bool help = false;
     bool version = false;
-    std::optional<int> slowStepMilliseconds;  // slow motion, ms per step; none: instant presses
-    bool marks = false;                       // "0" / "1" beside the gate outputs
-    bool colourBlindPalette = false;          // blue and orange instead of green and red
-    int zoom = 1;                             // 1..kMaxZoom
+    session::ViewOptions views;
+    int zoom = 1;  // 1..kMaxZoom
 };
 
 struct ProgramArguments {

@@ -31,41 +31,22 @@ SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SchematicView::showChanges(const std::array<bool, circuit::kOverlayTotal>& before,
-                                 const circuit::Panel& after)
+void SchematicView::show(const session::Shown& shown, const schematic::View& view)
 {
-    repaintChanges(before, after, m_view);
-}
-
-void SchematicView::setView(const schematic::View& view, const circuit::Panel& panel)
-{
-    if (view == m_view)
+    m_view = view;
+    if (shown.wholeDrawing) {
+        schematic::paintSchematic(frameBufferOf(m_image), *m_panel, m_view);
+        update();
         return;
-    m_view = view;
-    schematic::paintSchematic(frameBufferOf(m_image), panel, m_view);
-    update();
-}
-
-void SchematicView::showStep(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
-                             std::optional<circuit::Net> markedGate)
-{
-    schematic::View view = m_view;
-    view.markedGate = markedGate;
-    repaintChanges(before, after, view);
-}
-
-void SchematicView::repaintChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
-                                   const schematic::View& view)
-{
-    schematic::findChangedAreas(before, m_view, after, view, m_changed);
-    m_view = view;
-    schematic::repaintChangedAreas(frameBufferOf(m_image), after, m_changed, m_view);
+    }
+    schematic::repaintChangedAreas(frameBufferOf(m_image), *m_panel, shown.areas, m_view);
     QRect changed;
-    for (int i = 0; i < m_changed.count; ++i) {
-        const schematic::Rect area = m_changed.area(i);
+    for (int i = 0; i < shown.areas.count; ++i) {
+        const schematic::Rect area = shown.areas.area(i);
         changed |= QRect(area.x, area.y, area.width, area.height);
     }
-    update(zoomed(changed, m_zoom));
+    if (!changed.isEmpty())
+        update(zoomed(changed, m_zoom));
 }
 
 void SchematicView::setZoom(int zoom)

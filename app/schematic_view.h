@@ -6,6 +6,7 @@
 
 #include "circuit/panel.h"
 #include "schematic/painter.h"
+#include "session/press_session.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,20 +29,15 @@ public:
 
     const circuit::Panel& panel() const { return *m_panel; }
 
-    // Repaints the frame where a press changed shown flags, and only there.
-    void showChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after);
+    // Repaints what the press session says changed, in `view` (the session's
+    // view, framed gate included), and only there.
+    void show(const session::Shown& shown, const schematic::View& view);
 
     // Enlarges the drawing by a whole factor, pixel for pixel; 1 is the classic size.
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
 
-    // Marks and palette; a change repaints the whole frame for `panel`.
-    void setView(const schematic::View& view, const circuit::Panel& panel);
     const schematic::View& view() const { return m_view; }
-    // A step of slow motion: repaints where shown flags or marks changed and
-    // moves the gate frame to `markedGate` (none: no frame).
-    void showStep(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
-                  std::optional<circuit::Net> markedGate);
 
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
@@ -56,13 +52,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void repaintChanges(const std::array<bool, circuit::kOverlayTotal>& before, const circuit::Panel& after,
-                        const schematic::View& view);
-
     const circuit::Panel* m_panel;
     QImage m_image;
     int m_zoom = 1;
-    schematic::ChangedAreas m_changed;
     schematic::View m_view;
 };
 

@@ -1,9 +1,10 @@
 #include "tform1.h"
 
 #include "command_line.h"
-#include "control_table.h"
+#include "translations.h"
 
 #include "circuit/toggle.h"
+#include "schematic/controls.h"
 #include "schematic/scene.h"
 
 #include <QAccessible>
@@ -27,12 +28,10 @@ constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
 };
 
 // The step times the menu offers; the program's default is one of them.
+constexpr int kDefaultStepMilliseconds = session::kDefaultStepMilliseconds;
 constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMilliseconds, 500, 1000};
 
-QString buttonName(circuit::Net input)
-{
-    return TForm1::tr("%1 bit %2").arg(QChar::fromLatin1(circuit::operandOf(input))).arg(circuit::bitOf(input));
-}
+QString buttonName(int button) { return QString::fromStdString(translatedText(schematic::buttonName(button))); }
 
 QString buttonDescription(circuit::Net input)
 {
@@ -50,22 +49,21 @@ QString buttonDescription(circuit::Net input)
 
 TForm1::TForm1()
     : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize),
-      m_panel(circuit::startPanel()),
-      m_schematic(new SchematicView(nullptr, m_panel)),
-      m_slowMotion(&m_timerClock, [this](const circuit::SteppedPanel& stepped) { showStep(stepped); })
+      m_schematic(new SchematicView(nullptr, m_session.panel()))
 {
     // Created in painting order: a later control lies above an earlier one.
     for (const schematic::SceneEntry& item : schematic::kScene) {
         const QPoint topLeft(item.x, item.y);
         if (item.kind == schematic::ItemKind::Label) {
-            const LabelLook& look = kLabelLooks[item.control - 1];
-            m_labels[item.control - 1] =
-                new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold), QColor::fromRgb(look.colour),
-                           look.meaning ? QCoreApplication::translate("Readouts", look.meaning) : QString());
+            const schematic::LabelLook& look = schematic::kLabelLooks[item.control - 1];
+            m_labels[item.control - 1] = new TLabel(
+                m_schematic, topLeft, classicFont(look.pixelHeight, look.bold),
+                QColor::fromRgb(schematic::rgb32(look.colour)),
+                look.meaning.text ? QCoreApplication::translate(look.meaning.context, look.meaning.text) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
             const circuit::Net input = circuit::inputOfButton(item.control);
             auto* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
-                                          classicFont(kButtonFontPixelHeight, true), buttonName(input),
+                                          classicFont(schematic::kButtonFontPixelHeight, true), buttonName(item.control),
                                           buttonDescription(input));
             connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);
             m_buttons[item.control - 1] = button;
@@ -107,69 +105,66 @@ void TForm1::Button6Click() { press(6); }
 void TForm1::Button7Click() { press(7); }
 void TForm1::Button8Click() { press(8); }
 
-// A press during a playback first shows that playback's end, so no press is
-// lost and the last picture is always that of instant presses.
-void TForm1::press(int button)
+void TForm1::press(int button) { showChanges(m_session.press(button)); }
+
+void TForm1::showChanges(const session::Shown& shown)
 {
-    m_slowMotion.finish();
-    if (m_stepMilliseconds) {
-        m_playedPress = {button, m_panel.overlayShown};
-        circuit::Panel after = m_panel;
-        m_slowMotion.play(circuit::toggleInSteps(after, button), *m_stepMilliseconds);
-        return;
-    }
-    const auto before = m_panel.overlayShown;
-    circuit::toggle(m_panel, button);
-    m_schematic->showChanges(before, m_panel);
-    showCaptions();
+    m_schematic->show(shown, m_session.view());
+    for (int button = 1; button <= circuit::kButtonCount; ++button)
+        if (shown.buttonCaptionChanged(button))
+            m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
+    for (int label = 1; label <= circuit::kLabelCount; ++label)
+        if (shown.labelCaptionChanged(label))
+            m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
     // What a screen reader says after the press; nothing to do while none listens.
-    if (QAccessible::isActive())
-        m_schematic->announcePress(before, button, m_buttons[button - 1]->accessibleName());
+    if (shown.announcement && QAccessible::isActive()) {
+        const int button = shown.announcement->button;
+        m_schematic->announcePress(shown.announcement->levelsBefore, button, m_buttons[button - 1]->accessibleName());
+    }
+    showNextStepLater();
 }
 
-// The gate of a gate step is framed; the captions change with the step
-// that changes them, so buttons and labels (and their accessible texts)
-// follow the drawing.
-void TForm1::showStep(const circuit::SteppedPanel& stepped)
+void TForm1::showNextStepLater()
 {
-    const auto before = m_panel.overlayShown;
-    m_panel = stepped.panel;
-    std::optional<circuit::Net> markedGate;
-    if (stepped.step.kind == circuit::StepKind::Gate)
-        markedGate = stepped.step.net;
-    m_schematic->showStep(before, m_panel, markedGate);
-    showCaptions();
-    // The press is announced when its sum shows, as an instant press is.
-    if (stepped.step.kind == circuit::StepKind::SumReadouts && QAccessible::isActive())
-        m_schematic->announcePress(m_playedPress.before, m_playedPress.button,
-                                   m_buttons[m_playedPress.button - 1]->accessibleName());
+    if (m_session.isPlaying())
+        m_clock->start(m_session.stepMilliseconds(), [this] { showChanges(m_session.advance()); });
+    else
+        m_clock->stop();
+}
+
+void TForm1::setViews(const session::ViewOptions& views)
+{
+    showChanges(m_session.setViews(views));
+    showViewsInMenu();
 }
 
 void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
 {
-    if (!stepMilliseconds)
-        m_slowMotion.finish();
-    m_stepMilliseconds = stepMilliseconds;
-    showViewsInMenu();
+    session::ViewOptions views = m_session.views();
+    views.stepMilliseconds = stepMilliseconds;
+    setViews(views);
 }
 
 void TForm1::setMarks(bool shown)
 {
-    schematic::View view = m_schematic->view();
-    view.marks = shown;
-    m_schematic->setView(view, m_panel);
-    showViewsInMenu();
+    session::ViewOptions views = m_session.views();
+    views.marks = shown;
+    setViews(views);
 }
 
 void TForm1::setPalette(schematic::Palette palette)
 {
-    schematic::View view = m_schematic->view();
-    view.palette = palette;
-    m_schematic->setView(view, m_panel);
-    showViewsInMenu();
+    session::ViewOptions views = m_session.views();
+    views.palette = palette;
+    setViews(views);
 }
 
-void TForm1::setStepClock(StepClock* clock) { m_slowMotion.setClock(clock ? clock : &m_timerClock); }
+void TForm1::setStepClock(StepClock* clock)
+{
+    m_clock->stop();
+    showChanges(m_session.finish());
+    m_clock = clock ? clock : &m_timerClock;
+}
 
 void TForm1::buildViewMenu()
 {
@@ -223,12 +218,13 @@ void TForm1::showViewsInMenu()
     const QSignalBlocker blockSlow(m_slowAction);
     const QSignalBlocker blockMarks(m_marksAction);
     const QSignalBlocker blockPalette(m_paletteAction);
-    m_slowAction->setChecked(m_stepMilliseconds.has_value());
-    m_marksAction->setChecked(m_schematic->view().marks);
-    m_paletteAction->setChecked(m_schematic->view().palette == schematic::Palette::ColourBlind);
-    if (!m_stepMilliseconds)
+    const session::ViewOptions& views = m_session.views();
+    m_slowAction->setChecked(views.stepMilliseconds.has_value());
+    m_marksAction->setChecked(views.marks);
+    m_paletteAction->setChecked(views.palette == schematic::Palette::ColourBlind);
+    if (!views.stepMilliseconds)
         return;
-    const int milliseconds = *m_stepMilliseconds;
+    const int milliseconds = *views.stepMilliseconds;
     bool preset = false;
     for (QAction* speed : m_speedGroup->actions()) {
         if (speed != m_otherSpeedAction && speed->data().toInt() == milliseconds) {
@@ -261,9 +257,9 @@ void TForm1::openViewMenuAtFocus()
 void TForm1::showCaptions()
 {
     for (int button = 1; button <= circuit::kButtonCount; ++button)
-        m_buttons[button - 1]->setCaption(QString::fromStdString(m_panel.buttonCaption(button)));
+        m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
-        m_labels[label - 1]->setCaption(QString::fromStdString(m_panel.labelCaption(label)));
+        m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

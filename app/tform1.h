@@ -1,17 +1,18 @@
 // The main window: the schematic, the eight input buttons and the thirteen
-// labels, built from the tables. A click goes to the toggle handler; the
-// window then repaints what the press changed and copies the captions from
-// the panel. The panel is the whole state; the window keeps none of its own.
+// labels, built from the tables. A click goes to the press session; the
+// window then repaints what the session says changed and copies the captions
+// it names. The session holds the whole state; the window keeps none of its
+// own and only paces slow motion with its clock.
 #pragma once
 
 #include "schematic_view.h"
-#include "slow_motion.h"
 #include "step_clock.h"
 #include "tbutton.h"
 #include "tform.h"
 #include "tlabel.h"
 
 #include "circuit/panel.h"
+#include "session/press_session.h"
 
 #include <array>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     TLabel* label(int number) const { return m_labels[number - 1]; }
     TButton* button(int number) const { return m_buttons[number - 1]; }
     SchematicView* schematicView() const { return m_schematic; }
-    const circuit::Panel& panel() const { return m_panel; }
+    const circuit::Panel& panel() const { return m_session.panel(); }
 
     // The projector zoom, 1 (the classic size) to kMaxZoom: drawing, labels
     // and buttons enlarged together, pixel for pixel. Ctrl+Plus, Ctrl+Minus
@@ -57,16 +58,19 @@ public:
                                                const std::vector<int>& steppedPresses,
                                                const schematic::View& view = {});
 
-    // The views, all off in a new window; nothing remembers them.
-    // Slow motion: milliseconds per step (kMinStepMilliseconds ..
-    // kMaxStepMilliseconds), or none for instant presses. Switching it off
-    // finishes a running playback.
+    // The views, all off in a new window; nothing remembers them. The press
+    // session keeps them and says what a change of them shows.
+    void setViews(const session::ViewOptions& views);
+    const session::ViewOptions& views() const { return m_session.views(); }
+    // One view at a time, as the menu sets them. Slow motion: milliseconds
+    // per step (session::kMinStepMilliseconds .. kMaxStepMilliseconds), or
+    // none for instant presses; switching it off finishes a running playback.
     void setSlowMotion(std::optional<int> stepMilliseconds);
-    std::optional<int> slowMotion() const { return m_stepMilliseconds; }
+    std::optional<int> slowMotion() const { return m_session.views().stepMilliseconds; }
     void setMarks(bool shown);
     void setPalette(schematic::Palette palette);
-    const schematic::View& view() const { return m_schematic->view(); }
-    bool isPlaying() const { return m_slowMotion.isPlaying(); }
+    const schematic::View& view() const { return m_session.view(); }
+    bool isPlaying() const { return m_session.isPlaying(); }
     // What paces slow motion; nullptr: the window's own timer. `clock` must
     // outlive its use. A running playback is finished first.
     void setStepClock(StepClock* clock);
@@ -92,25 +96,23 @@ protected:
 
 private:
     void press(int button);
+    // Shows what the session says changed, and holds a step of slow motion
+    // for its time before the next.
+    void showChanges(const session::Shown& shown);
+    void showNextStepLater();
     void showCaptions();
-    void showStep(const circuit::SteppedPanel& stepped);
     void buildViewMenu();
     void showViewsInMenu();
     void openViewMenuAtFocus();
 
-    circuit::Panel m_panel;  // as shown: during slow motion, the step on screen
+    session::PressSession m_session;
     int m_zoom = 1;
     SchematicView* m_schematic;
     std::array<TLabel*, circuit::kLabelCount> m_labels{};
     std::array<TButton*, circuit::kButtonCount> m_buttons{};
 
     TimerStepClock m_timerClock;
-    SlowMotion m_slowMotion;
-    struct PlayedPress {
-        int button = 1;
-        std::array<bool, circuit::kOverlayTotal> before{};  // the shown flags before it
-    } m_playedPress;
-    std::optional<int> m_stepMilliseconds;
+    StepClock* m_clock = &m_timerClock;
     QMenu* m_viewMenu = nullptr;
     QAction* m_slowAction = nullptr;
     QActionGroup* m_speedGroup = nullptr;

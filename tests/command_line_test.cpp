@@ -16,19 +16,22 @@ TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
     const auto parsed = parseProgramArguments(
         {"nand-adder", "--slow=400", "--marks", "--palette", "colourblind", "-platform", "offscreen", "--zoom=3"});
     ASSERT_FALSE(parsed.error);
-    EXPECT_EQ(parsed.options.slowStepMilliseconds, 400);
-    EXPECT_TRUE(parsed.options.marks);
-    EXPECT_TRUE(parsed.options.colourBlindPalette);
+    EXPECT_EQ(parsed.options.views.stepMilliseconds, 400);
+    EXPECT_TRUE(parsed.options.views.marks);
+    EXPECT_EQ(parsed.options.views.palette, schematic::Palette::ColourBlind);
     EXPECT_EQ(parsed.options.zoom, 3);
     EXPECT_EQ(parsed.qtArguments, (std::vector<std::string>{"nand-adder", "-platform", "offscreen"}));
 
     const auto plain = parseProgramArguments({"nand-adder"});
     EXPECT_FALSE(plain.error);
-    EXPECT_FALSE(plain.options.slowStepMilliseconds);
-    EXPECT_FALSE(plain.options.marks || plain.options.colourBlindPalette);
+    EXPECT_EQ(plain.options.views, session::ViewOptions{});
     EXPECT_EQ(plain.options.zoom, 1);
 
-    EXPECT_EQ(parseProgramArguments({"nand-adder", "--slow"}).options.slowStepMilliseconds, 150);
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--slow"}).options.views.stepMilliseconds, 150);
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--slow", "500"}).options.views.stepMilliseconds, 500);
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--slow", "--marks"}).options.views.stepMilliseconds, 150);
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--palette=colorblind"}).options.views.palette,
+              schematic::Palette::ColourBlind);
     EXPECT_EQ(parseProgramArguments({"nand-adder", "--zoom", "4"}).options.zoom, 4);
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--help"}).options.help);
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--version"}).options.version);
@@ -52,6 +55,8 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--palette", "red"}, "'red'"},
         {{"--palette"}, "--palette"},
         {{"--marks=1"}, "--marks"},
+        {{"--slow", "fast"}, "'fast'"},
+        {{"--zoom=2", "--zoom", "3"}, "--zoom is given twice"},
         {{"--colour"}, "'--colour'"},
         {{"stray"}, "'stray'"},
         {{"--zoom", "1\n2"}, "'1\\n2'"},
