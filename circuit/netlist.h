@@ -22,6 +22,7 @@ namespace circuit {
 // Inputs first, then the gate outputs stage by stage. Within a stage the
 // gates are listed in an order in which each comes after the gates that feed
 // it, so the whole list from N1_0 to C3 is a topological order of the adder.
+// clang-format off
 enum class Net : std::uint8_t {
     A0, A1, A2, A3, B0, B1, B2, B3,
     N1_0, N2_0, N3_0, S0, C0,
@@ -29,6 +30,7 @@ enum class Net : std::uint8_t {
     N1_2, N2_2, N3_2, X_2, M1_2, M2_2, M3_2, S2, C2,
     N1_3, N2_3, N3_3, X_3, M1_3, M2_3, M3_3, S3, C3,
 };
+// clang-format on
 
 inline constexpr int kNetCount = 40;
 inline constexpr int kInputCount = 8;
@@ -49,6 +51,7 @@ struct Gate {
 };
 
 // In the order of the Net enum from N1_0 on: kGates[i].output == netAt(8 + i).
+// clang-format off
 inline constexpr std::array<Gate, kGateCount> kGates{{
     {Net::N1_0, Net::A0, Net::B0},
     {Net::N2_0, Net::A0, Net::N1_0},
@@ -98,6 +101,7 @@ inline constexpr std::array<std::uint8_t, kNetCount> kOverlayCounts{
     7, 3, 3, 4, 7, 3, 3, 2, 4,     // stage 2
     7, 3, 3, 4, 7, 3, 3, 4, 4,     // stage 3 (S3 has four)
 };
+// clang-format on
 
 constexpr int overlayCount(Net net) { return kOverlayCounts[index(net)]; }
 
@@ -117,6 +121,7 @@ static_assert(kOverlayTotal == 176);
 constexpr int overlayId(Net net, int overlayIndex) { return overlayBase(net) + overlayIndex - 1; }
 
 // Levels with all eight inputs at 0: every N1, N2, N3, M1, M2 and M3 net is 1.
+// clang-format off
 constexpr bool startLevel(Net net)
 {
     switch (net) {
@@ -129,6 +134,7 @@ constexpr bool startLevel(Net net)
         return false;
     }
 }
+// clang-format on
 
 // The eight input buttons, numbered 1 to 8 as `Button1` .. `Button8`.
 inline constexpr int kButtonCount = 8;

@@ -17,6 +17,10 @@ inline constexpr int kLabelCount = 13;
 // The sixteen readout integers, in the order in which they are declared.
 // Each refresh recomputes every one it uses before reading any, so a value
 // kept from an earlier press is never read.
+// No front end reads them: the window, the page and the tools show the
+// labels' captions, which the refreshes write from them. They stay in the
+// panel because the readouts are defined through them (weights, then totals,
+// then captions), and the tests compare them against plain addition.
 struct ReadoutIntegers {
     std::int32_t aTotal = 0;
     std::int32_t aWeight8 = 0;

@@ -21,6 +21,7 @@ expected=(
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     share/icons/hicolor/scalable/apps/nand-adder.svg
+    share/man/man1/nand-adder.1.gz
     share/man/man1/nand-adder-snapshot.1.gz
 )
 for size in "${icon_sizes[@]}"; do
@@ -63,9 +64,19 @@ grep -q '<screenshot type="default">' "$root/share/metainfo/$app_id.metainfo.xml
 for option in 'schematic\-only' 'trace' 'frames' 'marks' 'palette'; do
     grep -qF -- "\\-\\-$option" <(zcat "$root/share/man/man1/nand-adder-snapshot.1.gz") || fail "man page: --$option"
 done
+# The window program's page names every option of its --help and the keys.
+for option in $(LANGUAGE=en "$root/bin/nand-adder" --help | grep -oE -- '--[a-z]+' | sort -u); do
+    grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" <(zcat "$root/share/man/man1/nand-adder.1.gz") ||
+        fail "man page of nand-adder: $option"
+done
+for words in 'Shift+F10' 'Ctrl+Plus' 'QT_QPA_PLATFORM' 'WAYLAND_DISPLAY' 'LANGUAGE'; do
+    zcat "$root/share/man/man1/nand-adder.1.gz" | grep -qF -- "$words" || fail "man page of nand-adder: $words"
+done
 if command -v man >/dev/null; then
-    warnings=$(man --warnings -l "$root/share/man/man1/nand-adder-snapshot.1.gz" 2>&1 >/dev/null || true)
-    [[ -z "$warnings" ]] || fail "man page warnings: $warnings"
+    for page in nand-adder nand-adder-snapshot; do
+        warnings=$(man --warnings -l "$root/share/man/man1/$page.1.gz" 2>&1 >/dev/null || true)
+        [[ -z "$warnings" ]] || fail "man page warnings of $page: $warnings"
+    done
 fi
 
 if [[ $failures -ne 0 ]]; then
