@@ -46,28 +46,18 @@ Shown PressSession::press(int button)
     return shown;
 }
 
-Shown PressSession::advance()
+Shown PressSession::advance() { return isPlaying() ? moveTo(m_next) : Shown{}; }
+
+Shown PressSession::finish() { return isPlaying() ? moveTo(m_steps.size() - 1) : Shown{}; }
+
+Shown PressSession::moveTo(std::size_t step)
 {
-    if (!isPlaying())
-        return {};
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
-    showStep(m_next);
+    showStep(step);
     Shown shown = changesSince(before, viewBefore);
     if (!isPlaying())
         shown.announcement = announce(m_playedButton);
-    return shown;
-}
-
-Shown PressSession::finish()
-{
-    if (!isPlaying())
-        return {};
-    const circuit::Panel before = m_panel;
-    const schematic::View viewBefore = m_view;
-    showStep(m_steps.size() - 1);
-    Shown shown = changesSince(before, viewBefore);
-    shown.announcement = announce(m_playedButton);
     return shown;
 }
 

@@ -91,6 +91,8 @@ private:
     // From the screen as `before` and `viewBefore` left it to what is shown now.
     Shown changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const;
     void showStep(std::size_t step);
+    // Shows step `step` of the playback; the press is announced with its last.
+    Shown moveTo(std::size_t step);
     Announcement announce(int button);
 
     ViewOptions m_views;
