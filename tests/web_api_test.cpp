@@ -177,6 +177,35 @@ TEST(WebApi, namesPlacesAndSpokenReadouts)
     EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
 }
 
+// The circuit as a screen reader hears it on the page: the window's texts.
+TEST(WebApi, gatesAndStagesAsAScreenReaderHearsThem)
+{
+    pressBackToStart();
+    for (int button : circuit::pressesToReach(15, 15))
+        adder_press(button);
+    ASSERT_EQ(adder_gate_count(), 32);
+    struct Case {
+        int gate;
+        int stage;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 0, "N1_0: NAND of A0 = 1, B0 = 1, output 0"},
+                          Case{5, 0, "C0, carry out of stage 0: NAND of N1_0 = 0 on both inputs, output 1"},
+                          Case{9, 1, "X_1, A1 xor B1: NAND of N2_1 = 1, N3_1 = 1, output 0"},
+                          Case{13, 1, "S1, sum bit 1: NAND of M2_1 = 0, M3_1 = 1, output 1"},
+                          Case{32, 3, "C3, carry out of stage 3 and sum bit 4: NAND of M1_3 = 1, N1_3 = 0, output 1"}}) {
+        EXPECT_EQ(adder_gate_stage(c.gate), c.stage) << c.gate;
+        EXPECT_STREQ(adder_gate_text(c.gate), c.text);
+    }
+    EXPECT_STREQ(adder_stage_text(0), "Stage 0, half adder of A0 and B0");
+    EXPECT_STREQ(adder_stage_text(3), "Stage 3, full adder of A3, B3 and the carry C2");
+    for (int bad : {0, 33, -1, INT_MIN}) {
+        EXPECT_STREQ(adder_gate_text(bad), "");
+        EXPECT_EQ(adder_gate_stage(bad), ADDER_BAD_CONTROL);
+    }
+    EXPECT_STREQ(adder_stage_text(4), "");
+}
+
 // Slow motion shows each step of a press as the window does, framed gate
 // included, in the views chosen; the last step is the instant press's state,
 // and only it is announced.

@@ -4,6 +4,7 @@
 #include "schematic/controls.h"
 #include "schematic/painter.h"
 #include "session/press_session.h"
+#include "session/spoken.h"
 
 #include <algorithm>
 #include <array>
@@ -72,6 +73,7 @@ struct Page {
     std::array<std::string, kButtonCount> buttonNames;
     std::array<std::array<char, ADDER_TEXT_IN_BYTES>, 2> textIn{};
     std::string message;
+    std::string spoken;
     std::string readoutSummary;
 
     Page()
@@ -264,6 +266,36 @@ ADDER_EXPORT const char* adder_label_meaning(int label)
 }
 
 ADDER_EXPORT int adder_window_colour(void) { return int(schematic::rgb32(schematic::kWindowColour) & 0xffffffu); }
+
+ADDER_EXPORT int adder_gate_count(void) { return circuit::kGateCount; }
+
+namespace {
+bool validGate(int gate) { return gate >= 1 && gate <= circuit::kGateCount; }
+circuit::Net gateOutput(int gate) { return circuit::kGates[std::size_t(gate - 1)].output; }
+}  // namespace
+
+ADDER_EXPORT int adder_gate_stage(int gate)
+{
+    return validGate(gate) ? session::stageOf(gateOutput(gate)) : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT const char* adder_gate_text(int gate)
+{
+    if (!validGate(gate))
+        return "";
+    Page& thePage = page();
+    thePage.spoken = session::gateText(thePage.session.panel(), gateOutput(gate), nand_adder::englishText);
+    return thePage.spoken.c_str();
+}
+
+ADDER_EXPORT const char* adder_stage_text(int stage)
+{
+    if (stage < 0 || stage >= session::kStageCount)
+        return "";
+    Page& thePage = page();
+    thePage.spoken = session::stageText(stage, nand_adder::englishText);
+    return thePage.spoken.c_str();
+}
 
 ADDER_EXPORT const char* adder_readout_summary(void)
 {

@@ -96,6 +96,16 @@ const char* adder_label_meaning(int label);
 // The window's background, 0xRRGGBB.
 int adder_window_colour(void);
 
+// The gates for a screen reader, as the window exposes them: 32 gates, each
+// (1..32, in the netlist's order, stage by stage) with its stage (0..3) and
+// its text, "N2_2: NAND of A2 = 1, N1_2 = 1, output 0", valid until the next
+// call; "" or ADDER_BAD_CONTROL for a bad number.
+int adder_gate_count(void);
+int adder_gate_stage(int gate);
+const char* adder_gate_text(int gate);
+// "Stage 1, full adder of A1, B1 and the carry C0" for 0 <= stage <= 3.
+const char* adder_stage_text(int stage);
+
 // The readouts of the operands and the sum with their meanings, for a screen
 // reader to speak after a press: "A: 9, B: 6, sum: 15". Valid until the next
 // press.
