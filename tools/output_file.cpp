@@ -170,7 +170,8 @@ public:
         });
     }
 
-    // Gives the unnamed file `fd` this name. Returns 0 or the error.
+    // Gives the unnamed file `fd` this name. Returns 0 or the error (which
+    // named() takes and gives negated).
     int link(int fd)
     {
         return -named([fd](const std::string& path) { return -linkUnnamed(fd, path); });
@@ -250,7 +251,7 @@ mode_t modeFor(const struct stat* existing)
     return existing != nullptr ? existing->st_mode & 07777 : 0666;
 }
 
-// Where the file system keeps no unnamed files (FAT, many FUSE systems) or
+// Where the file system keeps no unnamed files (FAT, some FUSE systems) or
 // they cannot be linked: the image is written under a temporary name, synced
 // and renamed over `target`.
 int replaceThroughNamedFile(const std::string& target, const struct stat* existing, std::string_view bytes)
@@ -300,14 +301,15 @@ int placeUnnamed(int fd, const std::string& target, bool replacing)
 
 // Writes the image into an unnamed file beside `target` and names it only
 // once it is whole and synced, so that a program ended at any moment,
-// kill -9 included, leaves no file behind. An existing file's permissions
-// are kept.
+// kill -9 included, leaves no partial file behind. An existing file's
+// permissions are kept.
 int replaceFile(const std::string& target, const struct stat* existing, std::string_view bytes)
 {
     const std::string folder = folderOf(target);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modeFor(existing));
-    // Refused (EOPNOTSUPP, EISDIR before Linux 3.11, ...) or failed: the named file is
-    // written, and its error, if any, is the one reported, as ever.
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modeFor(existing));
+    // Refused (EOPNOTSUPP; EISDIR before Linux 3.11) or failed: the named file
+    // is written instead, and its error, if any, is the one reported, as ever.
     if (fd < 0)
         return replaceThroughNamedFile(target, existing, bytes);
     const int error = fill(fd, existing, bytes);

@@ -14,8 +14,10 @@ namespace snapshot {
 // existing, is written to an unnamed file in the same folder (O_TMPFILE),
 // synced, and only then linked under its name, or renamed over an existing
 // file from a temporary name: until then an existing file keeps its whole
-// contents, and a program ended at any moment leaves no file behind. Where
-// the file system keeps no unnamed files, the image is written under a
+// contents, and a program ended at any moment leaves no partial file behind.
+// (kill -9 in the instant between that link and the rename leaves the whole
+// image under the temporary name: Linux replaces no file by an unnamed one.)
+// Where the file system keeps no unnamed files, the image is written under a
 // temporary name instead, which any failure and SIGINT or SIGTERM remove
 // (they then end the program as they would have). A symbolic link is
 // followed and its target replaced. Anything else that exists (a device such
