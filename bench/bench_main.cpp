@@ -104,9 +104,9 @@ void BM_StepFrame(benchmark::State& state)
         }
         const circuit::SteppedPanel& stepped = steps[next++];
         schematic::View view = shownView;
-        view.markedGate.reset();
+        view.framedGates = 0;
         if (stepped.step.kind == circuit::StepKind::Gate)
-            view.markedGate = stepped.step.net;
+            view.frame(stepped.step.net);
         schematic::findChangedAreas(panel.overlayShown, shownView, stepped.panel, view, changed);
         schematic::repaintChangedAreas(frame.frame(), stepped.panel, changed, view);
         panel = stepped.panel;

@@ -53,6 +53,15 @@ void paintGateFrame(const FrameBuffer& frame, Net gate, Rect clip)
     }
 }
 
+// The frames of every framed gate, clipped to `clip`: where two frames meet,
+// a repaint of one must show the other too.
+void paintGateFrames(const FrameBuffer& frame, const View& view, Rect clip)
+{
+    for (int g = 0; g < circuit::kGateCount; ++g)
+        if ((view.framedGates >> g) & 1u)
+            paintGateFrame(frame, circuit::kGates[g].output, clip);
+}
+
 // The digit of gate `g`'s output level, clipped to `clip`. A mark lies on
 // the window colour, so only its ink is painted.
 void paintMark(const FrameBuffer& frame, const circuit::Panel& panel, int g, Rect clip)
@@ -120,8 +129,7 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
     if (clip.isEmpty())
         return;
     fill(frame, clip, kWindowColour);
-    if (view.markedGate)
-        paintGateFrame(frame, *view.markedGate, clip);
+    paintGateFrames(frame, view, clip);
     for (const SceneEntry& item : kScene)
         if (!isControl(item.kind) && isShown(item, panel))
             paintItem(frame, item, clip, view.palette);
@@ -156,12 +164,11 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
                 changed.areaIds[changed.count++] = std::int16_t(kMarkAreaBase + g);
         }
     }
-    if (viewBefore.markedGate != viewAfter.markedGate) {
-        for (const auto& gate : {viewBefore.markedGate, viewAfter.markedGate})
-            if (gate)
-                for (int side = 0; side < 4; ++side)
-                    changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + 4 * gateNumber(*gate) + side);
-    }
+    const circuit::GateSet reframed = viewBefore.framedGates ^ viewAfter.framedGates;
+    for (int g = 0; g < circuit::kGateCount; ++g)
+        if ((reframed >> g) & 1u)
+            for (int side = 0; side < 4; ++side)
+                changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + 4 * g + side);
 }
 
 void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed,
@@ -173,8 +180,7 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
         if (clip.isEmpty())
             continue;
         fill(frame, clip, kWindowColour);
-        if (view.markedGate)
-            paintGateFrame(frame, *view.markedGate, clip);
+        paintGateFrames(frame, view, clip);
         for (std::int16_t item : index.itemsMeeting(changed.areaIds[i]))
             if (isShown(kScene[item], panel))
                 paintItem(frame, kScene[item], clip, view.palette);

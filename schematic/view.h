@@ -4,7 +4,7 @@
 //   schematic::View view;
 //   view.marks = true;                                // "0" / "1" beside every gate output
 //   view.palette = schematic::Palette::ColourBlind;   // blue 0, orange 1
-//   view.markedGate = circuit::Net::C0;               // the gate slow motion is evaluating
+//   view.frame(circuit::Net::C0);                     // the gate slow motion is evaluating
 //   schematic::paintSchematic(frame, panel, view);
 //
 // A default View is the classic look, pixel for pixel.
@@ -14,29 +14,35 @@
 // the digit and a one-pixel margin around it meet no picture item (in any
 // state, since every overlay lies where it would be shown) and no other mark.
 //
-// The gate being evaluated gets a 2-pixel frame one pixel outside its
-// symbol, painted under every picture item, so wires and the bubble cross
-// it and it covers nothing.
+// A framed gate (the one slow motion evaluates, or every gate that switches
+// at one gate delay) gets a 2-pixel frame one pixel outside its symbol,
+// painted under every picture item, so wires and the bubble cross it and it
+// covers nothing.
 #pragma once
 
 #include "pictures.h"
 #include "scene.h"
 
+#include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace schematic {
 
 enum class Palette : std::uint8_t { Classic, ColourBlind };
 
+// 0..31 in the order of circuit::kGates; `gate` is a gate's output net.
+constexpr int gateNumber(Net gate) { return circuit::index(gate) - circuit::kInputCount; }
+
 struct View {
     bool marks = false;
     Palette palette = Palette::Classic;
-    std::optional<Net> markedGate;  // the output net of a gate; none: no gate is marked
+    circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
 
+    void frame(Net gate) { framedGates |= circuit::GateSet(1) << gateNumber(gate); }
+    bool isFramed(Net gate) const { return (framedGates >> gateNumber(gate)) & 1u; }
     bool operator==(const View&) const = default;
 };
 
@@ -58,9 +64,6 @@ inline constexpr Rgb kMarkColour = kBlack;
 
 inline constexpr int kGateFrameGap = 1;
 inline constexpr int kGateFrameWidth = 2;
-
-// 0..31 in the order of circuit::kGates; `gate` is a gate's output net.
-constexpr int gateNumber(Net gate) { return circuit::index(gate) - circuit::kInputCount; }
 
 // The scene entry of a gate's symbol; `gate` is a gate's output net.
 constexpr const SceneEntry& gateSymbol(Net gate)

@@ -94,7 +94,7 @@ void PressSession::showStep(std::size_t step)
     m_panel = stepped.panel;
     m_view = chosenView(m_views);
     if (stepped.step.kind == circuit::StepKind::Gate)
-        m_view.markedGate = stepped.step.net;
+        m_view.frame(stepped.step.net);
     m_next = step + 1;
 }
 

@@ -205,14 +205,14 @@ private slots:
         QFETCH(int, index);
         const ViewCase& c = kViewCases[index];
         schematic::View view{c.marks, c.colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic,
-                             std::nullopt};
+                             0};
         circuit::Panel panel = testing_support::panelAt(c.a, c.b);
         if (c.button) {
             const auto steps = circuit::toggleInSteps(panel, c.button);
             const circuit::SteppedPanel& stepped = steps.at(std::size_t(c.step - 1));
             panel = stepped.panel;
             if (stepped.step.kind == circuit::StepKind::Gate)
-                view.markedGate = stepped.step.net;
+                view.frame(stepped.step.net);
         }
         check(nand_adder::schematicImage(panel, view), QStringLiteral("views/%1.png").arg(c.name), c.name);
     }
@@ -221,7 +221,7 @@ private slots:
     // labels and buttons.
     void windowWithViews()
     {
-        const schematic::View view{true, schematic::Palette::ColourBlind, std::nullopt};
+        const schematic::View view{true, schematic::Palette::ColourBlind, 0};
         check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), view),
               "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
     }
@@ -238,7 +238,7 @@ private slots:
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        const schematic::View views{true, schematic::Palette::ColourBlind, std::nullopt};
+        const schematic::View views{true, schematic::Palette::ColourBlind, 0};
         difference = compareWithReference(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), views),
                                           QStringLiteral(DOCS_DIR "/views-marks-colourblind.png"), "docs-views");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -249,7 +249,7 @@ private slots:
         for (int i = 0; i < int(steps.size()); ++i) {
             schematic::View view;
             if (steps[i].step.kind == circuit::StepKind::Gate)
-                view.markedGate = steps[i].step.net;
+                view.frame(steps[i].step.net);
             const QString name = QString::asprintf("step-%03d", i + 1);
             difference = compareWithReference(nand_adder::schematicImage(steps[i].panel, view),
                                               QStringLiteral(DOCS_DIR "/steps/") + name + ".png", "docs-" + name);

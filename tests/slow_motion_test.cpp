@@ -35,7 +35,10 @@ circuit::Panel afterPresses(circuit::Panel panel, std::initializer_list<int> pre
 
 schematic::View viewWith(bool marks, bool colourBlind, std::optional<circuit::Net> gate = std::nullopt)
 {
-    return {marks, colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic, gate};
+    schematic::View view{marks, colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic, 0};
+    if (gate)
+        view.frame(*gate);
+    return view;
 }
 
 QAction* menuAction(QMenu* menu, const QString& text)

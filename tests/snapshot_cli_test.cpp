@@ -261,9 +261,9 @@ TEST_F(SnapshotCli, framesAreThePainterFramesOfEachStep)
         const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::string header = "P6\n740 457\n255\n";
         ASSERT_EQ(contents.substr(0, header.size()), header) << name;
-        schematic::View view{true, schematic::Palette::ColourBlind, std::nullopt};
+        schematic::View view{true, schematic::Palette::ColourBlind, 0};
         if (steps[i].step.kind == circuit::StepKind::Gate)
-            view.markedGate = steps[i].step.net;
+            view.frame(steps[i].step.net);
         testing_support::OwnedFrame expected;
         schematic::paintSchematic(expected.frame(), steps[i].panel, view);
         EXPECT_TRUE(contents.substr(header.size()) == expected.rgbBytes()) << name;

@@ -191,7 +191,7 @@ TEST(GateFrame, liesUnderEveryItemAndAroundItsGate)
     const Painted plain(panel, {});
     for (const circuit::Gate& gate : circuit::kGates) {
         View view;
-        view.markedGate = gate.output;
+        view.frame(gate.output);
         const Painted marked(panel, view);
         const Rect box = schematic::gateFrameBox(gate.output);
         int framePixels = 0;
@@ -232,14 +232,14 @@ TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
                     SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") +
                                  (palette == schematic::Palette::ColourBlind ? " colour-blind" : ""));
                     circuit::Panel panel = panelAt(a, b);
-                    View shownView{marks, palette, std::nullopt};
+                    View shownView{marks, palette, 0};
                     schematic::paintSchematic(shown.frame(), panel, shownView);
                     auto before = panel.overlayShown;
                     for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
                         View view = shownView;
-                        view.markedGate.reset();
+                        view.framedGates = 0;
                         if (stepped.step.kind == circuit::StepKind::Gate)
-                            view.markedGate = stepped.step.net;
+                            view.frame(stepped.step.net);
                         schematic::ChangedAreas changed;
                         schematic::findChangedAreas(before, shownView, stepped.panel, view, changed);
                         schematic::repaintChangedAreas(shown.frame(), stepped.panel, changed, view);
@@ -248,7 +248,7 @@ TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
                         before = stepped.panel.overlayShown;
                         shownView = view;
                     }
-                    ASSERT_FALSE(shownView.markedGate.has_value());
+                    ASSERT_EQ(shownView.framedGates, 0u);
                 }
             }
         }

@@ -230,7 +230,7 @@ TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
         SCOPED_TRACE("step " + std::to_string(i + 1));
         schematic::View stepView = view;
         if (steps[i].step.kind == circuit::StepKind::Gate)
-            stepView.markedGate = steps[i].step.net;
+            stepView.frame(steps[i].step.net);
         const std::vector<std::uint8_t> before = frameNow();
         ASSERT_EQ(adder_is_playing(), int(i > 0));
         const int count = i == 0 ? adder_press(4) : adder_advance();

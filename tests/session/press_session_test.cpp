@@ -142,11 +142,11 @@ TEST(PressSession, followsItsRulesPressByPress)
             if (shown.announcement && action.announcedButton) {
                 EXPECT_EQ(shown.announcement->button, *action.announcedButton) << when;
             }
-            EXPECT_EQ(session.view().markedGate, action.framed) << when;
+            EXPECT_EQ(session.view().framedGates, action.framed ? circuit::GateSet(1) << schematic::gateNumber(*action.framed) : 0u) << when;
         }
         const circuit::Panel expected = instantly(c.instantPresses);
         EXPECT_EQ(session.panel(), expected);
-        EXPECT_FALSE(session.view().markedGate);
+        EXPECT_EQ(session.view().framedGates, 0u);
     }
 }
 
