@@ -1,5 +1,7 @@
 #include "press_session.h"
 
+#include "circuit/readouts.h"
+
 #include <utility>
 
 namespace session {
@@ -12,7 +14,34 @@ schematic::View chosenView(const ViewOptions& views)
     view.palette = views.palette;
     return view;
 }
+
+PlaybackKind playbackOf(const ViewOptions& views)
+{
+    if (views.gateDelays)
+        return PlaybackKind::GateDelays;
+    return views.stepMilliseconds ? PlaybackKind::SlowMotion : PlaybackKind::None;
+}
 }  // namespace
+
+circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay)
+{
+    using circuit::Net;
+    circuit::Panel panel = after;
+    const circuit::NetLevels& levels = press.levels[std::size_t(delay)];
+    for (int n = 0; n < circuit::kNetCount; ++n) {
+        const Net net = circuit::netAt(n);
+        for (int overlay = 1; overlay <= circuit::overlayCount(net); ++overlay)
+            panel.overlayShown[circuit::overlayId(net, overlay)] = levels.level(net);
+    }
+    int label = circuit::kLabelSumBit0;
+    for (Net sumWire : {Net::S0, Net::S1, Net::S2, Net::S3, Net::C3})
+        panel.labelCaptions[label++ - 1] = circuit::bitText(levels.level(sumWire));
+    std::string sum = circuit::decimalText(circuit::sumWires(levels));
+    if (delay < press.settledAfter())
+        sum += kNotSettled;  // the wires may still change
+    panel.labelCaptions[circuit::kLabelSum - 1] = sum;
+    return panel;
+}
 
 PressSession::PressSession(const ViewOptions& views)
     : m_views(views), m_panel(circuit::startPanel()), m_view(chosenView(views)), m_heard(m_panel.overlayShown)
@@ -26,29 +55,82 @@ Shown PressSession::press(int button)
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     std::optional<Announcement> finished;
-    if (isPlaying()) {
+    if (!m_steps.empty() && !atLastStep())
         showStep(m_steps.size() - 1);
+    if (!m_playedAnnounced) {
+        m_playedAnnounced = true;
         finished = announce(m_playedButton);
     }
-    if (m_views.stepMilliseconds) {
-        circuit::Panel after = m_panel;
-        m_steps = circuit::toggleInSteps(after, button);
-        m_playedButton = button;
-        showStep(0);
+    m_kind = playbackOf(m_views);
+    m_steps.clear();
+    m_shownStep = 0;
+    m_paused = false;
+    if (m_kind == PlaybackKind::None) {
+        circuit::toggle(m_panel, button);
+        m_view = chosenView(m_views);
         Shown shown = changesSince(before, viewBefore);
-        shown.announcement = finished;
+        shown.announcement = announce(button);
         return shown;
     }
-    circuit::toggle(m_panel, button);
-    m_view = chosenView(m_views);
+    circuit::Panel after = m_panel;
+    if (m_kind == PlaybackKind::SlowMotion) {
+        for (circuit::SteppedPanel& stepped : circuit::toggleInSteps(after, button)) {
+            const bool gate = stepped.step.kind == circuit::StepKind::Gate;
+            m_steps.push_back({std::move(stepped.panel),
+                               gate ? circuit::GateSet(1) << schematic::gateNumber(stepped.step.net) : 0});
+        }
+    } else {
+        m_delays = circuit::delaysOfPress(m_panel, button);
+        circuit::toggle(after, button);
+        for (int delay = 0; delay <= m_delays.settledAfter(); ++delay)
+            m_steps.push_back({panelAtDelay(after, m_delays, delay), m_delays.switched[std::size_t(delay)]});
+        // Settled: the last delay's picture without its frames, as an instant press leaves it.
+        m_steps.push_back({after, 0});
+    }
+    m_playedButton = button;
+    m_playedAnnounced = false;
+    showStep(0);
     Shown shown = changesSince(before, viewBefore);
-    shown.announcement = announce(button);
+    shown.stepMoved = true;
+    shown.announcement = finished;
     return shown;
 }
 
-Shown PressSession::advance() { return isPlaying() ? moveTo(m_next) : Shown{}; }
+Shown PressSession::advance() { return isPlaying() ? moveTo(m_shownStep + 1) : Shown{}; }
 
 Shown PressSession::finish() { return isPlaying() ? moveTo(m_steps.size() - 1) : Shown{}; }
+
+Shown PressSession::stepForward()
+{
+    m_paused = !m_steps.empty();
+    return m_steps.empty() || atLastStep() ? Shown{} : moveTo(m_shownStep + 1);
+}
+
+Shown PressSession::stepBack()
+{
+    m_paused = !m_steps.empty();
+    return m_shownStep == 0 ? Shown{} : moveTo(m_shownStep - 1);
+}
+
+Shown PressSession::toStart()
+{
+    m_paused = !m_steps.empty();
+    return m_steps.empty() || m_shownStep == 0 ? Shown{} : moveTo(0);
+}
+
+Shown PressSession::toEnd()
+{
+    m_paused = !m_steps.empty();
+    return m_steps.empty() || atLastStep() ? Shown{} : moveTo(m_steps.size() - 1);
+}
+
+Shown PressSession::resume()
+{
+    if (m_steps.empty())
+        return {};
+    m_paused = false;
+    return atLastStep() ? moveTo(0) : Shown{};
+}
 
 Shown PressSession::moveTo(std::size_t step)
 {
@@ -56,16 +138,21 @@ Shown PressSession::moveTo(std::size_t step)
     const schematic::View viewBefore = m_view;
     showStep(step);
     Shown shown = changesSince(before, viewBefore);
-    if (!isPlaying())
+    shown.stepMoved = true;
+    if (atLastStep() && !m_playedAnnounced) {
+        m_playedAnnounced = true;
         shown.announcement = announce(m_playedButton);
+    }
     return shown;
 }
 
 Shown PressSession::setViews(const ViewOptions& views)
 {
     Shown shown;
-    if (!views.stepMilliseconds)
-        shown = finish();
+    if (playbackOf(views) == PlaybackKind::None && !m_steps.empty() && !atLastStep()) {
+        m_paused = false;
+        shown = moveTo(m_steps.size() - 1);
+    }
     const bool looksChange = views.marks != m_views.marks || views.palette != m_views.palette;
     m_views = views;
     m_view.marks = views.marks;
@@ -90,12 +177,10 @@ Shown PressSession::changesSince(const circuit::Panel& before, const schematic::
 
 void PressSession::showStep(std::size_t step)
 {
-    const circuit::SteppedPanel& stepped = m_steps[step];
-    m_panel = stepped.panel;
+    m_panel = m_steps[step].panel;
     m_view = chosenView(m_views);
-    if (stepped.step.kind == circuit::StepKind::Gate)
-        m_view.frame(stepped.step.net);
-    m_next = step + 1;
+    m_view.framedGates = m_steps[step].framed;
+    m_shownStep = step;
 }
 
 Announcement PressSession::announce(int button)

@@ -5,24 +5,33 @@
 //   session::PressSession session;                 // A = B = 0, every view off
 //   session::Shown shown = session.press(4);       // Button4: A0 toggles
 //   repaint(shown.areas); copy captions(shown);    // from session.panel() and session.view()
-//   while (session.isPlaying())                    // slow motion: one step per tick
+//   while (session.isPlaying())                    // a playback: one step per tick
 //       show(session.advance());                   //   after session.stepMilliseconds()
 //
 // The rules it keeps:
-//   - Without slow motion a press is shown at once, whole, and announced.
-//   - With slow motion a press plays its steps (circuit::toggleInSteps): the
-//     first shows at once, each further one on advance(); the gate of a gate
-//     step is framed; the press is announced with its last step, when the sum
-//     shows.
+//   - Without slow motion or gate delays a press is shown at once, whole, and
+//     announced.
+//   - With slow motion a press plays its steps (circuit::toggleInSteps), the
+//     gate of a gate step framed; with gate delays it plays one gate delay a
+//     step (circuit::delaysOfPress), every gate that switches at that delay
+//     framed, the sum readouts following the sum wires and the decimal sum
+//     marked "…" until the wires settle; a last step shows the settled
+//     press without frames. Gate delays win when both are on.
+//   - The first step shows at once, each further one on advance(). A press
+//     is announced when its last step first shows, when the sum settles.
+//   - The steps of the press played last can be walked both ways (stepBack,
+//     stepForward, toStart, toEnd); each of these pauses the playback, and
+//     resume() lets it run on.
 //   - A press during a playback first takes that playback to its end (shown
 //     and announced, merged into what the press shows), so no press is lost
 //     and the last picture is always that of instant presses.
-//   - Switching slow motion off ends a playback the same way; a change of
-//     marks or palette repaints the whole drawing.
+//   - Switching slow motion and gate delays off ends a playback the same way;
+//     a change of marks or palette repaints the whole drawing.
 #pragma once
 
 #include "view_options.h"
 
+#include "circuit/gate_delays.h"
 #include "circuit/panel.h"
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
@@ -49,15 +58,19 @@ struct Shown {
     std::uint8_t changedButtons = 0;  // bit b - 1: Button b's caption changed
     std::uint16_t changedLabels = 0;  // bit l - 1: Label l's caption changed
     std::optional<Announcement> announcement;
+    bool stepMoved = false;  // the step on screen (stepNumber) is another one
 
     // 1 <= button <= 8, 1 <= label <= 13.
     bool buttonCaptionChanged(int button) const { return (changedButtons >> (button - 1)) & 1u; }
     bool labelCaptionChanged(int label) const { return (changedLabels >> (label - 1)) & 1u; }
     bool isEmpty() const
     {
-        return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement;
+        return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement &&
+               !stepMoved;
     }
 };
+
+enum class PlaybackKind : std::uint8_t { None, SlowMotion, GateDelays };
 
 class PressSession {
 public:
@@ -65,43 +78,82 @@ public:
 
     // What is on screen now: during a playback, the step being shown.
     const circuit::Panel& panel() const { return m_panel; }
-    // The chosen views with the gate of the step on screen framed.
+    // The chosen views with the gates of the step on screen framed.
     const schematic::View& view() const { return m_view; }
     const ViewOptions& views() const { return m_views; }
 
     // Presses `button` (1..8); another number changes and shows nothing.
     Shown press(int button);
 
-    bool isPlaying() const { return m_next < m_steps.size(); }
+    // Steps are waiting and the playback is not paused: the presenter's
+    // clock should call advance() after stepMilliseconds().
+    bool isPlaying() const { return !m_paused && !atLastStep(); }
     // How long the step on screen is held before the next: the step time.
     int stepMilliseconds() const { return m_views.stepMilliseconds.value_or(kDefaultStepMilliseconds); }
     // The next step of the playback; nothing when none is running.
     Shown advance();
     // The playback's last step at once; nothing when none is running.
     Shown finish();
-    // The step on screen (1..stepCount()) of the press being played or
-    // played last, and how many it has; 0 of 0 before the first playback.
-    int stepNumber() const { return int(m_next); }
+
+    // Walking the steps of the press played last; each pauses the playback
+    // and shows nothing where there is no step to go to.
+    Shown stepForward();
+    Shown stepBack();
+    Shown toStart();
+    Shown toEnd();
+    bool isPaused() const { return m_paused; }
+    // Lets a paused playback run on from the step on screen, or plays the
+    // press played last again from its start when it is at its end.
+    Shown resume();
+
+    // How the press played last plays, and where it stands: the step on
+    // screen (1..stepCount()) and how many it has; 0 of 0 before the first.
+    PlaybackKind playbackKind() const { return m_kind; }
+    int stepNumber() const { return int(m_shownStep) + (m_steps.empty() ? 0 : 1); }
     int stepCount() const { return int(m_steps.size()); }
+    // The gate delays of the press played last (its levels delay by delay),
+    // when it played as gate delays; the delay on screen is stepNumber() - 1,
+    // and the last step (stepCount()) is the settled press.
+    const circuit::DelayedPress* delays() const { return m_kind == PlaybackKind::GateDelays ? &m_delays : nullptr; }
 
     // Sets every view at once; see the rules above.
     Shown setViews(const ViewOptions& views);
 
 private:
+    struct Step {
+        circuit::Panel panel;
+        circuit::GateSet framed = 0;
+    };
+
+    bool atLastStep() const { return m_shownStep + 1 >= m_steps.size(); }
     // From the screen as `before` and `viewBefore` left it to what is shown now.
     Shown changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const;
     void showStep(std::size_t step);
-    // Shows step `step` of the playback; the press is announced with its last.
+    // Shows step `step` of the playback; the press is announced the first
+    // time its last step shows.
     Shown moveTo(std::size_t step);
     Announcement announce(int button);
 
     ViewOptions m_views;
     circuit::Panel m_panel;
     schematic::View m_view;
-    std::vector<circuit::SteppedPanel> m_steps;  // of the press played last
-    std::size_t m_next = 0;                      // the step after the one on screen
+    PlaybackKind m_kind = PlaybackKind::None;
+    std::vector<Step> m_steps;  // of the press played last
+    circuit::DelayedPress m_delays;
+    std::size_t m_shownStep = 0;  // index into m_steps of the step on screen
+    bool m_paused = false;
+    bool m_playedAnnounced = true;
     int m_playedButton = 1;
     std::array<bool, circuit::kOverlayTotal> m_heard{};  // the levels as last announced
 };
+
+// The panel a gate delay of `press` shows: the levels of that delay on every
+// wire, the buttons and operand readouts of the press (`after`), the sum
+// bits as the sum wires read, the decimal sum followed by "…" until the
+// last delay.
+circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay);
+
+// The mark of a sum that has not settled yet.
+inline constexpr const char* kNotSettled = "\u2026";
 
 }  // namespace session

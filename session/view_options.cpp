@@ -54,10 +54,10 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         views.stepMilliseconds = milliseconds;
         return std::nullopt;
     }
-    if (bare == "marks") {
+    if (bare == "marks" || bare == "delays") {
         if (value)
             return Message{TRANSLATABLE("views", "%1 takes no value"), {given}};
-        views.marks = true;
+        (bare == "marks" ? views.marks : views.gateDelays) = true;
         return std::nullopt;
     }
     if (bare == "palette") {

@@ -27,13 +27,16 @@ struct ViewOptions {
     bool marks = false;  // "0" / "1" beside every gate output
     schematic::Palette palette = schematic::Palette::Classic;
     std::optional<int> stepMilliseconds;  // slow motion; none: instant presses
+    // A press plays one gate delay a step (at the slow-motion step time, or
+    // the default one), every gate switching at once as real gates do.
+    bool gateDelays = false;
 
     bool operator==(const ViewOptions&) const = default;
 };
 
 // The names of the view options, without dashes; "slow" takes a value or
-// none, "palette" needs one, "marks" takes none.
-inline constexpr std::array<std::string_view, 3> kViewOptionNames{"slow", "marks", "palette"};
+// none, "palette" needs one, "marks" and "delays" take none.
+inline constexpr std::array<std::string_view, 4> kViewOptionNames{"slow", "marks", "palette", "delays"};
 
 // Whether `name` ("--slow", "slow") is one of the view options.
 bool isViewOption(std::string_view name);
@@ -43,6 +46,7 @@ bool isViewOption(std::string_view name);
 //   slow       none (kDefaultStepMilliseconds) or whole milliseconds
 //              kMinStepMilliseconds..kMaxStepMilliseconds
 //   marks      none
+//   delays     none
 //   palette    classic, colourblind or colorblind
 // A bad value or a name that is no view option leaves `views` as it was and
 // returns one line naming it.

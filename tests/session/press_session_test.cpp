@@ -73,6 +73,13 @@ circuit::Panel instantly(const std::vector<int>& presses)
     return panel;
 }
 
+ViewOptions gateDelays()
+{
+    ViewOptions views;
+    views.gateDelays = true;
+    return views;
+}
+
 ViewOptions slowMotion(bool marks = false)
 {
     ViewOptions views;
@@ -92,7 +99,8 @@ TEST(PressSession, followsItsRulesPressByPress)
         std::optional<int> announcedButton;
         std::optional<circuit::Net> framed;
     };
-    constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4;
+    constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4, kBack = -5, kForward = -6,
+                  kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10;
     struct Case {
         const char* name;
         ViewOptions views;
@@ -117,6 +125,23 @@ TEST(PressSession, followsItsRulesPressByPress)
         {"marks switched on during a playback keep it going", slowMotion(),
          {{7, true, {}, {}}, {kMarksOn, true, {}, {}}, {kAdvance, true, {}, {}}, {kFinish, false, 7, {}}}, {7}},
         {"a number that is no button shows nothing", slowMotion(), {{9, false, {}, {}}, {0, false, {}, {}}}, {}},
+        {"gate delays: the input at delay 0, the gates switching at delay 1 framed, announced when settled",
+         gateDelays(),
+         {{8, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N3_0}, {kAdvance, true, {}, circuit::Net::S0},
+          {kAdvance, false, 8, {}}, {kAdvance, false, {}, {}}},
+         {8}},
+        {"stepping back and forth pauses, and the end is announced once", gateDelays(),
+         {{8, true, {}, {}}, {kForward, false, {}, circuit::Net::N3_0}, {kBack, false, {}, {}},
+          {kBack, false, {}, {}}, {kToEnd, false, 8, {}}, {kBack, false, {}, circuit::Net::S0},
+          {kToStart, false, {}, {}}, {kResume, true, {}, {}}, {kFinish, false, {}, {}}, {kResume, true, {}, {}},
+          {kAdvance, true, {}, circuit::Net::N3_0}, {kFinish, false, {}, {}}},
+         {8}},
+        {"a press after stepping back shows the end first, then plays its own", gateDelays(),
+         {{4, true, {}, {}}, {kToEnd, false, 4, {}}, {kBack, false, {}, circuit::Net::S0}, {8, true, {}, {}},
+          {kFinish, false, 8, {}}},
+         {4, 8}},
+        {"switching both off ends the playback, announced", gateDelays(),
+         {{1, true, {}, {}}, {kDelaysOff, false, 1, {}}, {1, false, 1, {}}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +158,16 @@ TEST(PressSession, followsItsRulesPressByPress)
             case kSlowOff: views.stepMilliseconds.reset(); shown = session.setViews(views); break;
             case kSlowOn: views.stepMilliseconds = 20; shown = session.setViews(views); break;
             case kMarksOn: views.marks = true; shown = session.setViews(views); break;
+            case kBack: shown = session.stepBack(); break;
+            case kForward: shown = session.stepForward(); break;
+            case kToStart: shown = session.toStart(); break;
+            case kToEnd: shown = session.toEnd(); break;
+            case kResume: shown = session.resume(); break;
+            case kDelaysOff:
+                views.gateDelays = false;
+                views.stepMilliseconds.reset();
+                shown = session.setViews(views);
+                break;
             default: shown = session.press(action.what); break;
             }
             presenter.show(shown);
@@ -142,7 +177,11 @@ TEST(PressSession, followsItsRulesPressByPress)
             if (shown.announcement && action.announcedButton) {
                 EXPECT_EQ(shown.announcement->button, *action.announcedButton) << when;
             }
-            EXPECT_EQ(session.view().framedGates, action.framed ? circuit::GateSet(1) << schematic::gateNumber(*action.framed) : 0u) << when;
+            if (action.framed) {
+                EXPECT_TRUE(session.view().isFramed(*action.framed)) << when;
+            } else {
+                EXPECT_EQ(session.view().framedGates, 0u) << when;
+            }
         }
         const circuit::Panel expected = instantly(c.instantPresses);
         EXPECT_EQ(session.panel(), expected);
@@ -179,6 +218,34 @@ TEST(PressSession, aPresenterRepaintingOnlyTheNamedAreasAlwaysHoldsTheWholePictu
         heard = session.panel().overlayShown;
     }
     EXPECT_EQ(presenter.announced.size(), pressed.size());
+}
+
+// With gate delays the sum readouts follow the sum wires delay by delay, the
+// passing wrong values marked as not settled; every gate that switches at a
+// delay is framed, and nothing else.
+TEST(PressSession, gateDelaysShowTheSumWiresAsTheyPassWrongValues)
+{
+    PressSession session;
+    for (int button : circuit::pressesToReach(7, 1))
+        session.press(button);
+    session.setViews(gateDelays());
+    const circuit::DelayedPress expected = circuit::delaysOfPress(session.panel(), 8);
+    std::vector<std::string> sums;
+    session.press(8);
+    ASSERT_NE(session.delays(), nullptr);
+    EXPECT_EQ(session.stepCount(), expected.settledAfter() + 2);
+    do {
+        const int delay = session.stepNumber() - 1;
+        EXPECT_EQ(session.view().framedGates, expected.switched[std::size_t(delay)]) << "delay " << delay;
+        EXPECT_EQ(circuit::levelsOf(session.panel()), expected.levels[std::size_t(delay)]) << "delay " << delay;
+        const std::string sum = session.panel().labelCaption(circuit::kLabelSum);
+        if (sums.empty() || sums.back() != sum)
+            sums.push_back(sum);
+        session.advance();
+    } while (session.stepNumber() < session.stepCount());
+    EXPECT_EQ(sums, (std::vector<std::string>{"8\u2026", "9\u2026", "11\u2026", "15\u2026", "7"}));
+    EXPECT_EQ(session.view().framedGates, 0u);
+    EXPECT_EQ(session.panel(), instantly({4, 2, 3, 8, 8}));
 }
 
 TEST(PressSession, namesOnlyTheCaptionsThatChanged)
