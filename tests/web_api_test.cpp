@@ -287,4 +287,103 @@ TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
     EXPECT_EQ(adder_is_view_option(), 0);
 }
 
+
+// The page's views menu reads the views back from the module and switches
+// them off one at a time; what it reads is what the reader takes back.
+TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> set;  // name, value (none: nullptr)
+        const char* query;
+        const char* clear;
+        const char* queryAfter;
+    };
+    for (const Case& c : {Case{{}, "", "marks", ""},
+                          Case{{{"slow", nullptr}}, "slow=150", "slow", ""},
+                          Case{{{"--slow", "2000"}, {"marks", nullptr}}, "slow=2000&marks", "marks", "slow=2000"},
+                          Case{{{"palette", "colorblind"}, {"marks", nullptr}}, "marks&palette=colourblind", "palette",
+                               "marks"},
+                          Case{{{"palette", "colourblind"}, {"palette", "classic"}}, "", "slow", ""},
+                          Case{{{"delays", nullptr}, {"slow", "500"}}, "slow=500&delays", "delays", "slow=500"},
+                          Case{{{"marks", nullptr}, {"delays", nullptr}, {"slow", "10"}, {"palette", "colourblind"}},
+                               "slow=10&marks&palette=colourblind&delays", "--slow",
+                               "marks&palette=colourblind&delays"}}) {
+        SCOPED_TRACE(c.query);
+        pressBackToStart();
+        for (const auto& [name, value] : c.set)
+            ASSERT_EQ(setViewOption(name, value), "");
+        EXPECT_STREQ(adder_views_query(), c.query);
+
+        // Taken back part by part from every view off, the query gives the same views and frame.
+        const std::vector<std::uint8_t> frame = frameNow();
+        const std::string query = adder_views_query();
+        adder_clear_views();
+        std::size_t at = 0;
+        while (at < query.size()) {
+            const std::string part = query.substr(at, query.find('&', at) - at);
+            at += part.size() + 1;
+            const std::size_t equals = part.find('=');
+            const std::string value = equals == std::string::npos ? "" : part.substr(equals + 1);
+            ASSERT_EQ(setViewOption(part.substr(0, equals), equals == std::string::npos ? nullptr : value.c_str()), "");
+        }
+        EXPECT_EQ(adder_views_query(), query);
+        EXPECT_EQ(frameNow(), frame);
+
+        std::strncpy(adder_text_in(0), c.clear, ADDER_TEXT_IN_BYTES - 1);
+        EXPECT_STREQ(adder_clear_view_option(), "");
+        EXPECT_STREQ(adder_views_query(), c.queryAfter);
+    }
+
+    // Switched off, marks and the palette repaint the classic frame.
+    pressBackToStart();
+    ASSERT_EQ(setViewOption("marks", nullptr), "");
+    ASSERT_EQ(setViewOption("palette", "colourblind"), "");
+    ASSERT_GT(adder_press(4), 0);
+    for (const char* name : {"marks", "palette"}) {
+        std::strncpy(adder_text_in(0), name, ADDER_TEXT_IN_BYTES - 1);
+        ASSERT_STREQ(adder_clear_view_option(), "");
+        EXPECT_EQ(adder_changed_area_count(), 1);
+    }
+    EXPECT_EQ(frameNow(), expectedFrame(1, 0));
+
+    // A name that is no view is refused as the reader refuses it, and nothing changes.
+    ASSERT_EQ(setViewOption("marks", nullptr), "");
+    const Shown before = shownNow();
+    std::strncpy(adder_text_in(0), "zoom", ADDER_TEXT_IN_BYTES - 1);
+    EXPECT_STREQ(adder_clear_view_option(), "unknown view 'zoom'");
+    EXPECT_STREQ(adder_views_query(), "marks");
+    EXPECT_TRUE(shownNow() == before);
+}
+
+// The page shows which step of a press is playing and can skip to its end;
+// switching slow motion off mid-press ends it the same way.
+TEST(WebApi, aPlaybackCountsItsStepsAndEndsOnSkipOrWhenSlowMotionGoesOff)
+{
+    circuit::Panel start = circuit::startPanel();
+    const int steps = int(circuit::toggleInSteps(start, 4).size());
+    ASSERT_GT(steps, 2);
+    for (const bool bySkip : {true, false}) {
+        SCOPED_TRACE(bySkip ? "skip" : "slow motion off");
+        pressBackToStart();
+        ASSERT_EQ(setViewOption("slow", "2000"), "");
+        ASSERT_GT(adder_press(4), 0);
+        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(1, steps));
+        ASSERT_GE(adder_advance(), 0);
+        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(2, steps));
+        EXPECT_EQ(adder_announced(), 0);
+        if (bySkip) {
+            EXPECT_GT(adder_finish(), 0);
+        } else {
+            std::strncpy(adder_text_in(0), "slow", ADDER_TEXT_IN_BYTES - 1);
+            ASSERT_STREQ(adder_clear_view_option(), "");
+        }
+        EXPECT_EQ(adder_is_playing(), 0);
+        EXPECT_EQ(adder_announced(), 1);
+        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(steps, steps));
+        EXPECT_EQ(frameNow(), expectedFrame(1, 0));
+        EXPECT_STREQ(adder_readout_summary(), "A: 1, B: 0, sum: 1");
+        EXPECT_EQ(adder_finish(), 0);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 #include <bit>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -75,6 +76,7 @@ struct Page {
     std::string message;
     std::string spoken;
     std::string readoutSummary;
+    std::string viewsQuery;
 
     Page()
     {
@@ -135,6 +137,33 @@ Page& page()
     return thePage;
 }
 
+// A view switched on, in the reader's own words: session::setViewOption
+// takes each part back as it is written here.
+struct ViewPart {
+    std::string_view name;
+    std::optional<std::string> value;
+};
+
+std::vector<ViewPart> viewParts(const session::ViewOptions& views)
+{
+    static_assert(session::kViewOptionNames.size() == 4, "a new view is written here too");
+    std::vector<ViewPart> parts;
+    if (views.stepMilliseconds)
+        parts.push_back({"slow", std::to_string(*views.stepMilliseconds)});
+    if (views.marks)
+        parts.push_back({"marks", std::nullopt});
+    if (views.palette != schematic::Palette::Classic)
+        parts.push_back({"palette", "colourblind"});
+    if (views.gateDelays)
+        parts.push_back({"delays", std::nullopt});
+    return parts;
+}
+
+std::string_view withoutDashes(std::string_view name)
+{
+    return name.substr(std::min(name.find_first_not_of('-'), name.size()));
+}
+
 }  // namespace
 
 extern "C" {
@@ -169,6 +198,14 @@ ADDER_EXPORT int adder_advance(void)
 }
 
 ADDER_EXPORT int adder_step_milliseconds(void) { return page().session.stepMilliseconds(); }
+ADDER_EXPORT int adder_step_number(void) { return page().session.stepNumber(); }
+ADDER_EXPORT int adder_step_count(void) { return page().session.stepCount(); }
+
+ADDER_EXPORT int adder_finish(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.finish());
+}
 ADDER_EXPORT int adder_announced(void) { return int(page().announced); }
 
 ADDER_EXPORT char* adder_text_in(int slot)
@@ -182,6 +219,39 @@ ADDER_EXPORT int adder_clear_views(void)
 {
     Page& thePage = page();
     return thePage.show(thePage.session.setViews({}));
+}
+
+// The other views are read back from their parts onto every view off, so
+// that what "off" means is said once, by a default ViewOptions.
+ADDER_EXPORT const char* adder_clear_view_option(void)
+{
+    Page& thePage = page();
+    const std::string name = thePage.text(0);
+    session::ViewOptions views;
+    if (!session::isViewOption(name)) {
+        thePage.message = nand_adder::englishText(*session::setViewOption(views, name, std::nullopt));
+        return thePage.message.c_str();
+    }
+    for (const ViewPart& part : viewParts(thePage.session.views()))
+        if (part.name != withoutDashes(name))
+            session::setViewOption(views, part.name, part.value);
+    thePage.message.clear();
+    thePage.show(thePage.session.setViews(views));
+    return thePage.message.c_str();
+}
+
+ADDER_EXPORT const char* adder_views_query(void)
+{
+    std::string& query = page().viewsQuery;
+    query.clear();
+    for (const ViewPart& part : viewParts(page().session.views())) {
+        if (!query.empty())
+            query += '&';
+        query += part.name;
+        if (part.value)
+            query += '=' + *part.value;
+    }
+    return query.c_str();
 }
 
 ADDER_EXPORT int adder_is_view_option(void) { return int(session::isViewOption(page().text(0))); }

@@ -48,13 +48,20 @@ int adder_is_playing(void);
 int adder_advance(void);
 // How long each step is held, in milliseconds.
 int adder_step_milliseconds(void);
+// The step on screen (1..adder_step_count()) of the press being played or
+// played last, and how many steps it has; 0 of 0 before the first playback.
+int adder_step_number(void);
+int adder_step_count(void);
+// Shows the playback's last step at once, as if its time had passed, and
+// returns the number of areas as adder_press does (0 when no playback runs).
+int adder_finish(void);
 // 1 when the last press, step or view change completed a press that a
 // screen reader should now hear about (adder_readout_summary), else 0.
 int adder_announced(void);
 
 // The views, off until set, named and valued as on the command line:
 // "slow" (none or 10..2000 ms), "marks" (none), "palette" (classic,
-// colourblind or colorblind). Write the name into adder_text_in(0) and the
+// colourblind or colorblind), "delays" (none). Write the name into adder_text_in(0) and the
 // value into adder_text_in(1) as NUL-terminated UTF-8, then call
 // adder_set_view_option with has_value 0 or 1. Returns "" when the option
 // was taken (the drawing is repainted: adder_changed_area_count areas), else
@@ -62,9 +69,18 @@ int adder_announced(void);
 inline constexpr int ADDER_TEXT_IN_BYTES = 256;
 char* adder_text_in(int slot);
 const char* adder_set_view_option(int has_value);
+// Switches the view named in adder_text_in(0) off (instant presses, no
+// marks, the classic palette) and leaves the others as they are. Returns ""
+// when that was done (a playback ends at once, a change of look repaints
+// the drawing), else the one line adder_set_view_option gives for the name.
+const char* adder_clear_view_option(void);
 // Switches every view off: the classic look, instant presses (a playback
 // ends at once). Returns the number of areas repainted.
 int adder_clear_views(void);
+// The views switched on, as an address query that adder_set_view_option
+// takes back part by part: "slow=150&marks&palette=colourblind&delays"; "" while
+// every view is off. Valid until the next call.
+const char* adder_views_query(void);
 // 1 when the name in adder_text_in(0) is one of the views, else 0.
 int adder_is_view_option(void);
 // The number of areas the last press, step or view change repainted.
