@@ -31,23 +31,23 @@ int main(int argc, char** argv)
         std::puts("nand-adder " NAND_ADDER_VERSION);
         return 0;
     }
-    std::vector<std::string> qtArgumentTexts = parsed.qtArguments;
+    // Say so plainly instead of letting the platform plugin abort.
+    nand_adder::DisplayCheck display(parsed.qtArguments);
+    if (display.problem()) {
+        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*display.problem()).c_str());
+        return 1;
+    }
+    std::vector<std::string> qtArgumentTexts = display.qtArguments();
     std::vector<char*> qtArguments;
     qtArguments.reserve(qtArgumentTexts.size() + 1);
     for (std::string& argument : qtArgumentTexts)
         qtArguments.push_back(argument.data());
     qtArguments.push_back(nullptr);
     int qtArgumentCount = int(qtArgumentTexts.size());
-
-    // Say so plainly instead of letting the platform plugin abort.
-    nand_adder::DisplayCheck display(qtArgumentCount, qtArguments.data());
-    if (display.problem()) {
-        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*display.problem()).c_str());
-        return 1;
-    }
     nand_adder::preventSessionBusLaunch();
 
     nand_adder::prepareScaling();
+    display.guardStart();
     QApplication app(qtArgumentCount, qtArguments.data());
     display.release();
     nand_adder::applyClassicLook();
@@ -55,9 +55,7 @@ int main(int argc, char** argv)
 
     nand_adder::TForm1 Form1;
     Form1.setZoom(parsed.options.zoom);
-    Form1.setSlowMotion(parsed.options.slowStepMilliseconds);
-    Form1.setMarks(parsed.options.marks);
-    Form1.setPalette(parsed.options.colourBlindPalette ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
+    Form1.setViews(parsed.options.views);
     Form1.show();
     // The icon is drawn while the server maps the window, not before.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(nand_adder::applicationIcon()); });

@@ -51,11 +51,16 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TForm::fitOnScreen(QSize clientSize)
+const QScreen* TForm::frameScreen() const
 {
     const QScreen* screen = QGuiApplication::screenAt(m_framePosition);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void TForm::fitOnScreen(QSize clientSize)
+{
+    m_clientSize = clientSize;
+    const QScreen* screen = frameScreen();
     // Once shown, the window system says what its frame adds.
     const QSize margins = isVisible() ? frameGeometry().size() - size() : kClassicFrameMargins;
     if (!screen) {
@@ -66,6 +71,18 @@ void TForm::fitOnScreen(QSize clientSize)
     const QRect available = screen->availableGeometry();
     resize(clientSize.boundedTo(available.size() - margins));
     move(placeInside(available, size() + margins, m_framePosition));
+}
+
+void TForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    const QScreen* screen = frameScreen();
+    if (!visible || !screen)
+        return;
+    const QSize available = screen->availableGeometry().size();
+    const QSize frame = frameGeometry().size();
+    if (frame.width() > available.width() || frame.height() > available.height())
+        fitOnScreen(m_clientSize);
 }
 
 void TForm::setCanvas(QWidget* canvas) { m_scrollArea->setWidget(canvas); }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QScreen;
 class QScrollArea;
 
 namespace nand_adder {
@@ -34,6 +35,13 @@ public:
     // at the usual place, moved only as far as it must be to lie on screen.
     void fitOnScreen(QSize clientSize);
 
+    // Once shown, fits the window again if its frame, now that the window
+    // system says how large it is, reaches past the available area. Where
+    // the window draws its frame itself (Wayland's client-side decorations,
+    // whose title bar is taller than the classic one), the frame is known
+    // only once the window is shown.
+    void setVisible(bool visible) override;
+
 protected:
     // The scroll area fills the client area. Placed by hand rather than by a
     // layout: a layout asks the scroll area for its size hint, which measures
@@ -42,7 +50,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The screen the frame is placed on.
+    const QScreen* frameScreen() const;
+
     QPoint m_framePosition;
+    QSize m_clientSize;  // as asked for by the last fitOnScreen
     QScrollArea* m_scrollArea;
 };
 

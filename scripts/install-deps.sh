@@ -6,17 +6,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-l10n-tools libgl-dev libfreetype-dev libxcb1-dev fonts-wine fonts-dejavu-core)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-l10n-tools libgl-dev libfreetype-dev libxcb1-dev libwayland-dev
+    fonts-wine fonts-dejavu-core)
 # The browser edition: emscripten builds the page; Debian's Chromium runs its
 # tests and benchmark, driven by the npm packages of web/package-lock.json.
 web=(emscripten nodejs)
 browser=("${web[@]}" chromium)
 npm_packages=no
 case "${1:-test}" in
-    run) wanted=("${build[@]}") ;;
-    # orca and procps: the screen reader test on a private session bus.
-    test) wanted=("${build[@]}" "${browser[@]}" libgtest-dev xvfb xauth xdotool desktop-file-utils appstream file man-db
-        util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca procps)
+    # qt6-wayland: the window on a Wayland desktop itself, not through XWayland.
+    run) wanted=("${build[@]}" qt6-wayland) ;;
+    # orca and procps: the screen reader test on a private session bus;
+    # weston: the window test on Wayland.
+    test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland libgtest-dev xvfb xauth xdotool desktop-file-utils appstream
+        file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca procps weston)
           npm_packages=yes ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;

@@ -1,16 +1,20 @@
 // The real programs in the surroundings a desktop, a terminal or a script may
-// give them: a display that cannot be opened, no session bus with dbus-launch
-// installed, a session bus with accessibility on. Runs under xvfb-run, so
-// DISPLAY names a working X server unless a case sets another.
+// give them: a window system that cannot be opened (X, Wayland, or one named
+// to Qt), no session bus with dbus-launch installed, a session bus with
+// accessibility on. Runs under xvfb-run, so DISPLAY names a working X server
+// unless a case sets another.
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -140,36 +144,195 @@ bool onPath(const std::string& program)
 
 class ProgramEnvironment : public ScratchFolderTest {};
 
-// One line, exit status 1 and the display named, in place of Qt's abort with
-// a core dump; unset, empty, without a server, not a display name at all,
-// and holding terminal control codes (named escaped).
-TEST_F(ProgramEnvironment, unusableDisplayIsNamedInOneLine)
+// A Unix socket at `path` that nothing listens on, as a compositor that
+// ended without removing its socket leaves it: connecting is refused.
+void leaveDeadSocket(const fs::path& path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    ASSERT_LT(name.size(), sizeof address.sun_path) << name;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << name;
+    ::close(socket);
+}
+
+// The window systems a desktop, a terminal or a script may name for the
+// window: each row sets every variable Qt chooses by (an unset one is
+// removed), and Qt's arguments. The runtime folder is the test's own: no
+// compositor listens there.
+struct Desktop {
+    std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+    std::optional<std::string> display;         // DISPLAY
+    std::optional<std::string> sessionType;     // XDG_SESSION_TYPE
+    std::optional<std::string> platform;        // QT_QPA_PLATFORM
+    std::vector<std::string> arguments;         // for Qt
+    std::vector<Setting> also = {};             // more variables
+};
+
+std::vector<Setting> settingsOf(const Desktop& desktop, const fs::path& runtime)
+{
+    std::vector<Setting> settings{{"WAYLAND_DISPLAY", desktop.waylandDisplay},
+                                  {"DISPLAY", desktop.display},
+                                  {"XDG_SESSION_TYPE", desktop.sessionType},
+                                  {"QT_QPA_PLATFORM", desktop.platform},
+                                  {"XDG_RUNTIME_DIR", runtime.string()},
+                                  {"WAYLAND_SOCKET", {}},
+                                  {"QT_QPA_PLATFORM_PLUGIN_PATH", {}}};
+    settings.insert(settings.end(), desktop.also.begin(), desktop.also.end());
+    return settings;
+}
+
+std::string describe(const Desktop& desktop)
+{
+    std::string text;
+    for (const auto& [name, value] : settingsOf(desktop, {}))
+        if (value && name != "XDG_RUNTIME_DIR")
+            text += name + "=[" + *value + "] ";
+    for (const std::string& argument : desktop.arguments)
+        text += "[" + argument + "] ";
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& mark, const std::string& by)
+{
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
+// Every way the window system can fail to open gives one line, in the
+// user's language, naming each window system tried and why it did not
+// open, with the control codes of outside values escaped, and status 1: in
+// place of Qt's abort, core dump and lines of English. Where Qt's own
+// choice lists Wayland before X, both are named; a list Qt is given is
+// tried as given, without X after it.
+TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
 {
     if (fs::exists("/tmp/.X11-unix/X150") || fs::exists("/tmp/.X150-lock"))
-        GTEST_SKIP() << "an X server runs on display :150 here; the case needs it absent";
+        GTEST_SKIP() << "an X server runs on display :150 here; the cases need it absent";
+    const fs::path runtime = m_directory / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    leaveDeadSocket(runtime / "wayland-dead");
+    const char* xvfbDisplay = std::getenv("DISPLAY");
+    ASSERT_NE(xvfbDisplay, nullptr) << "the test runs under xvfb-run";
+    const std::string xvfb = xvfbDisplay;
+    const std::string noKms = (m_directory / "kms.json").string();
+    std::ofstream(noKms) << R"({"device": "/nonexistent/dri/card0"})";
+
     struct Case {
-        std::optional<std::string> display;
-        std::string named;  // what the message must hold
+        Desktop desktop;
+        std::string language;  // of LANGUAGE
+        std::string expected;  // the whole line, {run} for the runtime folder; a final * stands for anything
     };
+    const std::string noX = "no display to open the window on (DISPLAY is not set); try: xvfb-run -a nand-adder";
+    const std::string plugins = " (it has: *";
     const std::vector<Case> cases{
-        {std::nullopt, "DISPLAY is not set"},
-        {":150", "':150'"},
-        {"", "''"},
-        {"nonsense", "'nonsense'"},
-        {":0\x1b[2K\r", R"(':0\x1b[2K\r')"},
+        // X alone: no Wayland session named.
+        {{{}, {}, {}, {}, {}}, "en", noX},
+        {{{}, ":150", {}, {}, {}}, "en",
+         "cannot open the X display ':150' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
+        {{{}, "", {}, {}, {}}, "en",
+         "cannot open the X display '' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
+        {{{}, "nonsense", {}, {}, {}}, "en",
+         "cannot open the X display 'nonsense' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
+        {{{}, ":0\x1b[2K\r", {}, {}, {}}, "en",
+         R"(cannot open the X display ':0\x1b[2K\r' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder)"},
+        {{{}, xvfb, {}, "xcb", {"-display", ":150"}}, "en",
+         "cannot open the X display ':150' named by -display; check it, or try: xvfb-run -a nand-adder"},
+        // A Wayland session without XWayland: Qt tries Wayland, then X.
+        {{"wayland-none", {}, {}, {}, {}}, "en",
+         "cannot open the window: no Wayland compositor answers at '{run}/wayland-none'; "
+         "no X display: DISPLAY is not set"},
+        {{"wayland-dead", {}, "wayland", {}, {}}, "en",
+         "cannot open the window: no Wayland compositor answers at '{run}/wayland-dead'; "
+         "no X display: DISPLAY is not set"},
+        {{"/nonexistent/wayland-1", ":150", {}, {}, {}}, "en",
+         "cannot open the window: no Wayland compositor answers at '/nonexistent/wayland-1'; "
+         "the X display ':150' named by DISPLAY cannot be opened"},
+        {{{}, ":150", "wayland", {}, {}}, "en",
+         "cannot open the window: no Wayland compositor answers at '{run}/wayland-0'; "
+         "the X display ':150' named by DISPLAY cannot be opened"},
+        {{"wayland-0", {}, {}, {}, {}, {{"XDG_RUNTIME_DIR", {}}}}, "en",
+         "cannot open the window: the Wayland display 'wayland-0' has no socket: XDG_RUNTIME_DIR is not set; "
+         "no X display: DISPLAY is not set"},
+        {{"wayland-dead", {}, {}, {}, {"-display", "T\x1b[2K"}}, "en",
+         R"(cannot open the window: no Wayland compositor answers at '{run}/wayland-dead'; )"
+         R"(the X display 'T\x1b[2K' named by -display cannot be opened)"},
+        {{"w\x1b]0;title\x07", {}, {}, {}, {}}, "en",
+         R"(cannot open the window: no Wayland compositor answers at '{run}/w\x1b]0;title\x07'; )"
+         "no X display: DISPLAY is not set"},
+        // A platform named: only what it lists is tried.
+        {{"wayland-none", xvfb, {}, "wayland", {}}, "en",
+         "cannot open the window with QT_QPA_PLATFORM='wayland': no Wayland compositor answers at "
+         "'{run}/wayland-none'"},
+        {{"wayland-dead", ":150", {}, "wayland;xcb", {}}, "en",
+         "cannot open the window with QT_QPA_PLATFORM='wayland;xcb': no Wayland compositor answers at "
+         "'{run}/wayland-dead'; the X display ':150' named by DISPLAY cannot be opened"},
+        {{{}, xvfb, {}, "foo", {}}, "en",
+         "cannot open the window with QT_QPA_PLATFORM='foo': Qt has no plugin for the window system 'foo'" + plugins},
+        {{{}, xvfb, {}, ";", {}}, "en", "cannot open the window with QT_QPA_PLATFORM=';': it names no window system"},
+        {{{}, xvfb, {}, "offscreen", {"-platform", "Foo\x1b[2K"}}, "en",
+         R"(cannot open the window with -platform 'Foo\x1b[2K': Qt has no plugin for the window system 'foo\x1b[2k')" +
+             plugins},
+        // A window system that Qt finds but cannot start.
+        {{{}, xvfb, {}, "eglfs", {}, {{"QT_QPA_EGLFS_INTEGRATION", "eglfs_kms"}, {"QT_QPA_EGLFS_KMS_CONFIG", noKms}}},
+         "en", "cannot open the window with QT_QPA_PLATFORM='eglfs': Qt could not start the window system 'eglfs'"},
+        // In Czech.
+        {{"wayland-none", ":150", {}, {}, {}}, "cs",
+         "nelze otevřít okno: na '{run}/wayland-none' neodpovídá žádný waylandový kompozitor; "
+         "X displej ':150' uvedený v DISPLAY nelze otevřít"},
+        {{{}, xvfb, {}, "foo", {}}, "cs",
+         "nelze otevřít okno s QT_QPA_PLATFORM='foo': Qt nemá zásuvný modul pro okenní systém 'foo' (má: *"},
     };
     for (const Case& c : cases) {
-        const ProcessResult run = runProgram(
-            {NAND_ADDER_BINARY},
-            {{"DISPLAY", c.display}, {"QT_QPA_PLATFORM", {}}, {"WAYLAND_DISPLAY", {}}, {"XDG_SESSION_TYPE", {}}},
-            20s);
-        const std::string shown = c.display ? "DISPLAY=[" + *c.display + "]" : "DISPLAY unset";
-        EXPECT_TRUE(run.exited) << shown << "\n" << run.output;
-        EXPECT_EQ(run.status, 1) << shown << "\n" << run.output;
-        ASSERT_FALSE(run.output.empty()) << shown;
-        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << shown << "\n" << run.output;
-        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << shown << "\n" << run.output;
-        EXPECT_NE(run.output.find(c.named), std::string::npos) << shown << "\n" << run.output;
+        std::vector<Setting> settings = settingsOf(c.desktop, runtime);
+        settings.push_back({"LANGUAGE", c.language});
+        std::vector<std::string> command{NAND_ADDER_BINARY};
+        command.insert(command.end(), c.desktop.arguments.begin(), c.desktop.arguments.end());
+        const ProcessResult run = runProgram(command, settings, 20s);
+        const std::string shown = describe(c.desktop) + "LANGUAGE=" + c.language + "\n" + run.output;
+        EXPECT_TRUE(run.exited) << shown;
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << shown;
+        const std::string expected = "nand-adder: " + replaced(c.expected, "{run}", runtime.string());
+        if (expected.back() == '*') {
+            const std::string start = expected.substr(0, expected.size() - 1);
+            EXPECT_EQ(run.output.substr(0, start.size()), start) << shown;
+            EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << shown;
+        } else {
+            EXPECT_EQ(run.output, expected + "\n") << shown;
+        }
+    }
+}
+
+// Where the first window system Qt would try cannot open and a later one
+// can, the window opens on the later one without a word: Qt is not left to
+// try the first and warn about it.
+TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
+{
+    const fs::path runtime = m_directory / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    leaveDeadSocket(runtime / "wayland-dead");
+    const char* xvfbDisplay = std::getenv("DISPLAY");
+    ASSERT_NE(xvfbDisplay, nullptr) << "the test runs under xvfb-run";
+    const std::string xvfb = xvfbDisplay;
+    const std::vector<Desktop> desktops{
+        {"wayland-dead", xvfb, "wayland", {}, {}},
+        {{}, xvfb, "wayland", {}, {}},
+        {"wayland-none", xvfb, {}, "wayland;xcb", {}},
+        {{}, {}, {}, "foo;offscreen", {}},
+        {"wayland-dead", {}, {}, "foo", {"-platform", "wayland;offscreen"}},
+    };
+    for (const Desktop& desktop : desktops) {
+        std::vector<std::string> command{NAND_ADDER_BINARY};
+        command.insert(command.end(), desktop.arguments.begin(), desktop.arguments.end());
+        const ProcessResult run = runProgram(command, settingsOf(desktop, runtime), 3s);
+        EXPECT_FALSE(run.exited) << describe(desktop) << "ended with status " << run.status << "\n" << run.output;
+        EXPECT_EQ(run.output, "") << describe(desktop);
     }
 }
 

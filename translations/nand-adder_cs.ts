@@ -169,6 +169,54 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <source>cannot open the X display %1 named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder</source>
         <translation>nelze otevřít X displej %1 uvedený v DISPLAY; zkontrolujte DISPLAY nebo zkuste: xvfb-run -a nand-adder</translation>
     </message>
+    <message>
+        <source>no X display: DISPLAY is not set</source>
+        <translation>není X displej: DISPLAY není nastaveno</translation>
+    </message>
+    <message>
+        <source>the X display %1 named by %2 cannot be opened</source>
+        <translation>X displej %1 uvedený v %2 nelze otevřít</translation>
+    </message>
+    <message>
+        <source>cannot open the X display %1 named by -display; check it, or try: xvfb-run -a nand-adder</source>
+        <translation>nelze otevřít X displej %1 uvedený v -display; zkontrolujte jej nebo zkuste: xvfb-run -a nand-adder</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 has no socket: XDG_RUNTIME_DIR is not set</source>
+        <translation>waylandový displej %1 nemá soket: XDG_RUNTIME_DIR není nastaveno</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>na %1 neodpovídá žádný waylandový kompozitor</translation>
+    </message>
+    <message>
+        <source>cannot open the window with QT_QPA_PLATFORM=%1: %2</source>
+        <translation>nelze otevřít okno s QT_QPA_PLATFORM=%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the window with -platform %1: %2</source>
+        <translation>nelze otevřít okno s -platform %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>nelze otevřít okno: %1</translation>
+    </message>
+    <message>
+        <source>it names no window system</source>
+        <translation>neuvádí žádný okenní systém</translation>
+    </message>
+    <message>
+        <source>Qt has no plugin for the window system %1 (it has none)</source>
+        <translation>Qt nemá zásuvný modul pro okenní systém %1 (nemá žádný)</translation>
+    </message>
+    <message>
+        <source>Qt has no plugin for the window system %1 (it has: %2)</source>
+        <translation>Qt nemá zásuvný modul pro okenní systém %1 (má: %2)</translation>
+    </message>
+    <message>
+        <source>Qt could not start the window system %1</source>
+        <translation>Qt nedokázalo spustit okenní systém %1</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder-snapshot</name>
