@@ -1,7 +1,9 @@
 // The language of every text a person reads or hears, apart from the
 // drawing's own captions: Czech when the user's languages put it before
-// English, else the English the texts are written in. The translations are
-// built into the program, so nothing is looked up on disk.
+// English, else the English the texts are written in. The program's own
+// translations are built into it; Qt's texts in the same language (the role
+// names a screen reader hears with each control, the names of actions) are
+// Qt's own translations, read from Qt's translations folder.
 #pragma once
 
 #include "plain_text.h"

@@ -14,12 +14,16 @@ web=(emscripten nodejs)
 browser=("${web[@]}" chromium)
 npm_packages=no
 case "${1:-test}" in
-    # qt6-wayland: the window on a Wayland desktop itself, not through XWayland.
-    run) wanted=("${build[@]}" qt6-wayland) ;;
-    # orca and procps: the screen reader test on a private session bus;
-    # weston: the window test on Wayland.
-    test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland libgtest-dev xvfb xauth xdotool desktop-file-utils appstream
-        file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca procps weston)
+    # qt6-wayland: the window on a Wayland desktop itself, not through XWayland;
+    # qt6-translations-l10n: Qt's own texts (the role names a screen reader
+    # hears) in Czech.
+    run) wanted=("${build[@]}" qt6-wayland qt6-translations-l10n) ;;
+    # orca and procps: the screen reader test on a private session bus, and
+    # locales to make the Czech locale it runs Orca under; weston: the window
+    # test on Wayland.
+    test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland qt6-translations-l10n libgtest-dev xvfb xauth xdotool
+        desktop-file-utils appstream file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca
+        procps locales weston)
           npm_packages=yes ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
