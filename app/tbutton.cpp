@@ -4,10 +4,15 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <cmath>
 
 namespace nand_adder {
 
@@ -48,10 +53,37 @@ void TButton::setZoom(int zoom)
     setGeometry(zoomed(m_classicBox, zoom));
 }
 
+namespace {
+// The whole number of device pixels per pixel of what `painter` paints on
+// (the window's backing store, or the image of a grab); 1 where that number
+// is not whole.
+int wholePixelRatio(const QPainter& painter)
+{
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    return ratio > 1 && ratio == std::round(ratio) ? int(ratio) : 1;
+}
+}  // namespace
+
 void TButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    paintZoomed(painter, m_zoom, m_classicBox.size(), [this](QPainter& classic) { paintClassic(classic); });
+    const auto paint = [this](QPainter& classic) { paintClassic(classic); };
+    if (m_zoom > 1 || wholePixelRatio(painter) == 1) {
+        paintZoomed(painter, m_zoom, m_classicBox.size(), paint);
+        return;
+    }
+    // On a high-density screen the style would draw the bevel's lines one
+    // device pixel thin and put the focus dots between the classic pixels:
+    // the button is painted at its classic size and enlarged, as the zoom
+    // enlarges it, each pixel a square of device pixels.
+    QImage classic(m_classicBox.size(), QImage::Format_ARGB32_Premultiplied);
+    classic.fill(Qt::transparent);
+    {
+        QPainter classicPainter(&classic);
+        classicPainter.setBackground(painter.background());
+        paint(classicPainter);
+    }
+    painter.drawImage(QRect(QPoint(0, 0), m_classicBox.size()), classic);
 }
 
 void TButton::paintClassic(QPainter& painter)
@@ -75,8 +107,29 @@ void TButton::paintClassic(QPainter& painter)
     drawClassicText(painter, m_font, topLeft, caption, palette().color(QPalette::ButtonText));
 }
 
+void TButton::focusInEvent(QFocusEvent* event)
+{
+    m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
+void TButton::focusOutEvent(QFocusEvent* event)
+{
+    m_focusedByMouse = false;
+    m_pressCameWithFocus = false;
+    QPushButton::focusOutEvent(event);
+}
+
+// The focus comes before the mouse press that brings it.
+void TButton::mousePressEvent(QMouseEvent* event)
+{
+    m_pressCameWithFocus = std::exchange(m_focusedByMouse, false);
+    QPushButton::mousePressEvent(event);
+}
+
 void TButton::keyPressEvent(QKeyEvent* event)
 {
+    m_pressCameWithFocus = false;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:

@@ -1,11 +1,15 @@
 // A classic push button: a 17 x 17 bevel with its caption, in the tab order,
 // clicked by the mouse or by Space or Enter. The arrow keys move the focus
 // like Tab and Shift+Tab; the focused button is drawn as the default button.
+// Enlarged by the zoom or by a whole-number pixel ratio of the screen, it is
+// the classic button pixel for pixel.
 #pragma once
 
 #include "classic_font.h"
 
 #include <QPushButton>
+
+#include <utility>
 
 namespace nand_adder {
 
@@ -21,10 +25,20 @@ public:
 
     // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
     void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
+    // Whether the press being announced is a click that gave this button the
+    // focus: a screen reader has then just said the button's name and state.
+    // Asking ends it, so each such click is told once; a key press, a click
+    // on the button already focused, or the focus gone elsewhere gives false.
+    bool takePressCameWithFocus() { return std::exchange(m_pressCameWithFocus, false); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void describe();
@@ -34,6 +48,8 @@ private:
     QRect m_classicBox;
     int m_zoom = 1;
     QString m_description;
+    bool m_focusedByMouse = false;  // the focus came by a mouse press not yet seen here
+    bool m_pressCameWithFocus = false;
 };
 
 }  // namespace nand_adder
