@@ -4,18 +4,221 @@
 #include "schematic_accessible.h"
 #include "schematic_view.h"
 #include "tbutton.h"
+#include "tform.h"
+#include "tlabel.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPointer>
 
 namespace nand_adder {
 
 namespace {
+// A label as Qt reports one, hidden while it has no name of its own: the
+// captions "A", "B" and "LSB" only say what the buttons' names and the sum
+// bits' names say, and a review of the screen would read them in the midst
+// of the controls they stand beside.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? label()->caption() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.invisible = state.invisible || label()->accessibleName().isEmpty();
+        return state;
+    }
+
+private:
+    const TLabel* label() const { return static_cast<const TLabel*>(object()); }
+};
+
+// A menu's text without its '&' marks ("&&" is a plain '&').
+QString withoutMarks(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// A popup menu as Qt reports one, with its entries as below, and a child of
+// the window it belongs to (see WindowAccessible), not of the application.
+class MenuAccessible : public QAccessibleWidget {
+public:
+    explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* window = menu()->parentWidget();
+        return window ? QAccessible::queryAccessibleInterface(window) : QAccessibleWidget::parent();
+    }
+    // An open menu with no entry chosen holds the keyboard itself; Orca
+    // says its name when told so (see TForm1::buildViewMenu).
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = menu()->isVisible() && !menu()->activeAction();
+        return state;
+    }
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAction*> actions = menu()->actions();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        return int(menu()->actions().indexOf(qobject_cast<QAction*>(item->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action && !action->isSeparator() ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(object()); }
+};
+
+// An entry of a popup menu. Qt 6.4 tells the screen reader neither that a
+// menu entry can be checked nor a role for one that can, so Orca says
+// "checked" of a checked entry and nothing of an unchecked one. An entry
+// that can be checked is therefore reported as a check box, or as a radio
+// button where it is one of a group of which one is checked: Orca then says
+// "checked" or "not checked", "selected" or "not selected".
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuEntryAccessible(QMenu* menu, QAction* action) : m_menu(menu), m_action(action) {}
+
+    bool isValid() const override { return m_menu && m_action; }
+    QObject* object() const override { return m_action; }
+    QWindow* window() const override { return m_menu->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*item*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QRect rect() const override
+    {
+        return m_menu->actionGeometry(m_action).translated(m_menu->mapToGlobal(QPoint(0, 0)));
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return withoutMarks(m_action->text());
+        if (t == QAccessible::Accelerator && !m_action->shortcut().isEmpty())
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    QAccessible::Role role() const override
+    {
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        if (!m_action->isCheckable())
+            return QAccessible::MenuItem;
+        const QActionGroup* group = m_action->actionGroup();
+        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        state.disabled = m_action->isSeparator() || !m_action->isEnabled();
+        state.focusable = !state.disabled;
+        state.focused = m_menu->activeAction() == m_action;
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (m_action->isSeparator())
+            return {};
+        return m_action->isCheckable() ? QStringList{toggleAction(), pressAction()} : QStringList{pressAction()};
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (m_action->isEnabled() && (actionName == pressAction() || actionName == toggleAction()))
+            m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+private:
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+// A classic window as Qt reports one, with its popup menus among its
+// children after its widgets. Qt leaves a popup out of every list of
+// children, and Orca takes a menu that its parent does not list for one
+// that is gone: it would say nothing as the menu takes the keyboard.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(TForm* form) : QAccessibleWidget(form) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(menus().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<QMenu*> popups = menus();
+        return index - widgets < popups.size() ? QAccessible::queryAccessibleInterface(popups[index - widgets])
+                                               : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        const qsizetype menu = menus().indexOf(qobject_cast<QMenu*>(item->object()));
+        return menu >= 0 ? QAccessibleWidget::childCount() + int(menu) : QAccessibleWidget::indexOfChild(item);
+    }
+
+private:
+    QList<QMenu*> menus() const { return widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly); }
+};
+
+QMenu* menuHolding(QObject* action)
+{
+    for (QObject* holder : static_cast<QAction*>(action)->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return menu;
+    return nullptr;
+}
+
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(TButton::staticMetaObject.className()))
         return new ButtonAccessible(static_cast<TButton*>(object));
+    if (className == QLatin1String(TLabel::staticMetaObject.className()))
+        return new CaptionAccessible(static_cast<TLabel*>(object));
     if (className == QLatin1String(SchematicView::staticMetaObject.className()))
         return new SchematicAccessible(static_cast<SchematicView*>(object));
+    if (className == QLatin1String(TForm::staticMetaObject.className()))
+        return new WindowAccessible(static_cast<TForm*>(object));
+    if (className == QLatin1String(QMenu::staticMetaObject.className()))
+        return new MenuAccessible(static_cast<QMenu*>(object));
+    if (className == QLatin1String(QAction::staticMetaObject.className()))
+        if (QMenu* menu = menuHolding(object))
+            return new MenuEntryAccessible(menu, static_cast<QAction*>(object));
     return nullptr;
 }
 }  // namespace

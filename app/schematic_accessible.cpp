@@ -93,6 +93,9 @@ QString stageText(int stage)
 QString pressText(const circuit::Panel& panel, int button, const QString& buttonName)
 {
     auto caption = [&panel](int label) { return QString::fromStdString(panel.labelCaption(label)); };
+    if (buttonName.isEmpty())
+        return SchematicAccessible::tr("A %1 plus B %2 equals %3.")
+            .arg(caption(circuit::kLabelA), caption(circuit::kLabelB), caption(circuit::kLabelSum));
     return SchematicAccessible::tr("%1 is %2. A %3 plus B %4 equals %5.")
         .arg(buttonName, QString::fromStdString(panel.buttonCaption(button)), caption(circuit::kLabelA),
              caption(circuit::kLabelB), caption(circuit::kLabelSum));

@@ -48,7 +48,8 @@ QString stageText(int stage);
 int stageOf(circuit::Net output);
 
 // What the press of `button` (1 to 8, called `buttonName`) left on the panel:
-// "A bit 3 is 1. A 8 plus B 0 equals 8."
+// "A bit 3 is 1. A 8 plus B 0 equals 8.". With no name, the sum alone, for a
+// press whose bit the screen reader has just said: "A 8 plus B 0 equals 8."
 QString pressText(const circuit::Panel& panel, int button, const QString& buttonName);
 
 class SchematicAccessible : public QAccessibleWidget {
