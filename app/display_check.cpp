@@ -56,7 +56,7 @@ struct QtOptions {
     std::optional<std::string> platform;       // -platform
     std::optional<std::string> pluginPath;     // -platformpluginpath
     std::optional<std::string> display;        // -display, read by the X platform
-    std::vector<std::string> withoutPlatform;  // the arguments without -platform and its value
+    std::vector<std::string> withoutPlatform;  // the arguments after the program's name, but -platform and its value
 };
 
 constexpr std::string_view kQtValueOptions[] = {"-platformpluginpath", "-platform", "-platformtheme",
@@ -79,11 +79,7 @@ bool among(std::string_view name, const auto& options)
 QtOptions readQtOptions(const std::vector<std::string>& arguments)
 {
     QtOptions options;
-    std::vector<std::string> left;  // what Qt leaves for the X platform
-    if (!arguments.empty()) {
-        options.withoutPlatform.push_back(arguments[0]);
-        left.push_back(arguments[0]);
-    }
+    std::vector<std::string> left;  // what Qt leaves for the X platform, after the program's name
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view name = optionName(arguments[i]);
         if (arguments[i].empty() || arguments[i][0] != '-' || !among(name, kQtValueOptions)) {
@@ -105,7 +101,7 @@ QtOptions readQtOptions(const std::vector<std::string>& arguments)
         if (name == "-platformpluginpath" && value)
             options.pluginPath = value;
     }
-    for (std::size_t i = 1; i < left.size(); ++i) {
+    for (std::size_t i = 0; i < left.size(); ++i) {
         const std::string_view name = optionName(left[i]);
         if (among(name, kXValueOptions) && i + 1 < left.size()) {
             if (name == "-display")
@@ -187,7 +183,7 @@ std::vector<std::string> platformPlugins(const std::optional<std::string>& plugi
                 continue;
             const QJsonArray names
                 = plugin.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
-            for (const QJsonValue& name : names)
+            for (const auto& name : names)
                 keys.push_back(name.toString().toLower().toStdString());
         }
     }
@@ -239,7 +235,7 @@ std::optional<Failure> openX(const std::optional<std::string>& displayOption, xc
 
 // libwayland reports a failed connection on standard error itself; while
 // the check connects it says nothing, and afterwards what it says by default.
-void quietLog(const char*, va_list) { }
+void quietLog(const char* /*format*/, va_list /*arguments*/) { }
 void standardErrorLog(const char* format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
 
 // The connection Qt's Wayland platform makes: to WAYLAND_DISPLAY, or
@@ -296,6 +292,7 @@ Message problemLine(Source source, const std::string& list, const std::vector<Fa
     if (failures.empty())
         return frame(source, list, translatedText({TRANSLATABLE("nand-adder", "it names no window system"), {}}));
     std::vector<std::string> parts;
+    parts.reserve(failures.size());
     for (const Failure& failure : failures)
         parts.push_back(translatedText(failure.part));
     return frame(source, list, joined(parts, "; "));
@@ -392,8 +389,9 @@ DisplayCheck::DisplayCheck(const std::vector<std::string>& qtArguments)
         for (std::size_t j = i; j < systems.size(); ++j)
             rest.push_back(systems[j].entry);
         const std::string handed = joined(rest, ";");
-        m_qtArguments = options.withoutPlatform;
-        m_qtArguments.insert(m_qtArguments.begin() + (m_qtArguments.empty() ? 0 : 1), {"-platform", handed});
+        // First, so that no option before it takes it as its value.
+        m_qtArguments = {qtArguments.empty() ? std::string("nand-adder") : qtArguments.front(), "-platform", handed};
+        m_qtArguments.insert(m_qtArguments.end(), options.withoutPlatform.begin(), options.withoutPlatform.end());
         m_startFailure = translatedText(
             frame(source, list,
                   translatedText({TRANSLATABLE("nand-adder", "Qt could not start the window system %1"),

@@ -289,7 +289,7 @@ TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
     };
     for (const Case& c : cases) {
         std::vector<Setting> settings = settingsOf(c.desktop, runtime);
-        settings.push_back({"LANGUAGE", c.language});
+        settings.emplace_back("LANGUAGE", c.language);
         std::vector<std::string> command{NAND_ADDER_BINARY};
         command.insert(command.end(), c.desktop.arguments.begin(), c.desktop.arguments.end());
         const ProcessResult run = runProgram(command, settings, 20s);

@@ -71,7 +71,7 @@ QList<Accessible> childrenOf(const QDBusConnection& bus, const Accessible& objec
     QList<Accessible> children;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return children;
-    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+    const auto list = reply.arguments().constFirst().value<QDBusArgument>();
     list.beginArray();
     while (!list.atEnd()) {
         QString service;
@@ -112,9 +112,10 @@ std::optional<QPoint> find(const QImage& whole, const QImage& part)
     const std::size_t rowBytes = std::size_t(small.width()) * 4;
     for (int y = 0; y + small.height() <= big.height(); ++y) {
         for (int x = 0; x + small.width() <= big.width(); ++x) {
+            const std::ptrdiff_t offset = std::ptrdiff_t(x) * 4;
             int row = 0;
             while (row < small.height()
-                   && std::memcmp(big.constScanLine(y + row) + x * 4, small.constScanLine(row), rowBytes) == 0)
+                   && std::memcmp(big.constScanLine(y + row) + offset, small.constScanLine(row), rowBytes) == 0)
                 ++row;
             if (row == small.height())
                 return QPoint(x, y);
@@ -129,7 +130,7 @@ QRect differences(const QImage& whole, QPoint place, const QImage& expected, con
 {
     QRect box;
     if (!QRect(QPoint(0, 0), whole.size()).contains(QRect(place, expected.size())))
-        return QRect(QPoint(0, 0), expected.size());
+        return {QPoint(0, 0), expected.size()};
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (!ignored.contains(x, y) && whole.pixel(place + QPoint(x, y)) != expected.pixel(x, y))
