@@ -1,6 +1,7 @@
 #include "spoken.h"
 
 #include "circuit/readouts.h"
+#include "schematic/timing_diagram.h"
 
 namespace session {
 
@@ -53,6 +54,86 @@ std::string stageText(int stage, Translate translate)
         return translate({TRANSLATABLE("SchematicAccessible", "Stage 0, half adder of A0 and B0"), {}});
     return translate({TRANSLATABLE("SchematicAccessible", "Stage %1, full adder of A%1, B%1 and the carry C%2"),
                       {std::to_string(stage), std::to_string(stage - 1)}});
+}
+
+namespace {
+// "A0", "C0 and N2_0", "N1_0, N2_0 and C0": the list as the language joins it.
+std::string listOf(const std::vector<std::string>& names, Translate translate)
+{
+    if (names.empty())
+        return {};
+    std::string list = names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list = translate({TRANSLATABLE("delays", "%1, %2"), {list, names[i]}});
+    if (names.size() > 1)
+        list = translate({TRANSLATABLE("delays", "%1 and %2"), {list, names.back()}});
+    return list;
+}
+
+// "1 1 1 1 1": the sum wires C3 S3 S2 S1 S0, most significant first.
+std::string sumWireLevels(const circuit::NetLevels& levels)
+{
+    std::string bits;
+    for (Net net : {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0})
+        bits += (bits.empty() ? "" : " ") + circuit::bitText(levels.level(net));
+    return bits;
+}
+
+bool isDelayStep(const circuit::DelayedPress& press, int delay)
+{
+    return delay >= 0 && delay <= press.settledAfter();
+}
+}  // namespace
+
+std::string delayCounterText(const circuit::DelayedPress& press, int delay, Translate translate)
+{
+    if (press.levels.empty())
+        return {};
+    const std::string count = std::to_string(press.settledAfter());
+    if (isDelayStep(press, delay))
+        return translate({TRANSLATABLE("delays", "delay %1 of %2"), {std::to_string(delay), count}});
+    return translate({TRANSLATABLE("delays", "settled after %1 gate delays"), {count}});
+}
+
+std::string delayStepText(const circuit::DelayedPress& press, int delay, Translate translate)
+{
+    if (press.levels.empty())
+        return {};
+    if (!isDelayStep(press, delay)) {
+        const circuit::NetLevels& settled = press.levels.back();
+        return translate({TRANSLATABLE("delays", "%1; the sum wires read %2, %3"),
+                          {delayCounterText(press, delay, translate), sumWireLevels(settled),
+                           std::to_string(circuit::sumWires(settled))}});
+    }
+    const circuit::NetLevels& now = press.levels[std::size_t(delay)];
+    const circuit::NetLevels& before = delay == 0 ? press.before : press.levels[std::size_t(delay) - 1];
+    std::vector<std::string> changed;
+    for (int n = 0; n < circuit::kNetCount; ++n)
+        if (now.level(circuit::netAt(n)) != before.level(circuit::netAt(n)))
+            changed.push_back(nameOf(circuit::netAt(n)));
+    const std::string switching =
+        changed.size() == 1 ? translate({TRANSLATABLE("delays", "%1 switches"), {changed.front()}})
+                            : translate({TRANSLATABLE("delays", "%1 switch"), {listOf(changed, translate)}});
+    const std::vector<std::string> values{std::to_string(delay), switching, sumWireLevels(now),
+                                          std::to_string(circuit::sumWires(now))};
+    if (delay < press.settledAfter())
+        return translate({TRANSLATABLE("delays", "delay %1: %2; the sum wires read %3, %4, not settled"), values});
+    return translate({TRANSLATABLE("delays", "delay %1: %2; the sum wires read %3, %4, settled"), values});
+}
+
+std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, const std::vector<Net>& extraRows,
+                                            Translate translate)
+{
+    std::vector<std::string> lines{
+        translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1"),
+                   {std::to_string(std::max(press.settledAfter(), 0))}})};
+    for (Net net : schematic::timingRows(extraRows)) {
+        std::string levels;
+        for (const circuit::NetLevels& atDelay : press.levels)
+            levels += (levels.empty() ? "" : " ") + circuit::bitText(atDelay.level(net));
+        lines.push_back(translate({TRANSLATABLE("delays", "%1: %2"), {nameOf(net), levels}}));
+    }
+    return lines;
 }
 
 }  // namespace session

@@ -8,11 +8,13 @@
 //       == "C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
 #pragma once
 
+#include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 #include "circuit/panel.h"
 #include "plain_text.h"
 
 #include <string>
+#include <vector>
 
 namespace session {
 
@@ -28,5 +30,30 @@ std::string gateText(const circuit::Panel& panel, circuit::Net output, Translate
 
 // "Stage 1, full adder of A1, B1 and the carry C0"; 0 <= stage < kStageCount.
 std::string stageText(int stage, Translate translate);
+
+// A press played as gate delays shows delays 0..press.settledAfter(), then
+// the settled press; the texts below take `delay` as the session counts its
+// steps (its step number - 1), so delay == press.settledAfter() + 1 is that
+// settled step. A press that is no button (no levels) has no such texts.
+
+// The counter: "delay 3 of 9" for 0 <= delay <= press.settledAfter(),
+// "settled after 9 gate delays" for the settled step.
+std::string delayCounterText(const circuit::DelayedPress& press, int delay, Translate translate);
+
+// What a screen reader says of one delay step, in one line:
+//   "delay 3: C0 and N2_0 switch; the sum wires read 1 1 1 1 1, 31, not settled"
+// the nets that change at that delay (the pressed input at delay 0) in the
+// netlist's order, then the sum wires C3 S3 S2 S1 S0 and the sum they read,
+// settled from delay press.settledAfter() on; the settled step:
+//   "settled after 9 gate delays; the sum wires read 0 1 1 1 1, 15"
+std::string delayStepText(const circuit::DelayedPress& press, int delay, Translate translate);
+
+// The timing diagram (schematic/timing_diagram.h) as lines a screen reader
+// reads one by one: a heading, then one line per row of
+// schematic::timingRows(extraRows), the levels at delays 0..N:
+//   "timing diagram, gate delays 0 to 9"
+//   "S0: 1 1 0 0 0 0 1 1 1 1"
+std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
+                                            const std::vector<circuit::Net>& extraRows, Translate translate);
 
 }  // namespace session

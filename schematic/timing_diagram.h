@@ -1,0 +1,117 @@
+// The timing diagram of a press played as gate delays: one row per net, one
+// column per gate delay, each row a digital waveform in the level colours,
+// so that the carry's ripple and every passing wrong value of a sum wire
+// (a glitch: one column high, or low, between two others) can be read off.
+//
+//   schematic::TimingOptions options;
+//   options.extraRows = {circuit::Net::N2_0};           // gates the user picked
+//   options.markedDelay = 3;                            // the delay on screen
+//   const schematic::Size size = schematic::timingDiagramSize(press, options);
+//   std::vector<std::uint32_t> pixels(size.width * size.height);
+//   schematic::paintTimingDiagram({pixels.data(), size.width, size.height, size.width}, press, options);
+//
+//             0   1   2   3   4        the delay numbers over their columns
+//              +------------------
+//    A1     ---+                       a short lead-in shows the level before
+//           ----------+   +-------     the press; an edge is drawn at the left
+//    S1               +---+            of the column whose delay changed it
+//
+// Every pixel lies on the pixel grid: lines are whole pixels thick, names
+// are set in the small bitmap font (small_font.h), nothing is blended. The
+// SVG form draws the same rectangles at the same coordinates, with the
+// names as text, for printing.
+#pragma once
+
+#include "painter.h"
+#include "pictures.h"
+#include "view.h"
+
+#include "circuit/gate_delays.h"
+#include "circuit/netlist.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace schematic {
+
+struct TimingOptions {
+    // Nets shown below the standard rows, in this order; a net already shown is not repeated.
+    std::vector<circuit::Net> extraRows;
+    // The delay on screen (its column drawn on white); none, or a delay the
+    // press does not have (such as the settled step after the last), marks none.
+    std::optional<int> markedDelay;
+    Palette palette = Palette::Classic;
+    // Every waveform black: 0 and 1 told apart by height alone, for printing.
+    bool monochrome = false;
+
+    bool operator==(const TimingOptions&) const = default;
+};
+
+// The rows every diagram has, top to bottom: the operands' inputs from the
+// most significant bit, then the carries and the sum bits of stages 0..3.
+// clang-format off
+inline constexpr std::array<circuit::Net, 16> kTimingRows{
+    circuit::Net::A3, circuit::Net::A2, circuit::Net::A1, circuit::Net::A0,
+    circuit::Net::B3, circuit::Net::B2, circuit::Net::B1, circuit::Net::B0,
+    circuit::Net::C0, circuit::Net::C1, circuit::Net::C2, circuit::Net::C3,
+    circuit::Net::S0, circuit::Net::S1, circuit::Net::S2, circuit::Net::S3,
+};
+// clang-format on
+
+// kTimingRows, then each of `extraRows` not already among them, in order.
+std::vector<circuit::Net> timingRows(const std::vector<circuit::Net>& extraRows);
+
+// The geometry, in pixels from the diagram's top-left corner.
+inline constexpr int kTimingMargin = 4;
+inline constexpr int kTimingNameLeft = kTimingMargin;
+inline constexpr int kTimingLeadInLeft = 34;    // names are at most 4 characters: 23 pixels
+inline constexpr int kTimingLeadInWidth = 8;    // the level before the press
+inline constexpr int kTimingColumnWidth = 20;   // one gate delay
+inline constexpr int kTimingHeaderHeight = 12;  // the delay numbers, from row 2
+inline constexpr int kTimingRowHeight = 16;
+// Within a row: the 2-pixel line of level 1 from row 3, of level 0 from row
+// 11, an edge 2 pixels wide from the top of the one to the bottom of the
+// other; the name's 7 rows from row 4.
+inline constexpr int kTimingLineWidth = 2;
+inline constexpr int kTimingHighTop = 3;
+inline constexpr int kTimingLowTop = 11;
+inline constexpr int kTimingNameTop = 4;
+
+// The dotted line at each column's left edge.
+inline constexpr Rgb kTimingGridColour{128, 128, 128};
+inline constexpr Rgb kTimingMarkedColour = kWhite;
+inline constexpr Rgb kTimingTextColour = kBlack;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// The left edge of the column of `delay` (0..); delay -1 is the lead-in.
+constexpr int timingColumnLeft(int delay) { return kTimingLeadInLeft + kTimingLeadInWidth + delay * kTimingColumnWidth; }
+constexpr int timingRowTop(int row) { return kTimingHeaderHeight + row * kTimingRowHeight; }
+
+// The diagram of `rowCount` rows and `columnCount` delay columns (a press
+// that settles after N gate delays has N + 1: delays 0..N).
+constexpr Size timingDiagramSize(int rowCount, int columnCount)
+{
+    return {timingColumnLeft(columnCount) + kTimingMargin, timingRowTop(rowCount) + kTimingMargin};
+}
+Size timingDiagramSize(const circuit::DelayedPress& press, const TimingOptions& options);
+
+// Paints the whole diagram of `press` into the frame's top-left
+// timingDiagramSize(press, options): the window colour, the marked column,
+// the grid, the delay numbers, the names and the waveforms. Pixels outside
+// the frame are not painted; pixels of the frame outside the diagram are
+// untouched. A press without levels (no button) gives the rows without waveforms.
+void paintTimingDiagram(const FrameBuffer& frame, const circuit::DelayedPress& press, const TimingOptions& options);
+
+// The same diagram as a standalone SVG document, one user unit a pixel: the
+// same rectangles, drawn with crisp edges, and the names and numbers as
+// <text> in a monospace font.
+std::string timingDiagramSvg(const circuit::DelayedPress& press, const TimingOptions& options);
+
+}  // namespace schematic
