@@ -3,6 +3,7 @@
 // core's frame for the same state, and the labels with the window class's
 // own rendering.
 #include "window_test_main.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
@@ -66,7 +67,7 @@ private slots:
         const QRect drawing(0, 0, schematic::kDrawingWidth, schematic::kDrawingHeight);
         QImage shot;
         const QImage core = nand_adder::schematicImage(reference.panel());
-        const QImage rendered = reference.renderClientArea();
+        const QImage rendered = nand_adder::renderClientArea(reference);
 
         QRegion controls;
         for (int b = 1; b <= 8; ++b)

@@ -9,6 +9,7 @@
 // (make golden) writes them instead of comparing. Nothing else writes them.
 #include "window_test_main.h"
 #include "test_support.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -191,7 +192,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, a);
         QFETCH(int, b);
-        check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(a, b)), "window/" + name + ".png", name);
+        check(nand_adder::clientAreaAfter(circuit::pressesToReach(a, b)), "window/" + name + ".png", name);
     }
 
     void viewsOfTheDrawing_data()
@@ -221,8 +222,8 @@ private slots:
     // labels and buttons.
     void windowWithViews()
     {
-        const schematic::View view{true, schematic::Palette::ColourBlind, 0};
-        check(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), view),
+        const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
+        check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
               "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
     }
 
@@ -232,14 +233,14 @@ private slots:
         if (g_rebaseline)
             QSKIP("make docs writes the README's pictures");
         QString difference =
-            compareWithReference(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6)),
+            compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6)),
                                  QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        const schematic::View views{true, schematic::Palette::ColourBlind, 0};
-        difference = compareWithReference(nand_adder::TForm1::clientAreaAfter(circuit::pressesToReach(9, 6), views),
+        const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
+        difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
                                           QStringLiteral(DOCS_DIR "/views-marks-colourblind.png"), "docs-views");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The step sequence: a press on A0 at 14 + 1, the carry through every stage.

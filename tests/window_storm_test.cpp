@@ -2,6 +2,7 @@
 // checked against a model of what they should do. Set NAND_ADDER_SEED to
 // replay one seed.
 #include "window_test_main.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include "schematic/painter.h"
@@ -148,7 +149,7 @@ private slots:
     {
         for (int b : {1, 4, 6, 8})
             m_form->button(b)->click();
-        const QImage before = m_form->renderClientArea();
+        const QImage before = nand_adder::renderClientArea(*m_form);
         QScrollArea* area = m_form->scrollArea();
         m_form->resize(1, 1);
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
@@ -156,7 +157,7 @@ private slots:
             QCOMPARE(m_form->label(b)->parentWidget(), m_form->schematicView());
         m_form->resize(nand_adder::kClientSize);
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
-        QCOMPARE(m_form->renderClientArea(), before);
+        QCOMPARE(nand_adder::renderClientArea(*m_form), before);
         QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(m_form->panel()));
     }
 };

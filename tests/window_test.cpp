@@ -1,5 +1,6 @@
 // The real main window, driven offscreen with QtTest.
 #include "window_test_main.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
@@ -251,7 +252,7 @@ private slots:
     void resizingMovesNothingAndScrollBarsComeAndGo()
     {
         QScrollArea* area = m_form->scrollArea();
-        const QImage before = m_form->renderClientArea();
+        const QImage before = nand_adder::renderClientArea(*m_form);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
         m_form->resize(300, 200);
@@ -261,13 +262,13 @@ private slots:
         m_form->resize(751, 474);
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
-        QCOMPARE(m_form->renderClientArea(), before);
+        QCOMPARE(nand_adder::renderClientArea(*m_form), before);
     }
 
     void clientAreaShowsTheCoreFrameUnderTheControls()
     {
         QTest::mouseClick(m_form->button(4), Qt::LeftButton);
-        const QImage client = m_form->renderClientArea();
+        const QImage client = nand_adder::renderClientArea(*m_form);
         QCOMPARE(client.size(), QSize(751, 474));
         const QImage core = nand_adder::schematicImage(m_form->panel());
         // Away from labels and buttons, every pixel is the core's.

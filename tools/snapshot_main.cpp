@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "plain_text.h"
+#include "client_area.h"
 #include "tform1.h"
 #include "translations.h"
 
@@ -94,18 +95,15 @@ Pictures drawWindow(const Request& request)
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
     nand_adder::prepareScaling();
-    schematic::View view;
-    view.marks = request.views.marks;
-    view.palette = request.views.palette;
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
     Pictures pictures;
     if (request.stepImages)
-        pictures.steps = nand_adder::TForm1::clientAreaSteps(request.setup, request.stepped, view);
+        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views);
     if (request.finalImage) {
         std::vector<int> presses = request.setup;
         presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
-        pictures.final = nand_adder::TForm1::clientAreaAfter(presses, view);
+        pictures.final = nand_adder::clientAreaAfter(presses, request.views);
     }
     return pictures;
 }
