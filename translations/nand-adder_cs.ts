@@ -92,6 +92,53 @@
     </message>
 </context>
 <context>
+    <name>delays</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>delay %1 of %2</source>
+        <translation>zpoždění %1 z %2</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays</source>
+        <translation>ustáleno po %1 zpožděních hradel</translation>
+    </message>
+    <message>
+        <source>%1; the sum wires read %2, %3</source>
+        <translation>%1; vodiče součtu ukazují %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 switches</source>
+        <translation>%1 se přepne</translation>
+    </message>
+    <message>
+        <source>%1 switch</source>
+        <translation>%1 se přepnou</translation>
+    </message>
+    <message>
+        <source>delay %1: %2; the sum wires read %3, %4, not settled</source>
+        <translation>zpoždění %1: %2; vodiče součtu ukazují %3, %4, neustáleno</translation>
+    </message>
+    <message>
+        <source>delay %1: %2; the sum wires read %3, %4, settled</source>
+        <translation>zpoždění %1: %2; vodiče součtu ukazují %3, %4, ustáleno</translation>
+    </message>
+    <message>
+        <source>timing diagram, gate delays 0 to %1</source>
+        <translation>časový diagram, zpoždění hradel 0 až %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>nand-adder</name>
     <message>
         <source>unexpected argument %1 (see --help)</source>
