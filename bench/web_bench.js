@@ -15,7 +15,7 @@ const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const { launchChromium } = require('../tests/web/chromium.js');
+const { launchChromium } = require('../tests/web/browsers.js');
 
 const [pagePath, wasmDir, roundsArgument] = process.argv.slice(2);
 const ROUNDS = Number(roundsArgument || 25);

@@ -285,6 +285,15 @@ TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
     EXPECT_EQ(adder_is_view_option(), 1);
     std::strncpy(adder_text_in(0), "lang", ADDER_TEXT_IN_BYTES - 1);
     EXPECT_EQ(adder_is_view_option(), 0);
+
+    // The page lists the views by these names; each is one the reader knows.
+    ASSERT_GT(adder_view_count(), 0);
+    for (int view = 0; view < adder_view_count(); ++view) {
+        std::strncpy(adder_text_in(0), adder_view_name(view), ADDER_TEXT_IN_BYTES - 1);
+        EXPECT_EQ(adder_is_view_option(), 1) << adder_view_name(view);
+    }
+    EXPECT_STREQ(adder_view_name(adder_view_count()), "");
+    EXPECT_STREQ(adder_view_name(-1), "");
 }
 
 

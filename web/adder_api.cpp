@@ -256,6 +256,16 @@ ADDER_EXPORT const char* adder_views_query(void)
 
 ADDER_EXPORT int adder_is_view_option(void) { return int(session::isViewOption(page().text(0))); }
 
+ADDER_EXPORT int adder_view_count(void) { return int(session::kViewOptionNames.size()); }
+
+// The names are views of NUL-terminated literals.
+ADDER_EXPORT const char* adder_view_name(int view)
+{
+    if (view < 0 || view >= adder_view_count())
+        return "";
+    return session::kViewOptionNames[std::size_t(view)].data();
+}
+
 ADDER_EXPORT const char* adder_set_view_option(int has_value)
 {
     Page& thePage = page();

@@ -83,6 +83,10 @@ int adder_clear_views(void);
 const char* adder_views_query(void);
 // 1 when the name in adder_text_in(0) is one of the views, else 0.
 int adder_is_view_option(void);
+// The views' names, as the reader takes them, for 0 <= view < adder_view_count():
+// "slow", "marks", ...; "" for a bad number.
+int adder_view_count(void);
+const char* adder_view_name(int view);
 // The number of areas the last press, step or view change repainted.
 int adder_changed_area_count(void);
 

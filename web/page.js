@@ -1,12 +1,31 @@
 // The page's shell, the counterpart of the desktop window: it builds the
 // buttons and labels from the module's tables, forwards clicks to the
 // module, copies the repainted areas to the canvas and the captions to the
-// controls. The state lives in the module; the page keeps none.
+// controls, and fits all of it into the space it is given. The state lives
+// in the module; the page keeps none.
 /* global createAdderModule, ADDER_WASM_BASE64 */
 'use strict';
 
 (() => {
     const FIRST_FRAME_MARK = 'nand-adder-first-frame';
+    const TEXT_IN_BYTES = 256;  // ADDER_TEXT_IN_BYTES
+
+    // How the views menu shows each view the module names: its words, and
+    // what switching it on passes as the value (none: no value). A view
+    // missing here is still offered, under its own name.
+    const VIEW_WORDS = {
+        slow: { text: 'Slow motion', speeds: [50, 150, 500, 1000] },
+        marks: { text: '0 and 1 marks' },
+        palette: { text: 'Colour-blind palette', value: 'colourblind' },
+        delays: { text: 'Gate delays' },
+    };
+    // Below this many CSS pixels per drawing pixel the drawing's buttons are
+    // too small to hit (13 pixels): the large toggles are shown as well.
+    const SMALLEST_FOR_POINTERS = 0.75;
+
+    const NO_WEBASSEMBLY = 'The adder needs WebAssembly, which is turned off or missing in this browser. ' +
+        'Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on ' +
+        'in this browser\'s settings.';
 
     function decodeBase64(text) {
         if (Uint8Array.fromBase64)
@@ -22,98 +41,173 @@
         return `#${rgb.toString(16).padStart(6, '0')}`;
     }
 
-    // The views, as the window's command line gives them, from the page's
-    // address: ?slow or ?slow=MS, ?marks, ?palette=classic|colourblind. The
-    // module reads names and values as both programs do; what it refuses is
-    // left out with its one line in the console, and other names are the
-    // host's business.
-    function setViewsFromAddress(module) {
-        const TEXT_IN_BYTES = 256;  // ADDER_TEXT_IN_BYTES
-        for (const [name, value] of new URLSearchParams(window.location.search)) {
-            module.stringToUTF8(name, module._adder_text_in(0), TEXT_IN_BYTES);
-            if (!module._adder_is_view_option())
-                continue;
-            module.stringToUTF8(value, module._adder_text_in(1), TEXT_IN_BYTES);
-            const refusal = module.UTF8ToString(module._adder_set_view_option(value === '' ? 0 : 1));
-            if (refusal)
-                console.warn(`nand-adder: ${refusal}`);
+    function element(tag, properties = {}, children = []) {
+        const made = document.createElement(tag);
+        Object.assign(made, properties);
+        made.append(...children);
+        return made;
+    }
+
+    function showFailure(message) {
+        document.getElementById('page').hidden = true;
+        document.body.prepend(element('p', { id: 'failure', textContent: message }));
+    }
+
+    // In a frame of a lesson page the host's scroll position and focus are
+    // the host's: a frame the browser will not let us look out of is one.
+    function isTopLevel() {
+        try {
+            return window.self === window.top;
+        } catch {
+            return false;
         }
     }
 
-    function showFailure(error) {
-        const failure = document.createElement('p');
-        failure.id = 'failure';
-        failure.textContent = `The adder could not start in this browser (${error}).`;
-        document.body.prepend(failure);
+    // Device pixels per drawing pixel. Whole ones where they fit, so each
+    // pixel is a crisp block; larger when zoom or display scaling asks for
+    // more (to the eighth of a device pixel, so that a doubled row or column
+    // comes back regularly and a slightly smaller space keeps the size);
+    // below one only when even that does not fit. `room` is what fills the
+    // space, `ratio` the device pixels per CSS pixel.
+    function deviceScale(room, ratio) {
+        if (room < 1)
+            return room;
+        return Math.max(Math.floor(room), Math.floor(Math.min(ratio, room) * 8) / 8);
+    }
+
+    // The CSS position of the device pixel at or left of `device` that
+    // layout can place a box on exactly: browsers keep positions to a 64th
+    // (Chromium) or a 60th (Firefox) of a CSS pixel, so a quarter suits both.
+    function cssOfDevicePixel(device, ratio) {
+        const first = Math.max(0, Math.floor(device));
+        for (let pixel = first; pixel >= 0 && pixel > first - 64; --pixel) {
+            const quarters = pixel / ratio * 4;
+            if (Math.abs(quarters - Math.round(quarters)) < 1e-6)
+                return Math.round(quarters) / 4;
+        }
+        return first / ratio;
     }
 
     function start(module) {
         const text = (pointer) => module.UTF8ToString(pointer);
         const width = module._adder_frame_width();
         const height = module._adder_frame_height();
+        const pageBox = document.getElementById('page');
         const client = document.getElementById('client');
         const sizer = document.getElementById('sizer');
         const canvas = document.getElementById('drawing');
+        const touch = document.getElementById('touch');
+        const side = document.getElementById('side');
         const news = document.getElementById('news');
+        const viewsButton = document.getElementById('views-button');
+        const viewsPanel = document.getElementById('views');
+        const stepText = document.getElementById('step');
+        const skip = document.getElementById('skip');
+        const notice = document.getElementById('notice');
         const windowColour = cssColour(module._adder_window_colour());
         document.documentElement.style.background = windowColour;
         document.body.style.background = windowColour;
+
+        // ---- the views, by name and value as the module reads them ----
+
+        function putText(slot, value) {
+            module.stringToUTF8(value, module._adder_text_in(slot), TEXT_IN_BYTES);
+        }
+        // Returns "" or the module's one line of refusal.
+        function setView(name, value) {
+            putText(0, name);
+            if (value !== null)
+                putText(1, value);
+            return text(module._adder_set_view_option(value === null ? 0 : 1));
+        }
+        function clearView(name) {
+            putText(0, name);
+            return text(module._adder_clear_view_option());
+        }
+        function viewsOn() {
+            return new URLSearchParams(text(module._adder_views_query()));
+        }
+
+        // From the page's address, as the window's command line gives them:
+        // ?slow or ?slow=MS, ?marks, ?palette=colourblind. What the module
+        // refuses is left off and said on the page; other names are the
+        // host's business.
+        const refusals = [];
+        for (const [name, value] of new URLSearchParams(window.location.search)) {
+            putText(0, name);
+            if (!module._adder_is_view_option())
+                continue;
+            const refusal = setView(name, value === '' ? null : value);
+            if (refusal)
+                refusals.push(refusal);
+        }
+        for (const refusal of refusals)
+            console.warn(`nand-adder: ${refusal}`);
+        notice.textContent = refusals.length ? `Left off: ${refusals.join('; ')}` : '';
+
+        // ---- the drawing ----
 
         canvas.width = width;
         canvas.height = height;
         client.style.width = `${width}px`;
         client.style.height = `${height}px`;
         const context = canvas.getContext('2d', { alpha: false });
-        setViewsFromAddress(module);
         // A view of the module's frame: memory never grows, so it stays valid.
         const frame = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._adder_frame_rgba(), width * height * 4),
             width, height);
         context.putImageData(frame, 0, 0);
 
-        // Labels, then buttons, as the window creates them: a later control
-        // lies above an earlier one.
-        const labels = [];
-        for (let number = 1; number <= module._adder_label_count(); ++number) {
-            const label = document.createElement('div');
-            label.id = `Label${number}`;
-            label.className = 'control label';
-            label.style.left = `${module._adder_label_left(number)}px`;
-            label.style.top = `${module._adder_label_top(number)}px`;
-            label.style.fontSize = `${module._adder_label_font_pixel_height(number)}px`;
-            label.style.fontWeight = module._adder_label_bold(number) ? 'bold' : 'normal';
-            label.style.color = cssColour(module._adder_label_colour(number));
-            label.style.background = windowColour;
-            const meaning = text(module._adder_label_meaning(number));
-            if (meaning) {
-                const spoken = document.createElement('span');
-                spoken.className = 'spoken';
-                spoken.textContent = `${meaning}: `;
-                label.append(spoken);
-            }
-            const caption = document.createElement('span');
-            label.append(caption);
-            labels.push(caption);
-            client.append(label);
-        }
-
+        // Buttons, then labels: in reading order the readouts follow the
+        // buttons, and the buttons lie above the labels as in the window.
         const buttons = [];
+        const toggles = [];
         const buttonSize = module._adder_button_size();
         const buttonFontSize = `${module._adder_button_font_pixel_height()}px`;
+        const operands = new Map();
         for (let number = 1; number <= module._adder_button_count(); ++number) {
-            const button = document.createElement('button');
-            button.type = 'button';
-            button.id = `Button${number}`;
-            button.className = 'control button';
-            button.style.left = `${module._adder_button_left(number)}px`;
-            button.style.top = `${module._adder_button_top(number)}px`;
-            button.style.width = `${buttonSize}px`;
-            button.style.height = `${buttonSize}px`;
-            button.style.fontSize = buttonFontSize;
-            button.style.fontWeight = 'bold';
-            button.setAttribute('aria-label', text(module._adder_button_name(number)));
+            const name = text(module._adder_button_name(number));
+            const button = element('button', { type: 'button', id: `Button${number}`, className: 'control button' });
+            Object.assign(button.style, { left: `${module._adder_button_left(number)}px`,
+                top: `${module._adder_button_top(number)}px`, width: `${buttonSize}px`, height: `${buttonSize}px`,
+                fontSize: buttonFontSize, fontWeight: 'bold' });
+            button.setAttribute('aria-label', name);
             button.addEventListener('click', () => press(number));
             buttons.push(button);
             client.append(button);
+
+            // "A bit 3": a toggle in the row of its operand.
+            const operand = name.split(' ')[0];
+            if (!operands.has(operand)) {
+                const row = element('div', { className: 'operand' }, [element('span', { className: 'operand-name',
+                    textContent: operand })]);
+                operands.set(operand, row);
+                touch.append(row);
+            }
+            const toggle = element('button', { type: 'button', className: 'toggle', tabIndex: -1 });
+            toggle.addEventListener('click', () => press(number));
+            toggles.push(toggle);
+            operands.get(operand).append(toggle);
+        }
+
+        const labels = [];
+        for (let number = 1; number <= module._adder_label_count(); ++number) {
+            const label = element('div', { id: `Label${number}`, className: 'control label' });
+            Object.assign(label.style, { left: `${module._adder_label_left(number)}px`,
+                top: `${module._adder_label_top(number)}px`,
+                fontSize: `${module._adder_label_font_pixel_height(number)}px`,
+                fontWeight: module._adder_label_bold(number) ? 'bold' : 'normal',
+                color: cssColour(module._adder_label_colour(number)), background: windowColour });
+            // A readout is read with its meaning; "A", "B" and "LSB" only
+            // say what the drawing shows anyway.
+            const meaning = text(module._adder_label_meaning(number));
+            if (meaning)
+                label.append(element('span', { className: 'spoken', textContent: `${meaning}: ` }));
+            else
+                label.setAttribute('aria-hidden', 'true');
+            const caption = element('span');
+            label.append(caption);
+            labels.push(caption);
+            client.append(label);
         }
 
         function showCaptions() {
@@ -122,6 +216,8 @@
                 if (button.textContent !== caption) {
                     button.textContent = caption;
                     button.setAttribute('aria-pressed', String(caption === '1'));
+                    toggles[i].textContent = caption;
+                    toggles[i].classList.toggle('on', caption === '1');
                 }
             });
             labels.forEach((caption, i) => {
@@ -130,6 +226,33 @@
                     caption.textContent = value;
             });
         }
+
+        // ---- the gates for a screen reader, stage by stage ----
+
+        const gateItems = [];
+        function buildGates() {
+            const stages = document.getElementById('stages');
+            const stageLists = [];
+            for (let gate = 1; gate <= module._adder_gate_count(); ++gate) {
+                const stage = module._adder_gate_stage(gate);
+                if (!stageLists[stage]) {
+                    stageLists[stage] = element('ul');
+                    stages.append(element('li', {}, [text(module._adder_stage_text(stage)), stageLists[stage]]));
+                }
+                const item = element('li');
+                gateItems.push(item);
+                stageLists[stage].append(item);
+            }
+        }
+        function showGates() {
+            gateItems.forEach((item, i) => {
+                const gateText = text(module._adder_gate_text(i + 1));
+                if (item.textContent !== gateText)
+                    item.textContent = gateText;
+            });
+        }
+
+        // ---- presses and their playback ----
 
         // The areas the module has just repainted, onto the canvas.
         function upload(count) {
@@ -142,28 +265,103 @@
         // The module says what each press and step shows and when the press
         // is to be heard; the page only holds each step for its time.
         let playback = null;
+        let lastPressed = buttons[0];
         function show(count) {
+            clearTimeout(playback);
             upload(count);
+            showGates();
             if (module._adder_announced())
                 news.textContent = text(module._adder_readout_summary());
-            playback = module._adder_is_playing()
-                ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
+            const playing = Boolean(module._adder_is_playing());
+            pageBox.classList.toggle('playing', playing);
+            if (playing)
+                stepText.textContent = `Playing: step ${module._adder_step_number()} of ${module._adder_step_count()}`;
+            playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
         }
         function press(number) {
-            clearTimeout(playback);
+            lastPressed = buttons[number - 1];
             show(module._adder_press(number));
         }
+        skip.addEventListener('click', () => {
+            const hadFocus = document.activeElement === skip;
+            show(module._adder_finish());
+            if (hadFocus)
+                lastPressed.focus();
+        });
 
-        // Focus moves through the eight buttons in tab order and wraps, with
-        // Tab and Shift+Tab as with the arrow keys, as in the window.
-        const steps = { Tab: 1, ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+        // ---- the views menu ----
+
+        const choices = [];
+        function buildViewsMenu() {
+            for (let view = 0; view < module._adder_view_count(); ++view) {
+                const name = text(module._adder_view_name(view));
+                const words = VIEW_WORDS[name] || { text: name };
+                const box = element('input', { type: 'checkbox', name });
+                viewsPanel.append(element('label', { className: 'choice' }, [box, words.text]));
+                const choice = { name, box, speeds: null };
+                if (words.speeds) {
+                    choice.speeds = element('select', { name: `${name}-time` });
+                    choice.speeds.setAttribute('aria-label', 'Step time');
+                    for (const milliseconds of words.speeds)
+                        choice.speeds.append(element('option', { value: String(milliseconds),
+                            textContent: `${milliseconds} ms per step` }));
+                    viewsPanel.append(element('label', { className: 'choice' }, [choice.speeds]));
+                    // Choosing a speed also switches slow motion on, as in the window.
+                    choice.speeds.addEventListener('change', () => changeView(choice, true));
+                }
+                box.addEventListener('change', () => changeView(choice, box.checked));
+                choice.value = () => (choice.speeds ? choice.speeds.value : words.value ?? null);
+                choices.push(choice);
+            }
+        }
+        // The menu as the module holds the views; a step time given by the
+        // address joins the speeds.
+        function showViews() {
+            const on = viewsOn();
+            for (const choice of choices) {
+                choice.box.checked = on.has(choice.name);
+                const value = on.get(choice.name);
+                if (choice.speeds && value) {
+                    if (![...choice.speeds.options].some((option) => option.value === value))
+                        choice.speeds.append(element('option', { value, textContent: `${value} ms per step` }));
+                    choice.speeds.value = value;
+                }
+            }
+        }
+        function changeView(choice, on) {
+            const refusal = on ? setView(choice.name, choice.value()) : clearView(choice.name);
+            notice.textContent = refusal;
+            if (!refusal)
+                show(module._adder_changed_area_count());
+            showViews();
+        }
+        function openViews(open) {
+            viewsPanel.hidden = !open;
+            viewsButton.setAttribute('aria-expanded', String(open));
+        }
+        viewsButton.addEventListener('click', () => openViews(viewsPanel.hidden));
+        document.getElementById('bar').addEventListener('keydown', (event) => {
+            if (event.key === 'Escape' && !viewsPanel.hidden) {
+                openViews(false);
+                viewsButton.focus();
+            }
+        });
+        document.addEventListener('pointerdown', (event) => {
+            if (!viewsPanel.hidden && !viewsPanel.contains(event.target) && event.target !== viewsButton)
+                openViews(false);
+        });
+
+        // ---- keyboard and mouse on the drawing ----
+
+        // The arrow keys move the focus through the eight buttons and wrap,
+        // as in the window; Tab and Shift+Tab go on to what lies before and
+        // after them, so the page never holds the keyboard.
+        const steps = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
         client.addEventListener('keydown', (event) => {
             const at = buttons.indexOf(document.activeElement);
-            let step = steps[event.key];
-            if (at < 0 || step === undefined || event.altKey || event.ctrlKey || event.metaKey)
+            const step = steps[event.key];
+            if (at < 0 || step === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
                 return;
-            if (event.key === 'Tab' && event.shiftKey)
-                step = -1;
             event.preventDefault();
             buttons[(at + step + buttons.length) % buttons.length].focus();
         });
@@ -175,21 +373,85 @@
             else
                 event.preventDefault();
         });
+        // A toggle presses, and leaves the focus where it is.
+        touch.addEventListener('mousedown', (event) => event.preventDefault());
 
-        // Whole device pixels per drawing pixel: the nearest whole number to
-        // the screen's ratio, never less than one.
-        function scale() {
-            const ratio = window.devicePixelRatio || 1;
-            const factor = Math.max(1, Math.round(ratio)) / ratio;
-            client.style.transform = factor === 1 ? '' : `scale(${factor})`;
-            sizer.style.width = `${width * factor}px`;
-            sizer.style.height = `${height * factor}px`;
-            window.matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', scale, { once: true });
+        // ---- fitting the page into its space ----
+
+        const coarsePointer = window.matchMedia('(pointer: coarse)');
+        // The drawing's scale (CSS pixels per drawing pixel) that fills what
+        // the page's width and height leave beside `arrangement`'s bar and
+        // toggles.
+        function roomIn(arrangement, room) {
+            pageBox.classList.remove('below', 'beside');
+            pageBox.classList.add(arrangement);
+            const rest = side.getBoundingClientRect();
+            return arrangement === 'below'
+                ? Math.min(room.width / width, (room.height - rest.height) / height)
+                : Math.min((room.width - rest.width) / width, room.height / height);
         }
-        scale();
+        function layout() {
+            const ratio = window.devicePixelRatio || 1;
+            const room = { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight };
+            // Twice, as the bar may wrap otherwise beside a drawing of another size.
+            for (let pass = 0; pass < 2; ++pass) {
+                touch.hidden = true;
+                let best = { arrangement: 'below', room: roomIn('below', room) };
+                const fingers = coarsePointer.matches || best.room < SMALLEST_FOR_POINTERS;
+                pageBox.classList.toggle('touch', fingers);
+                if (fingers) {
+                    touch.hidden = false;
+                    best = { arrangement: 'below', room: roomIn('below', room) };
+                    const beside = roomIn('beside', room);
+                    if (beside > best.room)
+                        best = { arrangement: 'beside', room: beside };
+                    roomIn(best.arrangement, room);
+                }
+                const scale = deviceScale(best.room * ratio, ratio) / ratio;
+                client.style.transform = scale === 1 ? '' : `scale(${scale})`;
+                canvas.classList.toggle('smooth', scale * ratio < 1);
+                // Never a device pixel narrower than the drawing, whatever layout rounds.
+                sizer.style.width = `${Math.ceil(width * scale * 4) / 4}px`;
+                sizer.style.height = `${Math.ceil(height * scale * 4) / 4}px`;
+                // Centred, on a whole device pixel so that whole-pixel scales
+                // stay crisp; below it the bar and toggles start where it does.
+                const used = width * scale + (best.arrangement === 'below' ? 0 : side.getBoundingClientRect().width);
+                const left = `${cssOfDevicePixel((room.width - used) / 2 * ratio, ratio)}px`;
+                sizer.style.marginLeft = left;
+                side.style.paddingLeft = best.arrangement === 'below' ? left : '';
+            }
+        }
+        let layoutPending = false;
+        function layoutSoon() {
+            if (layoutPending)
+                return;
+            layoutPending = true;
+            requestAnimationFrame(() => {
+                layoutPending = false;
+                layout();
+            });
+        }
+        window.addEventListener('resize', layoutSoon);
+        coarsePointer.addEventListener('change', layoutSoon);
+        // A window moved to another screen changes the ratio alone.
+        function watchRatio() {
+            window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+                layoutSoon();
+                watchRatio();
+            }, { once: true });
+        }
+        watchRatio();
 
+        buildViewsMenu();
+        showViews();
         showCaptions();
-        buttons[0].focus();
+        buildGates();
+        showGates();
+        layout();
+        // Only a page of its own takes the keyboard; in a lesson's frame the
+        // host's focus and scroll position stay as they are.
+        if (isTopLevel())
+            buttons[0].focus({ preventScroll: true });
         // Marked once the first frame with the drawing has been rendered: a
         // message posted from the frame's animation callback arrives after it.
         requestAnimationFrame(() => {
@@ -200,9 +462,11 @@
     }
 
     if (typeof WebAssembly !== 'object') {
-        showFailure('no WebAssembly');
+        showFailure(NO_WEBASSEMBLY);
         return;
     }
+    const failed = (error) => showFailure(`The adder could not start in this browser (${error}). ` +
+        'Open this page in a current browser (Chrome, Edge, Firefox or Safari).');
     // The module is small: compiled at once, the first frame is ready in the
     // same task, with no empty frame shown before it. A browser that will
     // not compile it on the spot gets it compiled in the background.
@@ -212,9 +476,9 @@
             try {
                 receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(wasm), imports));
             } catch (error) {
-                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), showFailure);
+                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), failed);
             }
             return {};
         },
-    }).then(start, showFailure);
+    }).then(start, failed);
 })();

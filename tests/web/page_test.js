@@ -1,188 +1,38 @@
-// The browser edition in real headless Chromium: the drawing against the
-// desktop's golden frames in all 256 states, the keyboard and mouse, what a
-// screen reader gets, crisp scaling, and that nothing is fetched.
+// The browser edition in a real browser, Chromium or Firefox: the drawing
+// against the desktop's golden frames in all 256 states, the views, the
+// keyboard and mouse, what a screen reader gets, crisp scaling, and that
+// nothing is fetched.
 //
-//   node page_test.js PAGE WASM_DIR GOLDEN_DIR FAILURE_DIR
+//   node page_test.js BROWSER PAGE WASM_DIR GOLDEN_DIR FAILURE_DIR
 //
 // NAND_ADDER_GOLDEN_DIR, when set, overrides GOLDEN_DIR.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { pathToFileURL } = require('url');
 
-const { launchChromium } = require('./chromium.js');
-const { readPng, decodePng, writePng } = require('./png.js');
-
-const [pagePath, wasmDir, goldenArgument, failureDir] = process.argv.slice(2);
-const goldenDir = process.env.NAND_ADDER_GOLDEN_DIR || goldenArgument;
-const pageUrl = pathToFileURL(pagePath).href;
-const FIRST_FRAME_MARK = 'nand-adder-first-frame';
-const WIDTH = 740;
-const HEIGHT = 457;
+const {
+    pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, goldenFile, viewFile, golden,
+    expectedCaptions, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
+} = require('./adder_page.js');
 
 let browser;
 
 before(async () => {
-    for (const [what, file] of [['page', pagePath], ['module', path.join(wasmDir, 'adder.js')], ['golden frames', goldenDir]])
-        assert.ok(file && fs.existsSync(file), `${what} missing: ${file}`);
-    browser = await launchChromium();
+    browser = await startBrowser();
 });
 
 after(async () => {
     await browser?.close();
 });
 
-// ---- what the page should show, from the operands alone ----
-
-const bit = (value, k) => (value >> k) & 1;
-
-function goldenFile(a, b) {
-    return path.join(goldenDir, `a${String(a).padStart(2, '0')}-b${String(b).padStart(2, '0')}.png`);
-}
-
-// The reference images of the views, beside those of the drawing.
-function viewFile(name) {
-    return path.join(goldenDir, '..', 'views', `${name}.png`);
-}
-
-const goldenCache = new Map();
-function golden(file) {
-    if (!goldenCache.has(file)) {
-        const image = readPng(file);
-        assert.equal(`${image.width} x ${image.height}`, `${WIDTH} x ${HEIGHT}`, `${file}: size`);
-        goldenCache.set(file, { ...image, digest: crypto.createHash('sha256').update(image.rgba).digest('hex') });
-    }
-    return goldenCache.get(file);
-}
-
-// Button1..4 show A3..A0, Button5..8 B3..B0; Label9..5 the sum's bits 4..0.
-function expectedCaptions(a, b) {
-    const sum = a + b;
-    const buttons = [3, 2, 1, 0].map((k) => String(bit(a, k))).concat([3, 2, 1, 0].map((k) => String(bit(b, k))));
-    const labels = ['A', 'B', 'LSB', 'LSB', ...[0, 1, 2, 3, 4].map((k) => String(bit(sum, k))), 'LSB', String(a), String(b),
-        String(sum)];
-    return { buttons, pressed: buttons.map((c) => String(c === '1')), labels, news: `A: ${a}, B: ${b}, sum: ${sum}` };
-}
-
-// ---- driving the page ----
-
-// A page with every request it makes recorded in `requests`.
-async function openPage({ url = pageUrl, scale = 1, viewport = { width: 800, height: 500 } } = {}) {
-    const page = await browser.newPage();
-    const requests = [];
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
-    client.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    const warnings = [];
-    page.on('console', (message) => ['warn', 'warning'].includes(message.type()) && warnings.push(message.text()));
-    await page.setViewport({ ...viewport, deviceScaleFactor: scale });
-    await page.goto(url);
-    return { page, client, requests, errors, warnings };
-}
-
-async function waitForFirstFrame(frame) {
-    await frame.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, {}, FIRST_FRAME_MARK);
-}
-
-async function openAdder(options) {
-    const opened = await openPage(options);
-    await waitForFirstFrame(opened.page);
-    return opened;
-}
-
-// What the page shows: the canvas's SHA-256, captions, pressed states, the
-// spoken news and the focused control.
-function readShown(frame) {
-    return frame.evaluate(async () => {
-        const canvas = document.getElementById('drawing');
-        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        const digest = await crypto.subtle.digest('SHA-256', pixels);
-        const buttons = [...document.querySelectorAll('button')];
-        const labels = [...document.querySelectorAll('.label')];
-        return {
-            size: `${canvas.width} x ${canvas.height}`,
-            digest: [...new Uint8Array(digest)].map((x) => x.toString(16).padStart(2, '0')).join(''),
-            buttons: buttons.map((button) => button.textContent),
-            pressed: buttons.map((button) => button.getAttribute('aria-pressed')),
-            labels: labels.map((label) => label.lastChild.textContent),
-            news: document.getElementById('news').textContent,
-            focused: document.activeElement.id,
-        };
-    });
-}
-
-async function canvasPixels(frame) {
-    const base64 = await frame.evaluate(() => {
-        const canvas = document.getElementById('drawing');
-        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let binary = '';
-        for (let i = 0; i < pixels.length; i += 0x8000)
-            binary += String.fromCharCode(...pixels.subarray(i, i + 0x8000));
-        return btoa(binary);
-    });
-    return Buffer.from(base64, 'base64');
-}
-
-// Byte for byte against the golden frame of A = a, B = b or against `file`;
-// on a mismatch the actual image and a diff (differing pixels red) are
-// written and the first difference named.
-async function assertDrawingIs(frame, shown, a, b, file = goldenFile(a, b)) {
-    const expected = golden(file);
-    assert.equal(shown.size, `${WIDTH} x ${HEIGHT}`);
-    if (shown.digest === expected.digest)
-        return;
-    const actual = await canvasPixels(frame);
-    const diff = Buffer.alloc(actual.length);
-    let first = null;
-    for (let p = 0; p < WIDTH * HEIGHT; ++p) {
-        const same = actual.compare(expected.rgba, 4 * p, 4 * p + 4, 4 * p, 4 * p + 4) === 0;
-        diff.set(same ? [255, 255, 255, 255] : [255, 0, 0, 255], 4 * p);
-        if (!same && !first)
-            first = { x: p % WIDTH, y: Math.floor(p / WIDTH), actual: [...actual.subarray(4 * p, 4 * p + 4)],
-                expected: [...expected.rgba.subarray(4 * p, 4 * p + 4)] };
-    }
-    fs.mkdirSync(failureDir, { recursive: true });
-    const stem = path.join(failureDir, path.basename(file, '.png'));
-    writePng(`${stem}.actual.png`, { width: WIDTH, height: HEIGHT, rgba: actual });
-    writePng(`${stem}.diff.png`, { width: WIDTH, height: HEIGHT, rgba: diff });
-    assert.fail(`A = ${a}, B = ${b}: the canvas differs from ${file} first at ${JSON.stringify(first)}; ` +
-        `wrote ${stem}.actual.png and .diff.png`);
-}
-
-async function assertShows(frame, a, b, focused, file = goldenFile(a, b)) {
-    const shown = await readShown(frame);
-    await assertDrawingIs(frame, shown, a, b, file);
-    const expected = expectedCaptions(a, b);
-    assert.deepEqual(shown.buttons, expected.buttons, `A = ${a}, B = ${b}: button captions`);
-    assert.deepEqual(shown.pressed, expected.pressed, `A = ${a}, B = ${b}: pressed states`);
-    assert.deepEqual(shown.labels, expected.labels, `A = ${a}, B = ${b}: label captions`);
-    if (focused)
-        assert.equal(shown.focused, focused, `A = ${a}, B = ${b}: focus`);
-    return shown;
-}
-
-async function pressKeys(page, keys) {
-    for (const key of keys) {
-        const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
-        if (modifier)
-            await page.keyboard.down(modifier);
-        await page.keyboard.press(name);
-        if (modifier)
-            await page.keyboard.up(modifier);
-    }
-}
-
 // ---- the tests ----
 
 test('every state reached by clicks shows the golden frame, captions and readouts', async () => {
-    const { page, requests, errors } = await openAdder();
+    const { page, requests, errors } = await openAdder(browser);
     await assertShows(page, 0, 0, 'Button1');
     // A Gray code visits all 256 states one press apart. State bit p is
     // B0..B3 for p = 0..3 and A0..A3 for p = 4..7, pressed by Button(8 - p).
@@ -196,7 +46,7 @@ test('every state reached by clicks shows the golden frame, captions and readout
         assert.equal(shown.news, expectedCaptions(state >> 4, state & 15).news);
     }
     assert.deepEqual(errors, []);
-    assert.deepEqual(requests, [pageUrl]);
+    assert.deepEqual(foreignRequests(requests), []);
     await page.close();
 });
 
@@ -209,7 +59,7 @@ test('the address switches on marks and the colour-blind palette, as the command
         { query: '?palette=classic', presses: [4], a: 1, b: 0, file: goldenFile(1, 0) },
     ];
     for (const c of cases) {
-        const { page, errors, warnings } = await openAdder({ url: pageUrl + c.query });
+        const { page, errors, warnings } = await openAdder(browser, { url: pageUrl + c.query });
         for (const button of c.presses)
             await page.click(`#Button${button}`);
         await assertShows(page, c.a, c.b, null, c.file);
@@ -230,7 +80,7 @@ function clickAndRead(page, buttons) {
 }
 
 test('slow motion plays a press gate by gate and ends on the instant press\'s frame', async () => {
-    const { page, errors } = await openAdder({ url: `${pageUrl}?slow=40` });
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}?slow=40` });
     // The first step shows the input; the readouts follow, the sum last.
     const first = await clickAndRead(page, [4]);
     assert.deepEqual([first.buttons, first.a, first.sum], [['1'], '0', '0']);
@@ -246,16 +96,19 @@ test('slow motion plays a press gate by gate and ends on the instant press\'s fr
 });
 
 test('a press during a playback starts from its end, so no press is lost', async () => {
-    const { page } = await openAdder({ url: `${pageUrl}?slow=2000` });
+    const { page } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
     const read = await clickAndRead(page, [4, 8]);
     // A0 and B0 both set; the first press's sum (1) already shows, the second's not yet.
     assert.deepEqual([read.buttons, read.a, read.sum], [['1', '1'], '1', '1']);
     await page.close();
 });
 
-test('views the command line would refuse are left out with a warning', async () => {
-    const { page, errors, warnings } = await openAdder({ url: `${pageUrl}?slow=5&marks=yes&palette=red` });
+test('views the command line would refuse are left out, said on the page and in the console', async () => {
+    const { page, errors, warnings } = await openAdder(browser, { url: `${pageUrl}?slow=5&marks=yes&palette=red` });
     assert.equal(warnings.length, 3, warnings.join('\n'));
+    assert.equal(await page.$eval('#notice', (notice) => notice.textContent),
+        'Left off: slow: \'5\' is not a number of milliseconds from 10 to 2000; marks takes no value; ' +
+        'palette: \'red\' is neither classic nor colourblind');
     const read = await clickAndRead(page, [4]);
     assert.deepEqual([read.buttons, read.sum], [['1'], '1'], 'an instant press');
     await assertShows(page, 1, 0);
@@ -263,38 +116,42 @@ test('views the command line would refuse are left out with a warning', async ()
     await page.close();
 });
 
-test('keyboard focus starts on Button1 and moves through the eight buttons, wrapping', async () => {
+// Tab goes on past the eight buttons, so that the keyboard can leave the
+// page; the arrow keys move among them and wrap, as in the window.
+test('keyboard focus starts on Button1; the arrow keys wrap through the eight buttons, Tab leaves them', async () => {
     const moves = [
-        { keys: [], focused: 1 },
-        { keys: ['Tab'], focused: 2 },
-        { keys: Array(7).fill('Tab'), focused: 8 },
-        { keys: Array(8).fill('Tab'), focused: 1 },
-        { keys: ['Shift+Tab'], focused: 8 },
-        { keys: ['Shift+Tab', 'Shift+Tab', 'Tab'], focused: 8 },
-        { keys: ['ArrowRight', 'ArrowDown'], focused: 3 },
-        { keys: ['ArrowLeft'], focused: 8 },
-        { keys: ['ArrowUp', 'ArrowUp'], focused: 7 },
-        { keys: [...Array(7).fill('ArrowRight'), 'ArrowDown'], focused: 1 },
-        { keys: ['Tab', 'ArrowLeft', 'Escape'], focused: 1 },
+        { keys: [], focused: 'Button1' },
+        { keys: ['Tab'], focused: 'Button2' },
+        { keys: Array(7).fill('Tab'), focused: 'Button8' },
+        { keys: Array(8).fill('Tab'), focused: 'views-button' },
+        { keys: ['Tab', 'Tab', 'Shift+Tab'], focused: 'Button2' },
+        { keys: ['Shift+Tab'], focused: '' },
+        { keys: ['ArrowRight', 'ArrowDown'], focused: 'Button3' },
+        { keys: ['ArrowLeft'], focused: 'Button8' },
+        { keys: ['ArrowUp', 'ArrowUp'], focused: 'Button7' },
+        { keys: [...Array(7).fill('ArrowRight'), 'ArrowDown'], focused: 'Button1' },
+        { keys: ['Tab', 'ArrowLeft', 'Escape'], focused: 'Button1' },
+        { keys: ['ArrowLeft', 'Tab'], focused: 'views-button' },
     ];
     for (const { keys, focused } of moves) {
-        const { page } = await openAdder();
+        const { page } = await openAdder(browser);
         await pressKeys(page, keys);
         // Moving the focus never presses a button.
-        await assertShows(page, 0, 0, `Button${focused}`);
+        await assertShows(page, 0, 0);
+        assert.equal(await page.evaluate(() => document.activeElement.id), focused, keys.join(' '));
         await page.close();
     }
 });
 
 test('Space and Enter press the focused button; Escape does nothing', async () => {
-    const { page } = await openAdder();
+    const { page } = await openAdder(browser);
     const steps = [
         { keys: ['ArrowRight', 'ArrowRight', 'ArrowRight', 'Space'], a: 1, b: 0, focused: 'Button4' },
         { keys: ['Enter'], a: 0, b: 0, focused: 'Button4' },
         { keys: ['Enter'], a: 1, b: 0, focused: 'Button4' },
         { keys: ['Escape'], a: 1, b: 0, focused: 'Button4' },
         { keys: ['Shift+Tab', 'Shift+Tab', 'Shift+Tab', 'Space'], a: 9, b: 0, focused: 'Button1' },
-        { keys: ['Shift+Tab', 'Enter', 'Escape', 'Escape'], a: 9, b: 1, focused: 'Button8' },
+        { keys: ['ArrowLeft', 'Enter', 'Escape', 'Escape'], a: 9, b: 1, focused: 'Button8' },
     ];
     for (const { keys, a, b, focused } of steps) {
         await pressKeys(page, keys);
@@ -304,8 +161,9 @@ test('Space and Enter press the focused button; Escape does nothing', async () =
 });
 
 test('clicks on the drawing and on the labels change nothing and keep the focus', async () => {
-    const { page } = await openAdder();
+    const { page } = await openAdder(browser);
     await page.click('#Button3');
+    const origin = await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON());
     const places = [
         { x: 236, y: 48 },   // gate S0
         { x: 500, y: 150 },  // empty window
@@ -313,63 +171,157 @@ test('clicks on the drawing and on the labels change nothing and keep the focus'
         { x: 30, y: 200 },   // the A3 and B3 lines
     ];
     for (const { x, y } of places)
-        await page.mouse.click(x, y);
+        await page.mouse.click(origin.x + x, origin.y + y);
     for (const label of ['#Label1', '#Label5', '#Label11', '#Label13', '#Label10'])
         await page.click(label);
-    await page.mouse.click(600, 40, { clickCount: 2 });
+    await page.mouse.click(origin.x + 600, origin.y + 40, { clickCount: 2 });
     await assertShows(page, 2, 0, 'Button3');
     assert.equal(await page.evaluate(() => String(window.getSelection())), '');
     await page.close();
 });
 
-test('a screen reader finds eight toggles with their states, the readouts and a polite live region', async () => {
-    const { page, client } = await openAdder();
-    for (const button of [1, 4, 6, 7])
-        await page.click(`#Button${button}`);  // A = 9, B = 6
-    const { nodes } = await client.send('Accessibility.getFullAXTree');
-    const shown = nodes.filter((node) => !node.ignored);
-    const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+// What Chromium gives a screen reader, in reading order: the heading, the
+// eight toggles, the readouts with their meanings, the gates stage by stage
+// as a list of lists, and a polite live region; the drawing's own "A", "B"
+// and "LSB" are left out.
+test('a screen reader finds the heading, eight toggles, the readouts, the gates by stage and a polite live region',
+    { skip: !isChromium() && 'the accessibility tree is read over the DevTools protocol' }, async () => {
+        const { page } = await openAdder(browser);
+        const client = await page.createCDPSession();
+        // The nodes a screen reader meets, in reading order.
+        const tree = async () => {
+            const { nodes } = await client.send('Accessibility.getFullAXTree');
+            const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+            const read = [];
+            const visit = (node) => {
+                if (!node.ignored)
+                    read.push(node);
+                for (const id of node.childIds || [])
+                    if (byId.has(id))
+                        visit(byId.get(id));
+            };
+            nodes.filter((node) => !node.parentId).forEach(visit);
+            return read;
+        };
+        for (const button of [1, 4, 6, 7])
+            await page.click(`#Button${button}`);  // A = 9, B = 6
+        const shown = await tree();
+        const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+        const role = (node) => node.role?.value;
+        const name = (node) => node.name?.value;
 
-    const toggles = shown.filter((node) => node.role?.value === 'button');
-    assert.deepEqual(toggles.map((node) => [node.name.value, property(node, 'pressed')]), [
-        ['A bit 3', 'true'], ['A bit 2', 'false'], ['A bit 1', 'false'], ['A bit 0', 'true'],
-        ['B bit 3', 'false'], ['B bit 2', 'true'], ['B bit 1', 'true'], ['B bit 0', 'false'],
-    ]);
-    assert.ok(toggles.every((node) => property(node, 'focusable') === true));
+        const headings = shown.filter((node) => role(node) === 'heading');
+        assert.deepEqual(headings.map((node) => [name(node), property(node, 'level')]), [['Sčítačka 4-bitová', 1],
+            ['Gates', 2]]);
 
-    // Each readout is read with its meaning: "sum: 15".
-    const texts = shown.filter((node) => node.role?.value === 'StaticText').map((node) => node.name.value);
-    const read = texts.join(' ');
-    for (const readout of ['sum bit 4: 0', 'sum bit 3: 1', 'sum bit 2: 1', 'sum bit 1: 1', 'sum bit 0: 1', 'A: 9', 'B: 6',
-        'sum: 15'])
-        assert.ok(read.includes(readout), `"${readout}" in ${JSON.stringify(read)}`);
+        const toggles = shown.filter((node) => role(node) === 'button' && / bit /.test(name(node)));
+        assert.deepEqual(toggles.map((node) => [name(node), property(node, 'pressed')]), [
+            ['A bit 3', 'true'], ['A bit 2', 'false'], ['A bit 1', 'false'], ['A bit 0', 'true'],
+            ['B bit 3', 'false'], ['B bit 2', 'true'], ['B bit 1', 'true'], ['B bit 0', 'false'],
+        ]);
+        assert.ok(toggles.every((node) => property(node, 'focusable') === true));
 
-    // The new sum is spoken after a press, politely.
-    const live = shown.filter((node) => property(node, 'live') === 'polite');
-    assert.equal(live.length, 1);
-    assert.equal(live[0].role.value, 'status');
-    const spoken = shown.filter((node) => node.role?.value === 'StaticText' && node.parentId === live[0].nodeId);
-    assert.deepEqual(spoken.map((node) => node.name.value), ['A: 9, B: 6, sum: 15']);
+        // Each readout is read with its meaning ("sum: 15"), after the buttons.
+        const texts = shown.filter((node) => role(node) === 'StaticText').map(name);
+        const read = texts.join(' ');
+        for (const readout of ['sum bit 4: 0', 'sum bit 3: 1', 'sum bit 2: 1', 'sum bit 1: 1', 'sum bit 0: 1', 'A: 9',
+            'B: 6', 'sum: 15'])
+            assert.ok(read.includes(readout), `"${readout}" in ${JSON.stringify(read)}`);
+        for (const decoration of ['A', 'B', 'LSB'])
+            assert.ok(!texts.includes(decoration), `"${decoration}" is read out`);
+        const order = shown.filter((node) => ['StaticText', 'button', 'heading'].includes(role(node)))
+            .map((node) => `${role(node)} ${name(node)}`);
+        const at = (what) => order.findIndex((n) => n.startsWith(what));
+        assert.ok(at('heading Sčítačka') < at('button A bit 3') && at('button B bit 0') < at('StaticText sum bit 0') &&
+            at('StaticText sum: ') < at('heading Gates'), `reading order ${JSON.stringify(order)}`);
+
+        // The gates: four stages, each a list item with its words and a list of its gates.
+        const byId = new Map(shown.map((node) => [node.nodeId, node]));
+        const below = (node, wanted) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+            .flatMap((child) => (role(child) === wanted ? [child] : role(child) === 'list' ? [] : below(child, wanted)));
+        const words = (node) => below(node, 'StaticText').map(name).join('');
+        const listItems = (list) => (list.childIds || []).map((id) => byId.get(id)).filter((c) => c && role(c) === 'listitem');
+        const outer = shown.find((node) => role(node) === 'list' && listItems(node).length === 4);
+        assert.ok(outer, 'a list of the four stages');
+        const stages = listItems(outer);
+        const gateTexts = (nodes) => stages.map((stage) => {
+            const inner = nodes.find((node) => role(node) === 'list' && node.parentId === stage.nodeId);
+            return listItems(inner).map(words);
+        });
+        assert.equal(words(stages[0]), 'Stage 0, half adder of A0 and B0');
+        // A half adder of five gates, then full adders of nine.
+        assert.deepEqual(gateTexts(shown).map((gates) => gates.length), [5, 9, 9, 9]);
+        assert.equal(gateTexts(shown)[0][0], 'N1_0: NAND of A0 = 1, B0 = 0, output 1');
+        assert.ok(gateTexts(shown).flat().every((text) => /^[A-Z][A-Z0-9_]*[, :].*NAND of .*, output [01]$/.test(text)),
+            JSON.stringify(gateTexts(shown)));
+
+        // After a press the gates say their new levels.
+        await page.click('#Button8');  // B0 = 1
+        const after = await tree();
+        assert.ok(after.some((node) => role(node) === 'StaticText' && name(node) === 'N1_0: NAND of A0 = 1, B0 = 1, output 0'));
+
+        // The new sum is spoken after a press, politely.
+        const live = after.filter((node) => property(node, 'live') === 'polite');
+        assert.equal(live.length, 1);
+        assert.equal(role(live[0]), 'status');
+        const spoken = after.filter((node) => role(node) === 'StaticText' && node.parentId === live[0].nodeId);
+        assert.deepEqual(spoken.map(name), ['A: 9, B: 7, sum: 16']);
+        await page.close();
+    });
+
+// In any browser: the title and heading are marked as Czech, and the gates'
+// lists come after the buttons and readouts in the document.
+test('the title and heading are Czech; the gates follow the buttons and readouts in the document', async () => {
+    const { page } = await openAdder(browser);
+    const found = await page.evaluate(() => {
+        const follows = (a, b) => Boolean(a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING);
+        return {
+            title: document.querySelector('title').lang,
+            heading: [document.querySelector('h1').lang, document.querySelector('h1').textContent],
+            page: document.documentElement.lang,
+            order: follows(document.getElementById('Button8'), document.getElementById('Label13')) &&
+                follows(document.getElementById('Label13'), document.getElementById('stages')),
+            gates: [...document.querySelectorAll('#stages > li')].map((stage) => stage.querySelectorAll('li').length),
+        };
+    });
+    assert.deepEqual(found, { title: 'cs', heading: ['cs', 'Sčítačka 4-bitová'], page: 'en', order: true,
+        gates: [5, 9, 9, 9] });
     await page.close();
 });
 
 // Each drawing pixel is a whole block of device pixels of its exact colour,
-// wherever no control lies above the drawing.
-test('on high-density screens each drawing pixel is a crisp block of whole device pixels', async () => {
-    for (const { scale, block } of [{ scale: 1, block: 1 }, { scale: 1.5, block: 2 }, { scale: 2, block: 2 },
-        { scale: 3, block: 3 }]) {
-        const { page } = await openAdder({ scale, viewport: { width: 1100, height: 700 } });
+// wherever no control lies above the drawing: at the device's own ratio, and
+// larger where whole blocks fill more of the window.
+test('each drawing pixel is a crisp block of whole device pixels, as large as the window holds', async () => {
+    const cases = [
+        { scale: 1, viewport: { width: 1100, height: 700 }, block: 1 },
+        { scale: 1.5, viewport: { width: 1100, height: 700 }, block: 2 },
+        { scale: 2, viewport: { width: 1100, height: 700 }, block: 2 },
+        { scale: 3, viewport: { width: 1100, height: 700 }, block: 4 },
+        { scale: 1, viewport: { width: 1920, height: 1080 }, block: 2 },
+    ];
+    for (const { scale, viewport, block } of cases) {
+        const what = `${viewport.width} x ${viewport.height} at ${scale}`;
+        const { page } = await openAdder(browser, { scale, viewport });
         for (const button of [2, 4, 5, 7])
             await page.click(`#Button${button}`);  // A = 5, B = 10
         await page.evaluate(() => document.activeElement.blur());
-        const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
-        const boxes = await page.evaluate((ratio) => [...document.querySelectorAll('.control')].map((control) => {
-            const box = control.getBoundingClientRect();
-            return [box.left, box.top, box.right, box.bottom].map((v) => v * ratio);
+        const shot = await screenshot(page);
+        const { boxes, origin } = await page.evaluate((ratio) => ({
+            boxes: [...document.querySelectorAll('.control')].map((control) => {
+                const box = control.getBoundingClientRect();
+                return [box.left, box.top, box.right, box.bottom].map((v) => v * ratio);
+            }),
+            origin: [document.getElementById('drawing').getBoundingClientRect()].map((box) => [box.left * ratio,
+                box.top * ratio])[0],
         }), scale);
+        // Layout keeps positions to a 64th of a CSS pixel.
+        assert.deepEqual(origin.map((v) => Math.abs(v - Math.round(v)) < 0.05), [true, true],
+            `${what}: the drawing starts at device pixel ${origin}`);
+        const [left, top] = origin.map(Math.round);
         const expected = golden(goldenFile(5, 10));
-        const underControl = (x, y) => boxes.some(([left, top, right, bottom]) =>
-            (x + 1) * block > left - 1 && x * block < right + 1 && (y + 1) * block > top - 1 && y * block < bottom + 1);
+        const underControl = (x, y) => boxes.some(([l, t, r, b]) => left + (x + 1) * block > l - 1 &&
+            left + x * block < r + 1 && top + (y + 1) * block > t - 1 && top + y * block < b + 1);
         let checked = 0;
         for (let y = 0; y < HEIGHT; ++y) {
             for (let x = 0; x < WIDTH; ++x) {
@@ -378,17 +330,17 @@ test('on high-density screens each drawing pixel is a crisp block of whole devic
                 const want = expected.rgba.subarray(4 * (y * WIDTH + x), 4 * (y * WIDTH + x) + 3);
                 for (let dy = 0; dy < block; ++dy) {
                     for (let dx = 0; dx < block; ++dx) {
-                        const at = 4 * ((y * block + dy) * shot.width + x * block + dx);
+                        const at = 4 * ((top + y * block + dy) * shot.width + left + x * block + dx);
                         const got = shot.rgba.subarray(at, at + 3);
                         if (got.compare(want) !== 0)
-                            assert.fail(`scale ${scale}: drawing pixel (${x}, ${y}) shows ${[...got]} at device ` +
-                                `(${x * block + dx}, ${y * block + dy}), not ${[...want]}`);
+                            assert.fail(`${what}: drawing pixel (${x}, ${y}) shows ${[...got]} at device ` +
+                                `(${left + x * block + dx}, ${top + y * block + dy}), not ${[...want]}`);
                     }
                 }
                 ++checked;
             }
         }
-        assert.ok(checked > WIDTH * HEIGHT * 0.9, `scale ${scale}: only ${checked} pixels free of controls`);
+        assert.ok(checked > WIDTH * HEIGHT * 0.9, `${what}: only ${checked} pixels free of controls`);
         await page.close();
     }
 });
@@ -413,7 +365,7 @@ test('from a static web server inside an iframe the page works and fetches nothi
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     try {
         const origin = `http://127.0.0.1:${server.address().port}`;
-        const { page, requests, errors } = await openPage({ url: `${origin}/` });
+        const { page, requests, errors } = await openPage(browser, { url: `${origin}/` });
         const frame = await page.waitForFrame((f) => f.url().endsWith('/nand-adder.html'));
         await waitForFirstFrame(frame);
         assert.equal(await frame.title(), 'Sčítačka 4-bitová');
@@ -422,7 +374,7 @@ test('from a static web server inside an iframe the page works and fetches nothi
         await assertShows(frame, 2, 1, 'Button3');
         await new Promise((resolve) => setTimeout(resolve, 300));
         assert.deepEqual(errors, []);
-        assert.deepEqual(requests, [`${origin}/`, `${origin}/nand-adder.html`]);
+        assert.deepEqual(foreignRequests(requests, [`${origin}/`, `${origin}/nand-adder.html`]), []);
         assert.deepEqual(served, ['/', '/nand-adder.html']);
         await page.close();
     } finally {
@@ -447,7 +399,7 @@ test('a browser that will not compile the module on the spot still shows the add
 });
 
 test('the page keeps no cookies or storage', async () => {
-    const { page } = await openAdder();
+    const { page } = await openAdder(browser);
     await page.click('#Button5');
     const kept = await page.evaluate(() => ({ cookie: document.cookie, local: localStorage.length,
         session: sessionStorage.length }));
