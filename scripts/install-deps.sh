@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-l10n-tools libgl-dev libfreetype-dev libxcb1-dev libwayland-dev
     fonts-wine fonts-dejavu-core)
-# The browser edition: emscripten builds the page; Debian's Chromium runs its
-# tests and benchmark, driven by the npm packages of web/package-lock.json.
+# The browser edition: emscripten builds the page; Debian's Chromium and
+# Firefox ESR run its tests and benchmark, driven by the npm packages of
+# web/package-lock.json.
 web=(emscripten nodejs)
-browser=("${web[@]}" chromium)
+browser=("${web[@]}" chromium firefox-esr)
 npm_packages=no
 case "${1:-test}" in
     # qt6-wayland: the window on a Wayland desktop itself, not through XWayland;
