@@ -116,10 +116,14 @@ void TForm1::showChanges(const session::Shown& shown)
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
-    // What a screen reader says after the press; nothing to do while none listens.
+    // What a screen reader says after the press; nothing to do while none
+    // listens. A click that brought the focus has had its bit said with the
+    // focus: the sum alone follows.
     if (shown.announcement && QAccessible::isActive()) {
         const int button = shown.announcement->button;
-        m_schematic->announcePress(shown.announcement->levelsBefore, button, m_buttons[button - 1]->accessibleName());
+        TButton* pressed = m_buttons[button - 1];
+        m_schematic->announcePress(shown.announcement->levelsBefore, button,
+                                   pressed->takePressCameWithFocus() ? QString() : pressed->accessibleName());
     }
     showNextStepLater();
 }
@@ -169,6 +173,7 @@ void TForm1::setStepClock(StepClock* clock)
 void TForm1::buildViewMenu()
 {
     m_viewMenu = new QMenu(this);
+    m_viewMenu->setAccessibleName(tr("Views"));
     m_slowAction = m_viewMenu->addAction(tr("&Slow motion"));
     m_slowAction->setCheckable(true);
     connect(m_slowAction, &QAction::toggled, this, [this](bool on) {
@@ -206,7 +211,13 @@ void TForm1::buildViewMenu()
     auto* open = new QAction(this);
     open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     open->setShortcutContext(Qt::WindowShortcut);
-    connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
+    // The menu takes the keyboard as it opens: a screen reader follows it
+    // there and says its name.
+    connect(open, &QAction::triggered, this, [this] {
+        openViewMenuAtFocus();
+        QAccessibleEvent focus(m_viewMenu, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
     addAction(open);
 }
 
@@ -271,60 +282,6 @@ bool TForm1::focusNextPrevChild(bool next)
     const int target = (focused + (next ? 1 : circuit::kButtonCount - 1)) % circuit::kButtonCount;
     m_buttons[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
-}
-
-QImage TForm1::renderClientArea()
-{
-    // The canvas with its labels and buttons, on the window colour, whole
-    // even where the window is smaller than the screen would need.
-    QImage image(kClientSize * m_zoom, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
-    m_schematic->render(&image);
-    return image;
-}
-
-namespace {
-// A window as its pictures show it: with `view`, shown and active (so the
-// focused button shows its focus frame on every platform), after `presses`.
-void prepareForPictures(TForm1& form, const std::vector<int>& presses, const schematic::View& view)
-{
-    form.setMarks(view.marks);
-    form.setPalette(view.palette);
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    for (int button : presses)
-        form.button(button)->click();
-}
-}  // namespace
-
-QImage TForm1::clientAreaAfter(const std::vector<int>& presses, const schematic::View& view)
-{
-    TForm1 form;
-    prepareForPictures(form, presses, view);
-    // Let the window lay itself out and repaint, as it would on screen.
-    QApplication::processEvents();
-    return form.renderClientArea();
-}
-
-std::vector<QImage> TForm1::clientAreaSteps(const std::vector<int>& presses, const std::vector<int>& steppedPresses,
-                                            const schematic::View& view)
-{
-    TForm1 form;
-    prepareForPictures(form, presses, view);
-    ManualStepClock clock;
-    form.setStepClock(&clock);
-    form.setSlowMotion(kDefaultStepMilliseconds);
-    std::vector<QImage> frames;
-    for (int button : steppedPresses) {
-        form.button(button)->click();
-        do {
-            QApplication::processEvents();
-            frames.push_back(form.renderClientArea());
-        } while (clock.advance());
-    }
-    form.setStepClock(nullptr);
-    return frames;
 }
 
 }  // namespace nand_adder

@@ -4,13 +4,17 @@
 // buttons as two-state controls, and the events a press sends.
 #include "window_test_main.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include "circuit/netlist.h"
 #include "schematic/scene.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -143,6 +147,9 @@ private slots:
         m_form = std::make_unique<TForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        // Active, so that a click gives a button the focus as on a desktop.
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(m_form->isActiveWindow());
     }
     void cleanup() { m_form.reset(); }
 
@@ -272,32 +279,214 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
     }
 
+    // A button's name is its text too, on its face: a review of the screen
+    // reads a check box's state after its text when the text lies at the
+    // box's left, and before its name without a text ("not checked A bit 3
+    // checked A bit 2" pairs each state with the wrong bit). The face ends
+    // before the next button's begins, so each state falls between its own
+    // name and the next.
+    void buttonNamesLieOnTheirFacesInRowOrder_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("classic size") << 1;
+        QTest::newRow("zoom 3") << 3;
+    }
+    void buttonNamesLieOnTheirFacesInRowOrder()
+    {
+        QFETCH(int, zoom);
+        m_form->setZoom(zoom);
+        QRect previousText;
+        for (int button = 1; button <= 8; ++button) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_form->button(button));
+            QAccessibleTextInterface* text = face->textInterface();
+            QVERIFY(text);
+            const QString name = face->text(QAccessible::Name);
+            QCOMPARE(text->characterCount(), name.size());
+            QCOMPARE(text->text(0, text->characterCount()), name);
+            QRect box;
+            for (int i = 0; i < text->characterCount(); ++i)
+                box |= text->characterRect(i);
+            QVERIFY2(face->rect().contains(box), qPrintable(name));
+            QVERIFY2(box.left() > face->rect().left() && box.right() < face->rect().right(), qPrintable(name));
+            // As high as the button, where the review puts its state: the
+            // gates beside the row would otherwise split text and state
+            // into two lines.
+            QCOMPARE(box.top(), face->rect().top());
+            QCOMPARE(box.height(), face->rect().height());
+            // Buttons 1..4 and 5..8 are rows, each from its most significant bit.
+            if (button != 1 && button != 5)
+                QVERIFY2(previousText.right() + 1 < box.left(), qPrintable(name));
+            previousText = box;
+        }
+    }
+
+    // The captions with no name of their own ("A", "B", "LSB") are hidden:
+    // a review of the screen would read them among the buttons whose names
+    // already say them. The readouts stay.
+    void captionsWithoutANameAreHidden()
+    {
+        const std::set<int> hidden{1, 2, 3, 4, 10};
+        for (int label = 1; label <= 13; ++label) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_form->label(label));
+            const QString name = face->text(QAccessible::Name);
+            QCOMPARE(face->role(), QAccessible::StaticText);
+            QVERIFY2(face->state().invisible == hidden.contains(label), qPrintable(name));
+            QVERIFY2(hidden.contains(label) || name.endsWith(m_form->label(label)->caption()), qPrintable(name));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_form->label(1))->text(QAccessible::Name), QStringLiteral("A"));
+    }
+
+    // The menu of views has a name, is a child of its window (a screen
+    // reader ignores a menu its parent does not list), and says of each
+    // entry that can be checked whether it is: a check box, or a radio
+    // button among the speeds of which one is chosen. Shift+F10 opens it
+    // holding the keyboard itself, Down goes to its first entry, Escape
+    // closes it.
+    void viewMenuIsNamedAndItsEntriesTellTheirState()
+    {
+        QMenu* menu = m_form->viewMenu();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(face->role(), QAccessible::PopupMenu);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Views"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
+        QCOMPARE(face->parent(), window);
+        QVERIFY(window->indexOfChild(face) >= 0);
+        QCOMPARE(window->child(window->indexOfChild(face)), face);
+
+        struct Entry {
+            const char* name;
+            QAccessible::Role role;
+        };
+        const std::vector<Entry> entries{
+            {"Slow motion", QAccessible::CheckBox},     {"50 ms per step", QAccessible::RadioButton},
+            {"150 ms per step", QAccessible::RadioButton}, {"500 ms per step", QAccessible::RadioButton},
+            {"1000 ms per step", QAccessible::RadioButton}, {"150 ms per step", QAccessible::RadioButton},
+            {"", QAccessible::Separator},               {"0 and 1 marks", QAccessible::CheckBox},
+            {"Colour-blind palette", QAccessible::CheckBox},
+        };
+        QCOMPARE(face->childCount(), int(entries.size()));
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* entry = face->child(i);
+            QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(entries[i].name));
+            QCOMPARE(entry->role(), entries[i].role);
+            QCOMPARE(entry->parent(), face);
+            QCOMPARE(face->indexOfChild(entry), i);
+            QCOMPARE(entry->state().checkable, entries[i].role != QAccessible::Separator);
+        }
+        auto checked = [face](int entry) { return face->child(entry)->state().checked; };
+        QVERIFY(!checked(0));
+        QVERIFY(checked(2));  // the default speed, though slow motion is off
+        QVERIFY(!checked(7));
+        m_form->setSlowMotion(500);
+        QVERIFY(checked(0));
+        QVERIFY(checked(3));
+        QVERIFY(!checked(2));
+        // The toggle action checks the entry and shows its view.
+        face->child(7)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(checked(7));
+        QVERIFY(m_form->view().marks);
+
+        QVERIFY(!face->state().focused);
+        const bool bridgeOn = screenReaderBridgeOn();
+        EventRecorder recorder;
+        QTest::keyClick(m_form->button(1), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(face->state().focused);
+        QVERIFY(!face->child(0)->state().focused);
+        const std::vector<EventRecorder::Event> opening = recorder.events();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(face->child(0)->state().focused);
+        QVERIFY(!face->child(1)->state().focused);
+        QVERIFY(!face->state().focused);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+
+        // The menu tells the screen reader it has the keyboard as it opens.
+        if (!bridgeOn)
+            QSKIP("Qt's screen reader bridge does not turn on here: the focus event is not checked");
+        QVERIFY(std::any_of(opening.begin(), opening.end(), [](const EventRecorder::Event& event) {
+            return event.type == QAccessible::Focus && event.name == QLatin1String("Views");
+        }));
+    }
+
+    // Qt's own texts (the role names its bridge gives each control, the
+    // names of actions) are in the program's language: Czech with Czech,
+    // and English wherever the program's texts are English, not the
+    // language of the locale that Qt may have translations for.
+    void qtSpeaksTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<QString>("toggle");
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "Zaškrtávací pole" << "Přepnout";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "check box" << "Toggle";
+        QTest::newRow("German: the program's English") << QLocale(QLocale::German) << "check box" << "Toggle";
+    }
+    void qtSpeaksTheProgramsLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, checkBox);
+        QFETCH(QString, toggle);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm"))) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("Qt's translations are missing (qt6-translations-l10n)");
+            QSKIP("Qt's translations are missing (qt6-translations-l10n)");
+        }
+        nand_adder::chooseLanguage(locale);
+        const QString saidCheckBox = QCoreApplication::translate("QSpiAccessibleBridge", "check box");
+        const QString saidToggle = QAccessible::queryAccessibleInterface(m_form->button(1))
+                                       ->actionInterface()
+                                       ->localizedActionName(QAccessibleActionInterface::toggleAction());
+        nand_adder::chooseLanguage(QLocale(QLocale::English));
+        QCOMPARE(saidCheckBox, checkBox);
+        QCOMPARE(saidToggle, toggle);
+    }
+
     void pressSendsWhatChangedAndAnnouncesBitAndSum_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("announcement");
-        QTest::newRow("A3 on") << "" << 1 << "A bit 3 is 1. A 8 plus B 0 equals 8.";
-        QTest::newRow("B0 on beside A3") << "1" << 8 << "B bit 0 is 1. A 8 plus B 1 equals 9.";
-        QTest::newRow("B0 off again") << "18" << 8 << "B bit 0 is 0. A 8 plus B 0 equals 8.";
-        QTest::newRow("carry ripples to 16") << "1234" << 8 << "B bit 0 is 1. A 15 plus B 1 equals 16.";
+        QTest::newRow("A3 on: a click where the focus is") << "" << 1 << "click" << "A bit 3 is 1. A 8 plus B 0 equals 8.";
+        QTest::newRow("B0 on beside A3: the click brings the focus, which says the bit")
+            << "1" << 8 << "click" << "A 8 plus B 1 equals 9.";
+        QTest::newRow("B0 off again, where the focus is") << "18" << 8 << "click" << "B bit 0 is 0. A 8 plus B 0 equals 8.";
+        QTest::newRow("carry ripples to 16") << "1234" << 8 << "click" << "A 15 plus B 1 equals 16.";
+        QTest::newRow("Space on A0") << "12" << 4 << "Space" << "A bit 0 is 1. A 13 plus B 0 equals 13.";
+        QTest::newRow("the toggle action after a click brought the focus")
+            << "8" << 8 << "toggle" << "B bit 0 is 0. A 0 plus B 0 equals 0.";
     }
     // The pressed button's new state, then the announcement, then a name
     // change for every gate whose levels changed and only those, and a value
-    // change for every gate whose output changed.
+    // change for every gate whose output changed. The announcement names the
+    // bit once: not when the click brought the focus, as a screen reader
+    // then says the button's name and state with the focus.
     void pressSendsWhatChangedAndAnnouncesBitAndSum()
     {
         QFETCH(QString, before);
         QFETCH(int, button);
+        QFETCH(QString, how);
         QFETCH(QString, announcement);
         if (!screenReaderBridgeOn())
             QSKIP("Qt's screen reader bridge does not turn on here: no session bus with at-spi2-core, or "
                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON unset (ctest sets up both)");
         press(before);
         const circuit::Panel old = m_form->panel();
+        if (how == QLatin1String("Space")) {
+            m_form->button(button)->setFocus(Qt::TabFocusReason);
+            QVERIFY(m_form->button(button)->hasFocus());
+        }
 
         EventRecorder recorder;
-        press(QString::number(button));
+        if (how == QLatin1String("click"))
+            press(QString::number(button));
+        else if (how == QLatin1String("Space"))
+            QTest::keyClick(m_form->button(button), Qt::Key_Space);
+        else
+            QAccessible::queryAccessibleInterface(m_form->button(button))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
         const circuit::Panel& now = m_form->panel();
         const std::vector<EventRecorder::Event>& events = recorder.events();
 

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The desktop's screen reader, Orca, hears every press and can review the
 # gates: the program and Orca run on a private X display and session bus with
-# a private home; Space, Enter and a mouse click press buttons, then Orca's
-# flat review walks the window. Orca's own debug log of what it spoke must
-# hold each new bit and sum, and a gate with its updated levels, in the
-# language asked for.
+# a private home; Space, Enter and a mouse click press buttons, Shift+F10
+# opens the menu of views, then Orca's flat review walks the window. Orca's
+# own debug log of what it spoke must hold each new bit and sum (a click's
+# bit once, with the focus), the menu's name and an entry's state, the row
+# of A's buttons each name before its state, and a gate with its updated
+# levels, in the language asked for. In Czech, Orca and the program both run
+# under a Czech locale, and no English word for a role or a state may be
+# spoken: Orca says the role names itself, in its own locale's language, and
+# Qt says the names of its actions.
 # Usage: orca_test.sh PROGRAM [en|cs]    (exit 77: skipped)
 set -euo pipefail
 
@@ -29,6 +34,23 @@ if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
     export ORCA_TEST_WORK="$work" QT_QPA_PLATFORM=xcb LANGUAGE=$language
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+    if [[ $language == cs ]]; then
+        # A Czech desktop's locale, made here from Debian's locale sources
+        # (the locales package): the C library's translations, which give
+        # Orca its role names, are English under the plain C locale whatever
+        # LANGUAGE says.
+        mkdir -p "$work/locale"
+        if ! localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8" >"$work/localedef.out" 2>&1; then
+            if [[ "${CI:-}" == true ]]; then
+                echo "FAIL: cannot make the Czech locale (is the locales package installed?):"
+                cat "$work/localedef.out"
+                exit 1
+            fi
+            echo "skipped: cannot make the Czech locale (the locales package is missing)"
+            exit 77
+        fi
+        export LOCPATH="$work/locale" LC_ALL=cs_CZ.UTF-8
+    fi
     status=0
     xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program" "$language" || status=$?
     exit "$status"
@@ -37,18 +59,22 @@ fi
 # What Orca and the program say, in each language.
 case $language in
     en)
-        orca_on="Screen reader on" checked="checked"
-        a3="A bit 3" a3_is_1="A bit 3 is 1. A 8 plus B 0 equals 8."
+        orca_on="Screen reader on" checked="checked" not_checked="not checked"
+        a3="A bit 3" a3_is_1="A bit 3 is 1. A 8 plus B 0 equals 8." a3_is_0="A bit 3 is 0. A 4 plus B 0 equals 4."
         b0="B bit 0" b0_is_1="B bit 0 is 1. A 8 plus B 1 equals 9." b0_is_0="B bit 0 is 0. A 8 plus B 0 equals 8."
-        a2_is_1="A bit 2 is 1. A 12 plus B 0 equals 12."
+        a2="A bit 2" a2_is="A bit 2 is" sum_12="A 12 plus B 0 equals 12."
+        views="Views" slow_motion="Slow motion"
+        a_row="A bit 3 not checked A bit 2 checked A bit 1 not checked A bit 0 not checked"
         gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
         carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
         ;;
     cs)
-        orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto"
-        a3="A, bit 3" a3_is_1="A, bit 3 je 1. A 8 plus B 0 se rovná 8."
+        orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
+        a3="A, bit 3" a3_is_1="A, bit 3 je 1. A 8 plus B 0 se rovná 8." a3_is_0="A, bit 3 je 0. A 4 plus B 0 se rovná 4."
         b0="B, bit 0" b0_is_1="B, bit 0 je 1. A 8 plus B 1 se rovná 9." b0_is_0="B, bit 0 je 0. A 8 plus B 0 se rovná 8."
-        a2_is_1="A, bit 2 je 1. A 12 plus B 0 se rovná 12."
+        a2="A, bit 2" a2_is="A, bit 2 je" sum_12="A 12 plus B 0 se rovná 12."
+        views="Zobrazení" slow_motion="Zpomalený chod"
+        a_row="A, bit 3 nezaškrtnuto A, bit 2 zaškrtnuto A, bit 1 nezaškrtnuto A, bit 0 nezaškrtnuto"
         gate="N2_2: NAND z A2 = 1, N1_2 = 1, výstup 0"
         carry="C2, přenos ze stupně 2: NAND z M1_2 = 1, N1_2 = 1, výstup 0"
         ;;
@@ -132,16 +158,49 @@ remember
 xdotool key Return
 await "$b0_is_0" "Button8's new bit and the sum after Enter"
 
-# A click on Button2 (A2), at 40, 32 in the client area.
+# A click on Button2 (A2), at 40, 32 in the client area: the focus comes
+# with it, and Orca says the button's name and new state; the announcement
+# adds the sum alone.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 remember
 xdotool mousemove "$((X + 48))" "$((Y + 40))" click 1
-await "$a2_is_1" "Button2's new bit and the sum after a click"
+await "$a2 " "Button2 with the focus after a click"
+await "$sum_12" "the sum after a click on Button2"
+if said "$a2_is"; then
+    echo "FAIL: Orca said Button2's bit again after the click (\"$a2_is ...\"). What it said:"
+    spoken | sed 's/^/    /'
+    exit 1
+fi
 
-# Flat review: from the focused line down until the gates of stage 2 speak
-# with the levels that the last press gave them.
+# The menu of views opens with its name; Down reaches its first entry, an
+# unchecked one that says so; Escape closes the menu and gives the focus back.
+remember
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+remember
+xdotool key Down
+await "$slow_motion" "the menu's first entry"
+await "$not_checked" "the state of the menu's unchecked first entry"
+remember
+xdotool key Escape
+await "$a2" "Button2 with the focus again after Escape closes the menu"
+
+# Left moves to Button1; Space turns A3 off: A = 4.
+remember
+xdotool key Left space
+await "$a3_is_0" "Button1's new bit and the sum after Space"
+
+# Flat review: the focused line first, the row of A's buttons, each name
+# before its own state; then down until the gates of stage 2 speak with the
+# levels that the last press gave them.
 remember
 xdotool key KP_Up
+await "$a_row" "the row of A's buttons in flat review"
+if ! tail -n "+$((mark + 1))" "$log" | grep -aqF -- "SPEECH OUTPUT: '$a_row'"; then
+    echo "FAIL: the row of A's buttons was not read as \"$a_row\" alone. What Orca said:"
+    spoken | sed 's/^/    /'
+    exit 1
+fi
 for _ in $(seq 40); do
     if said "$gate" && said "$carry"; then
         break
@@ -151,6 +210,17 @@ for _ in $(seq 40); do
 done
 await "$gate" "gate N2_2 in flat review"
 await "$carry" "carry C2 in flat review"
+
+# In Czech nothing is spoken in English: the role and state words that Orca
+# adds to what the program says, and the names Qt gives to actions.
+if [[ $language == cs ]]; then
+    english='check box|checked|selected|radio button|push button|panel|label|status bar|statusbar|filler|menu|popup|notification|toggle|press'
+    if spoken | grep -aiwE -- "$english" >"$work/english"; then
+        echo "FAIL: English words in what Orca said in Czech:"
+        sed 's/^/    /' "$work/english"
+        exit 1
+    fi
+fi
 
 echo "Orca said:"
 spoken | sed 's/^/    /'

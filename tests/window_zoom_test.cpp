@@ -1,8 +1,11 @@
-// The projector zoom and the window's place on small screens.
+// The projector zoom, high-density screens, and the window's place on small
+// screens.
 #include "window_test_main.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include "circuit/toggle.h"
+#include "schematic/pictures.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,7 +30,7 @@ private slots:
     {
         QFETCH(int, zoom);
         const std::vector<int> presses = circuit::pressesToReach(15, 1);
-        const QImage classic = TForm1::clientAreaAfter(presses);
+        const QImage classic = nand_adder::clientAreaAfter(presses);
 
         TForm1 form;
         form.show();
@@ -39,7 +42,7 @@ private slots:
         QCOMPARE(form.button(1)->geometry(), QRect(24 * zoom, 32 * zoom, 17 * zoom, 17 * zoom));
 
         const QImage expected = classic.scaled(classic.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QImage actual = form.renderClientArea();
+        const QImage actual = nand_adder::renderClientArea(form);
         QCOMPARE(actual.size(), expected.size());
         if (actual != expected) {
             actual.save(QStringLiteral("zoom-actual.png"));
@@ -49,7 +52,66 @@ private slots:
 
         // Back to the classic size, everything is as before.
         form.setZoom(1);
-        QCOMPARE(form.renderClientArea(), classic);
+        QCOMPARE(nand_adder::renderClientArea(form), classic);
+    }
+
+    // On a high-density screen, with a whole number of device pixels to a
+    // pixel, the window is the classic window enlarged pixel for pixel,
+    // buttons included (their bevels' lines and focus dots too): painted
+    // into an image of that pixel ratio, as into a screen's backing store or
+    // a grab.
+    void highDensityWindowIsTheClassicWindowScaledUp_data()
+    {
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::newRow("ratio 2, start: Button1's focus frame") << 2 << 1 << 0 << 0;
+        QTest::newRow("ratio 2, 15 + 1: every caption width") << 2 << 1 << 15 << 1;
+        QTest::newRow("ratio 3, 9 + 6") << 3 << 1 << 9 << 6;
+        QTest::newRow("ratio 2 at zoom 2") << 2 << 2 << 15 << 1;
+    }
+    void highDensityWindowIsTheClassicWindowScaledUp()
+    {
+        QFETCH(int, ratio);
+        QFETCH(int, zoom);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        const std::vector<int> presses = circuit::pressesToReach(a, b);
+        const QImage classic = nand_adder::clientAreaAfter(presses);
+
+        TForm1 form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.setZoom(zoom);
+        for (int button : presses)
+            form.button(button)->click();
+        QApplication::processEvents();
+
+        QImage actual(nand_adder::kClientSize * zoom * ratio, QImage::Format_RGB32);
+        actual.setDevicePixelRatio(ratio);
+        actual.fill(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+        form.schematicView()->render(&actual);
+        actual.setDevicePixelRatio(1);
+
+        const QImage expected =
+            classic.scaled(classic.size() * zoom * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(actual.size(), expected.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        if (differing > 0) {
+            actual.save(QStringLiteral("high-density-actual.png"));
+            expected.save(QStringLiteral("high-density-expected.png"));
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the classic window enlarged, the "
+                                                           "first at %2, %3 (device pixels; images written)")
+                                                .arg(differing)
+                                                .arg(first.x())
+                                                .arg(first.y())));
     }
 
     void keysZoomInOutAndBack()

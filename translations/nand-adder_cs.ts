@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>Controls</name>
+    <message>
+        <source>%1 bit %2</source>
+        <translation>%1, bit %2</translation>
+    </message>
+</context>
+<context>
     <name>Readouts</name>
     <message>
         <source>sum bit 0</source>
@@ -90,6 +97,10 @@
         <source>Schematic of the 4-bit adder</source>
         <translation>Schéma 4bitové sčítačky</translation>
     </message>
+    <message>
+        <source>A %1 plus B %2 equals %3.</source>
+        <translation>A %1 plus B %2 se rovná %3.</translation>
+    </message>
 </context>
 <context>
     <name>delays</name>
@@ -141,72 +152,8 @@
 <context>
     <name>nand-adder</name>
     <message>
-        <source>unexpected argument %1 (see --help)</source>
-        <translation>nečekaný argument %1 (viz --help)</translation>
-    </message>
-    <message>
-        <source>%1 takes no value</source>
-        <translation>%1 nepřijímá žádnou hodnotu</translation>
-    </message>
-    <message>
-        <source>--slow: %1 is not a number of milliseconds from %2 to %3</source>
-        <translation>--slow: %1 není počet milisekund od %2 do %3</translation>
-    </message>
-    <message>
-        <source>--palette needs a value: classic or colourblind</source>
-        <translation>--palette potřebuje hodnotu: classic nebo colourblind</translation>
-    </message>
-    <message>
-        <source>--palette: %1 is neither classic nor colourblind</source>
-        <translation>--palette: %1 není ani classic, ani colourblind</translation>
-    </message>
-    <message>
-        <source>--zoom needs a value from 1 to %1</source>
-        <translation>--zoom potřebuje hodnotu od 1 do %1</translation>
-    </message>
-    <message>
         <source>--zoom: %1 is not a whole number from 1 to %2</source>
         <translation>--zoom: %1 není celé číslo od 1 do %2</translation>
-    </message>
-    <message>
-        <source>unknown option %1 (see --help)</source>
-        <translation>neznámá volba %1 (viz --help)</translation>
-    </message>
-    <message>
-        <source>Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
-
-Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
-of A (top row) and B (bottom row); every wire shows its level.
-
-  --slow[=MS]      slow motion: each press plays its gates one by one, MS
-                   milliseconds each (10 to 2000, default 150)
-  --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1)
-  --zoom N         enlarge the window by a whole factor 1 to 4
-  --help           show this text
-  --version        show the version
-
-In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
-views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
-</source>
-        <translation>Použití: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind]
-                    [--zoom N]
-
-Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
-bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
-
-  --slow[=MS]      zpomalený chod: každý stisk projde hradla jedno po druhém,
-                   každé po MS milisekund (10 až 2000, výchozí 150)
-  --marks          ke každému výstupu hradla napíše 0 nebo 1
-  --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
-                   oranžová 1)
-  --zoom N         zvětší okno celočíselně 1× až 4×
-  --help           zobrazí tento text
-  --version        zobrazí verzi
-
-V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
-zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
-</translation>
     </message>
     <message>
         <source>no display to open the window on (DISPLAY is not set); try: xvfb-run -a nand-adder</source>
@@ -264,6 +211,51 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <source>Qt could not start the window system %1</source>
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
+    <message>
+        <source>Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
+
+Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
+of A (top row) and B (bottom row); every wire shows its level.
+
+  --slow[=MS]      slow motion: each press plays its gates one by one, MS
+                   milliseconds each (10 to 2000, default 150)
+  --marks          write 0 or 1 beside every gate output
+  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
+                   colorblind too)
+  --zoom N         enlarge the window by a whole factor 1 to 4
+  --help           show this text
+  --version        show the version
+
+An option with a value takes it as --name VALUE or --name=VALUE (--slow MS
+too); each option may be given once. Options with one dash (-platform,
+-display ...) go to Qt.
+
+In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
+views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
+</source>
+        <translation>Použití: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind]
+                    [--zoom N]
+
+Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
+bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
+
+  --slow[=MS]      zpomalený chod: každý stisk projde hradla jedno po druhém,
+                   každé po MS milisekund (10 až 2000, výchozí 150)
+  --marks          ke každému výstupu hradla napíše 0 nebo 1
+  --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
+                   oranžová 1; též colorblind)
+  --zoom N         zvětší okno celočíselně 1× až 4×
+  --help           zobrazí tento text
+  --version        zobrazí verzi
+
+Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA (také
+--slow MS); každou volbu lze zadat jen jednou. Volby s jednou pomlčkou
+(-platform, -display ...) dostane Qt.
+
+V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
+zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
+</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder-snapshot</name>
@@ -288,18 +280,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>obrázek nelze zakódovat</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 je zadáno dvakrát</translation>
-    </message>
-    <message>
-        <source>unknown option %1 (see --help)</source>
-        <translation>neznámá volba %1 (viz --help)</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 potřebuje hodnotu</translation>
-    </message>
-    <message>
         <source>%1: %2 is not a number from 0 to 15</source>
         <translation>%1: %2 není číslo od 0 do 15</translation>
     </message>
@@ -318,10 +298,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>--frames: the folder name is empty</source>
         <translation>--frames: název složky je prázdný</translation>
-    </message>
-    <message>
-        <source>--palette: %1 is neither classic nor colourblind</source>
-        <translation>--palette: %1 není ani classic, ani colourblind</translation>
     </message>
     <message>
         <source>--format: %1 is neither png nor ppm</source>
@@ -359,7 +335,7 @@ steps of presses gate by gate, as text or as one image per step.
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1)
+                   (blue 0, orange 1; colorblind too)
   --format F       png or ppm; by default taken from FILE&apos;s extension
                    (PNG for --frames)
   --trace          print the steps of the --press presses, one line each:
@@ -372,8 +348,9 @@ steps of presses gate by gate, as text or as one image per step.
                    or --frames is given
   --help           show this text
 
-Bad arguments are refused with a one-line message and exit status 2; no file
-is written, not even a partial one.
+An option with a value takes it as --name VALUE or --name=VALUE; each option
+may be given once. Bad arguments are refused with a one-line message and exit
+status 2; no file is written, not even a partial one.
 </source>
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
@@ -391,7 +368,7 @@ kroky stisků hradlo po hradle, jako text nebo jako jeden obrázek na krok.
   --schematic-only jen kresba 740 x 457, bez popisků a tlačítek
   --marks          ke každému výstupu hradla napíše 0 nebo 1
   --palette P      classic (zelená 0, červená 1, výchozí) nebo colourblind
-                   (modrá 0, oranžová 1)
+                   (modrá 0, oranžová 1; též colorblind)
   --format F       png nebo ppm; jinak podle přípony SOUBORU
                    (pro --frames PNG)
   --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
@@ -404,7 +381,8 @@ kroky stisků hradlo po hradle, jako text nebo jako jeden obrázek na krok.
                    --trace ani --frames
   --help           zobrazí tento text
 
-Chybné argumenty jsou odmítnuty jednořádkovou zprávou a návratovým kódem 2;
+Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
+volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou zprávou a návratovým kódem 2;
 nezapíše se žádný soubor, ani jeho část.
 </translation>
     </message>
@@ -418,10 +396,6 @@ nezapíše se žádný soubor, ani jeho část.
 </context>
 <context>
     <name>nand_adder::TForm1</name>
-    <message>
-        <source>%1 bit %2</source>
-        <translation>%1, bit %2</translation>
-    </message>
     <message>
         <source>Operand %1, bit 0 (least significant)</source>
         <translation>Číslo %1, bit 0 (nejnižší řád)</translation>
@@ -449,6 +423,56 @@ nezapíše se žádný soubor, ani jeho část.
     <message>
         <source>&amp;Colour-blind palette</source>
         <translation>&amp;Barvy pro barvoslepé</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Zobrazení</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>nečekaný argument %1 (viz --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>neznámá volba %1 (viz --help)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 je zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nepřijímá žádnou hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 needs a value (see --help)</source>
+        <translation>%1 potřebuje hodnotu (viz --help)</translation>
+    </message>
+</context>
+<context>
+    <name>views</name>
+    <message>
+        <source>%1: %2 is not a number of milliseconds from %3 to %4</source>
+        <translation>%1: %2 není počet milisekund od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nepřijímá žádnou hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: classic or colourblind</source>
+        <translation>%1 potřebuje hodnotu: classic nebo colourblind</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither classic nor colourblind</source>
+        <translation>%1: %2 není ani classic, ani colourblind</translation>
+    </message>
+    <message>
+        <source>unknown view %1</source>
+        <translation>neznámé zobrazení %1</translation>
     </message>
 </context>
 </TS>
