@@ -4,6 +4,10 @@
 #include "scratch_folder.h"
 #include "test_support.h"
 
+#include "circuit/gate_delays.h"
+#include "schematic/timing_diagram.h"
+#include "session/press_session.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -154,6 +158,28 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--frames", ".", "--frames", ".", "--press", "4"}, "--frames"},
         {{"--frames", "/proc", "--press", "4", "--schematic-only"}, "--frames: cannot write '/proc/step-001.png'"},
         {{"--frames", ".", "--press", "48", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
+        // Gate delays and the timing diagram.
+        {{"--delays"}, "--delays"},
+        {{"--delays", "--a", "3", "-o", "out.png"}, "--press"},
+        {{"--delays", "--frames", "."}, "--delays"},
+        {{"--delays", "--delays", "--press", "4"}, "--delays"},
+        {{"--delays=yes", "--press", "4"}, "--delays"},
+        {{"--slow", "--press", "4"}, "'--slow'"},
+        {{"--waveform", "w.svg"}, "--press"},
+        {{"--waveform", "", "--press", "4"}, "empty"},
+        {{"--waveform", "w.gif", "--press", "4"}, "'w.gif'"},
+        {{"--waveform", "w", "--press", "4"}, "'w'"},
+        {{"--waveform", "w.svg", "--waveform", "v.svg", "--press", "4"}, "--waveform"},
+        {{"--waveform", "folder.png", "--press", "4"}, "'folder.png'"},
+        {{"--waveform", "/proc/w.svg", "--press", "4"}, "--waveform: cannot write '/proc/w.svg'"},
+        {{"--waveform", "w.svg", "--gates", "N2_0,Q", "--press", "4"}, "'Q'"},
+        {{"--waveform", "w.svg", "--gates", "N2_0,", "--press", "4"}, "''"},
+        {{"--waveform", "w.svg", "--gates", "A0", "--press", "4"}, "'A0'"},
+        {{"--waveform", "w.svg", "--gates", "n2_0", "--press", "4"}, "'n2_0'"},
+        {{"--gates", "N2_0", "--press", "4", "--delays"}, "--waveform"},
+        {{"--monochrome", "--press", "4", "-o", "out.png"}, "--waveform"},
+        // The diagram is removed again when the image after it cannot be written.
+        {{"--waveform", "w.svg", "--press", "4", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -173,7 +199,8 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--format", "-o", "--trace",
-                               "--frames", "--marks", "--palette", "colourblind"})
+                               "--frames", "--marks", "--palette", "colourblind", "--delays", "--waveform", ".svg",
+                               "--monochrome", "--gates"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
@@ -379,6 +406,147 @@ TEST_F(SnapshotCli, fullDiskKeepsTheOldFileAndSaysWhy)
         EXPECT_NE(message.find("'" + c.file + "': No space left on device"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.substr(message.size()), found) << run.output;
     }
+}
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The gate delays of one press as text: 7 + 1 with B0 pressed, whose sum
+// wires read 8, 9, 11 and 15 before 7; and 14 + 1 with A0 pressed, the
+// carry rippling through every stage for 9 delays.
+TEST_F(SnapshotCli, delaysOfOnePressAreTheStoredText)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* expected;
+    };
+    for (const Case& c : {Case{{"--a", "7", "--b", "1", "--press", "8", "--delays"}, "delays-a07-b01-press8.txt"},
+                          Case{{"--a", "14", "--b", "1", "--press", "4", "--delays"}, "delays-a14-b01-press4.txt"}}) {
+        const std::string expected = contentsOf(fs::path(DELAYS_EXPECTED_DIR) / c.expected);
+        ASSERT_FALSE(expected.empty()) << c.expected;
+        const ProcessResult run = runSnapshot(c.arguments, m_directory);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, expected) << c.expected;
+    }
+    EXPECT_TRUE(filesLeft().empty());
+
+    // Several presses, each from where the one before left the adder; with
+    // --trace the steps come first, then the delays.
+    const ProcessResult both =
+        runSnapshot({"--a", "14", "--b", "1", "--press", "48", "--trace", "--delays"}, m_directory);
+    EXPECT_EQ(both.status, 0);
+    const std::string first = contentsOf(fs::path(DELAYS_EXPECTED_DIR) / "delays-a14-b01-press4.txt");
+    EXPECT_EQ(both.output.rfind(contentsOf(TRACE_EXPECTED), 0), 0U) << both.output;
+    const auto delaysAt = both.output.find(std::string("\n\n").append(first));
+    ASSERT_NE(delaysAt, std::string::npos) << both.output;
+    EXPECT_GT(delaysAt, contentsOf(TRACE_EXPECTED).size());
+    const std::string second = both.output.substr(delaysAt + 2 + first.size());
+    EXPECT_EQ(second.rfind("\npress Button8 (B0) at A = 15, B = 1\n", 0), 0U) << second;
+    EXPECT_NE(second.find("\nsettled after 9 gate delays\n"), std::string::npos) << second;
+}
+
+// With --delays one image per gate delay, delay 0 first and the settled
+// press last: each the painter's frame of that delay, every gate that
+// switches at it framed, in the views asked for.
+TEST_F(SnapshotCli, delayFramesAreThePainterFramesOfEachDelay)
+{
+    const ProcessResult run = runSnapshot({"--a", "14", "--b", "1", "--press", "4", "--delays", "--schematic-only",
+                                           "--palette", "colourblind", "--format", "ppm", "--frames", "."},
+                                          m_directory);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const circuit::Panel before = testing_support::panelAt(14, 1);
+    const circuit::DelayedPress press = circuit::delaysOfPress(before, 4);
+    circuit::Panel after = before;
+    circuit::toggle(after, 4);
+    ASSERT_EQ(press.settledAfter(), 9);
+    std::vector<std::string> expectedFiles;
+    for (int step = 1; step <= 11; ++step) {
+        const std::string number = std::to_string(step);
+        const std::string name = "step-" + std::string(3 - number.size(), '0') + number + ".ppm";
+        expectedFiles.push_back(name);
+        const int delay = step - 1;
+        schematic::View view{false, schematic::Palette::ColourBlind, 0};
+        const bool settled = delay > press.settledAfter();
+        if (!settled)
+            view.framedGates = press.switched[std::size_t(delay)];
+        testing_support::OwnedFrame expected;
+        schematic::paintSchematic(expected.frame(), settled ? after : session::panelAtDelay(after, press, delay), view);
+        const std::string contents = contentsOf(m_directory / name);
+        const std::string header = "P6\n740 457\n255\n";
+        ASSERT_EQ(contents.substr(0, header.size()), header) << name;
+        EXPECT_TRUE(contents.substr(header.size()) == expected.rgbBytes()) << name;
+    }
+    std::vector<std::string> files = filesLeft();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, expectedFiles);
+
+    // The whole window: as many images, at its size.
+    fs::create_directory(m_directory / "window");
+    const ProcessResult window =
+        runSnapshot({"--a", "7", "--b", "1", "--press", "8", "--delays", "--frames", "window"}, m_directory);
+    ASSERT_EQ(window.status, 0) << window.output;
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_directory / "window"), fs::directory_iterator()), 8 + 2);
+    const std::string last = contentsOf(m_directory / "window" / "step-010.png");
+    ASSERT_GE(last.size(), 24U);
+    EXPECT_EQ(last.substr(1, 3), "PNG");
+}
+
+// The timing diagram of the last press: the core's SVG text byte for byte,
+// the core's frame pixel for pixel, and a PNG at the scale asked for.
+TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
+{
+    circuit::Panel panel = testing_support::panelAt(3, 15);
+    circuit::toggle(panel, 8);  // the first press of --press 83
+    const circuit::DelayedPress press = circuit::delaysOfPress(panel, 3);
+    schematic::TimingOptions options{{circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind,
+                                     false};
+
+    const ProcessResult svg = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
+                                           "--gates", "M3_1,M2_2", "--waveform", "timing.svg"},
+                                          m_directory);
+    ASSERT_EQ(svg.status, 0) << svg.output;
+    EXPECT_TRUE(svg.output.empty()) << svg.output;
+    EXPECT_EQ(contentsOf(m_directory / "timing.svg"), schematic::timingDiagramSvg(press, options));
+
+    const ProcessResult ppm = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
+                                           "--gates", "M3_1,M2_2", "--waveform", "timing.PPM"},
+                                          m_directory);
+    ASSERT_EQ(ppm.status, 0) << ppm.output;
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    testing_support::OwnedFrame expected(size.width, size.height);
+    schematic::paintTimingDiagram(expected.frame(), press, options);
+    const std::string header = "P6\n" + std::to_string(size.width) + " " + std::to_string(size.height) + "\n255\n";
+    const std::string contents = contentsOf(m_directory / "timing.PPM");
+    ASSERT_EQ(contents.substr(0, header.size()), header);
+    EXPECT_TRUE(contents.substr(header.size()) == expected.rgbBytes());
+
+    options.monochrome = true;
+    const ProcessResult mono = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
+                                            "--gates", "M3_1,M2_2", "--monochrome", "--waveform", "mono.svg"},
+                                           m_directory);
+    ASSERT_EQ(mono.status, 0) << mono.output;
+    EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramSvg(press, options));
+
+    const ProcessResult png =
+        runSnapshot({"--press", "4", "--scale", "2", "--waveform", "timing.png", "-o", "state.png"}, m_directory);
+    ASSERT_EQ(png.status, 0) << png.output;
+    const std::string bytes = contentsOf(m_directory / "timing.png");
+    ASSERT_GE(bytes.size(), 24U);
+    ASSERT_EQ(bytes.substr(1, 3), "PNG");
+    const auto word = [&bytes](std::size_t at) {
+        return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
+                   (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
+    };
+    const schematic::Size alone =
+        schematic::timingDiagramSize(circuit::delaysOfPress(circuit::startPanel(), 4), schematic::TimingOptions{});
+    EXPECT_EQ(word(16), 2 * alone.width);
+    EXPECT_EQ(word(20), 2 * alone.height);
+    std::vector<std::string> files = filesLeft();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"mono.svg", "state.png", "timing.PPM", "timing.png", "timing.svg"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // nand-adder-snapshot: renders the adder in any state to a PNG or PPM file,
-// and the steps of presses as text or as one image per step.
+// the steps or gate delays of presses as text or as one image per step, and
+// the timing diagram of a press.
+#include "delay_trace.h"
 #include "output_file.h"
 #include "snapshot_options.h"
 #include "step_trace.h"
@@ -10,8 +12,10 @@
 #include "tform1.h"
 #include "translations.h"
 
+#include "circuit/gate_delays.h"
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
+#include "schematic/timing_diagram.h"
 #include "session/press_session.h"
 
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,11 +61,14 @@ struct Request {
 };
 
 // The drawing alone, from the core painter, of each step the press session
-// shows when it plays the stepped presses in slow motion.
+// shows when it plays the stepped presses in slow motion, or gate delay by
+// gate delay when the views ask for gate delays.
 Pictures drawSchematic(const Request& request)
 {
     Pictures pictures;
-    session::PressSession session(request.views);
+    session::ViewOptions instant = request.views;
+    instant.gateDelays = false;
+    session::PressSession session(instant);
     for (int button : request.setup)
         session.press(button);
     session::ViewOptions stepped = request.views;
@@ -106,6 +114,17 @@ Pictures drawWindow(const Request& request)
         pictures.final = nand_adder::clientAreaAfter(presses, request.views);
     }
     return pictures;
+}
+
+// The timing diagram from the core, in an image that owns its pixels.
+QImage timingImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options)
+{
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    schematic::paintTimingDiagram({reinterpret_cast<std::uint32_t*>(image.bits()), size.width, size.height,
+                                   image.bytesPerLine() / 4},
+                                  press, options);
+    return image;
 }
 
 QImage scaled(const QImage& image, int scale)
@@ -182,7 +201,21 @@ int main(int argc, char** argv)
     request.stepped = options.presses;
     request.finalImage = !options.output.empty();
     request.stepImages = !options.framesFolder.empty();
-    const Pictures pictures = options.schematicOnly ? drawSchematic(request) : drawWindow(request);
+    Pictures pictures;
+    if (request.finalImage || request.stepImages)
+        pictures = options.schematicOnly ? drawSchematic(request) : drawWindow(request);
+
+    // The state each --press press starts from, and the gate delays of the last.
+    circuit::Panel start = circuit::startPanel();
+    for (int button : request.setup)
+        circuit::toggle(start, button);
+    circuit::DelayedPress lastPress;
+    if (!options.presses.empty()) {
+        circuit::Panel beforeLast = start;
+        for (std::size_t i = 0; i + 1 < options.presses.size(); ++i)
+            circuit::toggle(beforeLast, options.presses[i]);
+        lastPress = circuit::delaysOfPress(beforeLast, options.presses.back());
+    }
 
     std::vector<QByteArray> frames;
     for (const QImage& image : pictures.steps) {
@@ -193,27 +226,55 @@ int main(int argc, char** argv)
     QByteArray encoded;
     if (request.finalImage && !encode(scaled(pictures.final, options.scale), *options.format, encoded))
         return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the image"), {}});
+    QByteArray waveform;
+    if (!options.waveform.empty()) {
+        schematic::TimingOptions timing;
+        timing.extraRows = options.gates;
+        timing.palette = options.views.palette;
+        timing.monochrome = options.monochrome;
+        if (options.waveformFormat == snapshot::WaveformFormat::Svg) {
+            waveform = QByteArray::fromStdString(schematic::timingDiagramSvg(lastPress, timing));
+        } else {
+            const auto format = options.waveformFormat == snapshot::WaveformFormat::Png ? snapshot::ImageFormat::Png
+                                                                                       : snapshot::ImageFormat::Ppm;
+            if (!encode(scaled(timingImage(lastPress, timing), options.scale), format, waveform))
+                return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
+        }
+    }
 
-    std::vector<std::filesystem::path> framesWritten;
+    std::vector<std::filesystem::path> written;
     if (!frames.empty()) {
         const std::optional<nand_adder::Message> error =
-            writeFrames(options.framesFolder, frames, snapshot::framesFormat(options), framesWritten);
+            writeFrames(options.framesFolder, frames, snapshot::framesFormat(options), written);
         if (error)
             return refuse(*error);
+    }
+    if (!options.waveform.empty()) {
+        const std::optional<nand_adder::Message> error =
+            snapshot::writeOutputFile("--waveform", options.waveform, bytesOf(waveform));
+        if (error) {
+            removeAll(written);
+            return refuse(*error);
+        }
+        written.push_back(options.waveform);
     }
     if (!options.output.empty()) {
         const std::optional<nand_adder::Message> error =
             snapshot::writeOutputFile("-o", options.output, bytesOf(encoded));
         if (error) {
-            removeAll(framesWritten);
+            removeAll(written);
             return refuse(*error);
         }
     }
     if (options.trace) {
-        circuit::Panel panel = circuit::startPanel();
-        for (int button : request.setup)
-            circuit::toggle(panel, button);
+        circuit::Panel panel = start;
         std::fputs(snapshot::stepTrace(panel, options.presses).c_str(), stdout);
+    }
+    if (options.views.gateDelays) {
+        if (options.trace)
+            std::fputs("\n", stdout);
+        circuit::Panel panel = start;
+        std::fputs(snapshot::delayTrace(panel, options.presses).c_str(), stdout);
     }
     return 0;
 }

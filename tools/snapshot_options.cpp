@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 namespace snapshot {
 
@@ -25,15 +26,33 @@ std::optional<int> parseOperand(const std::string& text)
 }
 }  // namespace
 
-std::optional<ImageFormat> formatForPath(const std::string& path)
+namespace {
+// The file name's extension in lower case, without the dot; empty when it has none.
+std::string extensionOf(const std::string& path)
 {
     const auto dot = path.find_last_of('.');
     const auto slash = path.find_last_of('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return std::nullopt;
+        return {};
     std::string extension = path.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// A gate by the name of the net it drives ("N2_0", "X_1").
+std::optional<circuit::Net> gateNamed(std::string_view name)
+{
+    for (const circuit::Gate& gate : circuit::kGates)
+        if (circuit::netName(gate.output) == name)
+            return gate.output;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<ImageFormat> formatForPath(const std::string& path)
+{
+    const std::string extension = extensionOf(path);
     if (extension == "png")
         return ImageFormat::Png;
     if (extension == "ppm")
@@ -41,8 +60,20 @@ std::optional<ImageFormat> formatForPath(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<WaveformFormat> waveformFormatForPath(const std::string& path)
+{
+    const std::string extension = extensionOf(path);
+    if (extension == "svg")
+        return WaveformFormat::Svg;
+    if (extension == "png")
+        return WaveformFormat::Png;
+    if (extension == "ppm")
+        return WaveformFormat::Ppm;
+    return std::nullopt;
+}
+
 namespace {
-constexpr std::array<nand_adder::OptionSpec, 13> kOptions{{
+constexpr std::array<nand_adder::OptionSpec, 17> kOptions{{
     {"--help", nand_adder::OptionValue::None},
     {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},
@@ -55,6 +86,10 @@ constexpr std::array<nand_adder::OptionSpec, 13> kOptions{{
     {"--format", nand_adder::OptionValue::Required},
     {"--trace", nand_adder::OptionValue::None},
     {"--frames", nand_adder::OptionValue::Required},
+    {"--delays", nand_adder::OptionValue::None},
+    {"--waveform", nand_adder::OptionValue::Required},
+    {"--monochrome", nand_adder::OptionValue::None},
+    {"--gates", nand_adder::OptionValue::Required},
     {"-o", nand_adder::OptionValue::Required},
 }};
 }  // namespace
@@ -84,8 +119,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             options.help = true;
             continue;
         }
-        if (name == "--schematic-only" || name == "--trace") {
-            (name == "--trace" ? options.trace : options.schematicOnly) = true;
+        if (name == "--schematic-only" || name == "--trace" || name == "--monochrome") {
+            (name == "--trace" ? options.trace : name == "--monochrome" ? options.monochrome : options.schematicOnly) =
+                true;
             continue;
         }
         const std::string& value = *given.value;
@@ -113,6 +149,30 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--frames: the folder name is empty"));
             options.framesFolder = value;
+        } else if (name == "--waveform") {
+            if (value.empty())
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: the file name is empty"));
+            const std::optional<WaveformFormat> format = waveformFormatForPath(value);
+            if (!format)
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: %1 has no .svg, .png or .ppm extension"),
+                            {quoted(value)});
+            options.waveform = value;
+            options.waveformFormat = *format;
+        } else if (name == "--gates") {
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t comma = std::min(value.find(',', start), value.size());
+                const std::string gate = value.substr(start, comma - start);
+                const std::optional<circuit::Net> net = gateNamed(gate);
+                if (!net)
+                    return fail(TRANSLATABLE("nand-adder-snapshot",
+                                             "--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)"),
+                                {quoted(value), quoted(gate)});
+                options.gates.push_back(*net);
+                if (comma == value.size())
+                    break;
+                start = comma + 1;
+            }
         } else if (name == "--format") {
             if (value == "png")
                 options.format = ImageFormat::Png;
@@ -130,12 +190,20 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
 
     if (options.help)
         return result;
-    const bool steps = options.trace || !options.framesFolder.empty();
+    const bool delays = options.views.gateDelays;
+    const bool steps = options.trace || delays || !options.framesFolder.empty();
     if (steps && options.presses.empty())
         return fail(TRANSLATABLE("nand-adder-snapshot", "%1 shows the steps of presses: give them with --press DIGITS"),
-                    {options.trace ? "--trace" : "--frames"});
+                    {options.trace ? "--trace" : delays ? "--delays" : "--frames"});
+    const bool waveform = !options.waveform.empty();
+    if (waveform && options.presses.empty())
+        return fail(TRANSLATABLE("nand-adder-snapshot",
+                                 "--waveform draws the gate delays of the last press: give it with --press DIGITS"));
+    if (!waveform && (options.monochrome || !options.gates.empty()))
+        return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is a choice for the timing diagram: give --waveform FILE"),
+                    {options.monochrome ? "--monochrome" : "--gates"});
     if (options.output.empty()) {
-        if (steps)
+        if (steps || waveform)
             return result;
         return fail(TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png or -o FILE.ppm"));
     }
@@ -162,10 +230,12 @@ nand_adder::Message usage()
 {
     return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--format png|ppm] [--trace] [--frames DIR] [-o FILE]
+                           [--format png|ppm] [--trace] [--delays] [--frames DIR]
+                           [--waveform FILE] [--monochrome] [--gates LIST] [-o FILE]
 
 Renders the 4-bit NAND adder in any state to an image file, and shows the
-steps of presses gate by gate, as text or as one image per step.
+steps of presses gate by gate or gate delay by gate delay, as text, as one
+image per step, or as a timing diagram.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -181,11 +251,25 @@ steps of presses gate by gate, as text or as one image per step.
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
+  --delays         play the --press presses as real gates switch: all at
+                   once, one gate delay after their inputs. Prints the delays
+                   of each press, one line each: the delay, every net that
+                   switches with its new level (N1_0=0 C0=1), and the five sum
+                   bits; then after how many gate delays the sum settled
   --frames DIR     write one image per step of the --press presses into the
                    existing folder DIR (step-001.png ...), the gate being
-                   evaluated framed
-  -o FILE          the image to write (.png or .ppm); needed unless --trace
-                   or --frames is given
+                   evaluated framed; with --delays one image per gate delay,
+                   delay 0 first and the settled press last, every gate that
+                   switches framed
+  --waveform FILE  write the timing diagram of the last --press press: a row
+                   per input, carry and sum bit, a column per gate delay;
+                   .svg for a picture to print, .png or .ppm for an image
+  --monochrome     draw the timing diagram in black: 0 and 1 told apart by
+                   the height of the line alone
+  --gates LIST     add the rows of these gates to the timing diagram, named
+                   by the wires they drive, with commas (e.g. N2_0,X_1)
+  -o FILE          the image to write (.png or .ppm); needed unless --trace,
+                   --delays, --frames or --waveform is given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plain_text.h"
+#include "circuit/netlist.h"
 #include "session/view_options.h"
 
 #include <optional>
@@ -12,6 +13,8 @@
 namespace snapshot {
 
 enum class ImageFormat { Png, Ppm };
+// The timing diagram's file: a picture to print, or an image.
+enum class WaveformFormat { Svg, Png, Ppm };
 
 struct Options {
     std::optional<int> a;      // 0..15
@@ -26,7 +29,16 @@ struct Options {
     // one image per step in this folder (empty: none).
     bool trace = false;
     std::string framesFolder;
-    session::ViewOptions views;  // marks and palette; slow motion is no option here
+    // Marks, palette and gate delays (views.gateDelays: --delays prints the
+    // delays of the --press presses, and --frames writes one image per
+    // delay); slow motion is no option here.
+    session::ViewOptions views;
+    // The timing diagram of the last --press press into this file (empty:
+    // none), in black with `monochrome`, with the rows of `gates` added.
+    std::string waveform;
+    WaveformFormat waveformFormat = WaveformFormat::Svg;
+    bool monochrome = false;
+    std::vector<circuit::Net> gates;
 };
 
 struct ParseResult {
@@ -44,6 +56,8 @@ std::string frameFileName(int step, int stepCount, ImageFormat format);
 
 // The format for `path` by its extension (.png, .ppm, any case).
 std::optional<ImageFormat> formatForPath(const std::string& path);
+// Likewise for the timing diagram: .svg, .png or .ppm.
+std::optional<WaveformFormat> waveformFormatForPath(const std::string& path);
 
 nand_adder::Message usage();
 

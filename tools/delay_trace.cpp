@@ -1,0 +1,73 @@
+#include "delay_trace.h"
+
+#include "circuit/gate_delays.h"
+#include "circuit/readouts.h"
+#include "circuit/toggle.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace snapshot {
+
+namespace {
+using circuit::Net;
+
+// "N1_0=0 C0=1": every net whose level differs between the two moments.
+std::string switching(const circuit::NetLevels& before, const circuit::NetLevels& after)
+{
+    std::string text;
+    for (int n = 0; n < circuit::kNetCount; ++n) {
+        const Net net = circuit::netAt(n);
+        if (before.level(net) == after.level(net))
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text.append(circuit::netName(net)).append("=").append(circuit::bitText(after.level(net)));
+    }
+    return text;
+}
+
+std::string padded(std::string text, std::size_t width)
+{
+    text.resize(std::max(width, text.size()), ' ');
+    return text;
+}
+}  // namespace
+
+std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses)
+{
+    constexpr std::string_view kSwitching = "switching";
+    std::string text;
+    for (int button : presses) {
+        if (!text.empty())
+            text += "\n";
+        text += "press Button" + std::to_string(button) + " (" +
+                std::string(circuit::netName(circuit::inputOfButton(button))) +
+                ") at A = " + std::to_string(circuit::operandA(panel)) +
+                ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
+        const circuit::DelayedPress press = circuit::delaysOfPress(panel, button);
+        std::vector<std::string> changes;
+        for (int delay = 0; delay <= press.settledAfter(); ++delay)
+            changes.push_back(switching(delay == 0 ? press.before : press.levels[std::size_t(delay) - 1],
+                                        press.levels[std::size_t(delay)]));
+        std::size_t width = kSwitching.size();
+        for (const std::string& change : changes)
+            width = std::max(width, change.size());
+        text += "delay  " + padded(std::string(kSwitching), width) + "  C3 S3 S2 S1 S0\n";
+        for (int delay = 0; delay <= press.settledAfter(); ++delay) {
+            const std::string number = std::to_string(delay);
+            text += std::string(5 - std::min<std::size_t>(5, number.size()), ' ') + number + "  " +
+                    padded(changes[std::size_t(delay)], width) + " ";
+            const circuit::NetLevels& levels = press.levels[std::size_t(delay)];
+            for (Net net : {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0})
+                text += "  " + circuit::bitText(levels.level(net));
+            text += "\n";
+        }
+        text += "settled after " + std::to_string(press.settledAfter()) + " gate delays\n";
+        circuit::toggle(panel, button);
+    }
+    return text;
+}
+
+}  // namespace snapshot
