@@ -280,6 +280,10 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>obrázek nelze zakódovat</translation>
     </message>
     <message>
+        <source>could not encode the timing diagram</source>
+        <translation>časový diagram nelze zakódovat</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a number from 0 to 15</source>
         <translation>%1: %2 není číslo od 0 do 15</translation>
     </message>
@@ -300,6 +304,18 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--frames: název složky je prázdný</translation>
     </message>
     <message>
+        <source>--waveform: the file name is empty</source>
+        <translation>--waveform: název souboru je prázdný</translation>
+    </message>
+    <message>
+        <source>--waveform: %1 has no .svg, .png or .ppm extension</source>
+        <translation>--waveform: %1 nemá příponu .svg, .png ani .ppm</translation>
+    </message>
+    <message>
+        <source>--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)</source>
+        <translation>--gates: %1 obsahuje %2, což není název hradla (jako N2_0 nebo C1)</translation>
+    </message>
+    <message>
         <source>--format: %1 is neither png nor ppm</source>
         <translation>--format: %1 není ani png, ani ppm</translation>
     </message>
@@ -312,6 +328,14 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>%1 ukazuje kroky stisků: zadejte je pomocí --press ČÍSLICE</translation>
     </message>
     <message>
+        <source>--waveform draws the gate delays of the last press: give it with --press DIGITS</source>
+        <translation>--waveform kreslí zpoždění hradel posledního stisku: zadejte jej pomocí --press ČÍSLICE</translation>
+    </message>
+    <message>
+        <source>%1 is a choice for the timing diagram: give --waveform FILE</source>
+        <translation>%1 je volba časového diagramu: zadejte --waveform SOUBOR</translation>
+    </message>
+    <message>
         <source>no output file: give -o FILE.png or -o FILE.ppm</source>
         <translation>chybí výstupní soubor: zadejte -o SOUBOR.png nebo -o SOUBOR.ppm</translation>
     </message>
@@ -322,10 +346,12 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--format png|ppm] [--trace] [--frames DIR] [-o FILE]
+                           [--format png|ppm] [--trace] [--delays] [--frames DIR]
+                           [--waveform FILE] [--monochrome] [--gates LIST] [-o FILE]
 
 Renders the 4-bit NAND adder in any state to an image file, and shows the
-steps of presses gate by gate, as text or as one image per step.
+steps of presses gate by gate or gate delay by gate delay, as text, as one
+image per step, or as a timing diagram.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -341,11 +367,25 @@ steps of presses gate by gate, as text or as one image per step.
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
+  --delays         play the --press presses as real gates switch: all at
+                   once, one gate delay after their inputs. Prints the delays
+                   of each press, one line each: the delay, every net that
+                   switches with its new level (N1_0=0 C0=1), and the five sum
+                   bits; then after how many gate delays the sum settled
   --frames DIR     write one image per step of the --press presses into the
                    existing folder DIR (step-001.png ...), the gate being
-                   evaluated framed
-  -o FILE          the image to write (.png or .ppm); needed unless --trace
-                   or --frames is given
+                   evaluated framed; with --delays one image per gate delay,
+                   delay 0 first and the settled press last, every gate that
+                   switches framed
+  --waveform FILE  write the timing diagram of the last --press press: a row
+                   per input, carry and sum bit, a column per gate delay;
+                   .svg for a picture to print, .png or .ppm for an image
+  --monochrome     draw the timing diagram in black: 0 and 1 told apart by
+                   the height of the line alone
+  --gates LIST     add the rows of these gates to the timing diagram, named
+                   by the wires they drive, with commas (e.g. N2_0,X_1)
+  -o FILE          the image to write (.png or .ppm); needed unless --trace,
+                   --delays, --frames or --waveform is given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option
@@ -355,10 +395,13 @@ status 2; no file is written, not even a partial one.
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
                              [--palette classic|colourblind] [--format png|ppm]
-                             [--trace] [--frames SLOŽKA] [-o SOUBOR]
+                             [--trace] [--delays] [--frames SLOŽKA]
+                             [--waveform SOUBOR] [--monochrome] [--gates SEZNAM]
+                             [-o SOUBOR]
 
 Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku a ukáže
-kroky stisků hradlo po hradle, jako text nebo jako jeden obrázek na krok.
+kroky stisků hradlo po hradle nebo zpoždění hradla po zpoždění, jako text,
+jako jeden obrázek na krok nebo jako časový diagram.
 
   --a N            nastaví číslo A (0 až 15) stisky jeho tlačítek od začátku
   --b N            stejně nastaví číslo B (0 až 15)
@@ -374,16 +417,34 @@ kroky stisků hradlo po hradle, jako text nebo jako jeden obrázek na krok.
   --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
                    jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
                    součtu po něm
+  --delays         přehraje stisky z --press tak, jak přepínají skutečná
+                   hradla: všechna naráz, jedno zpoždění hradla po změně
+                   jejich vstupů. Vypíše zpoždění každého stisku, jedno na
+                   řádek: zpoždění, každý vodič, který se přepne, s jeho novou
+                   úrovní (N1_0=0 C0=1), a pět bitů součtu; nakonec, po kolika
+                   zpožděních hradel se součet ustálil
   --frames SLOŽKA  zapíše do existující SLOŽKY jeden obrázek na každý krok
                    stisků z --press (step-001.png ...), s rámečkem kolem
-                   právě vyhodnocovaného hradla
+                   právě vyhodnocovaného hradla; s --delays jeden obrázek na
+                   každé zpoždění hradla, od zpoždění 0 po ustálený stisk,
+                   s rámečkem kolem každého hradla, které se přepne
+  --waveform SOUBOR
+                   zapíše časový diagram posledního stisku z --press: řádek
+                   pro každý vstup, přenos a bit součtu, sloupec pro každé
+                   zpoždění hradla; .svg pro obrázek k tisku, .png nebo .ppm
+                   pro rastrový obrázek
+  --monochrome     nakreslí časový diagram černě: 0 a 1 se liší jen výškou
+                   čáry
+  --gates SEZNAM   přidá do časového diagramu řádky těchto hradel,
+                   pojmenovaných podle vodičů, které budí, oddělených čárkami
+                   (např. N2_0,X_1)
   -o SOUBOR        obrázek k zápisu (.png nebo .ppm); nutný, není-li zadáno
-                   --trace ani --frames
+                   --trace, --delays, --frames ani --waveform
   --help           zobrazí tento text
 
 Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
-volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou zprávou a návratovým kódem 2;
-nezapíše se žádný soubor, ani jeho část.
+volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
+zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
 </translation>
     </message>
 </context>
