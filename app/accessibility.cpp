@@ -71,7 +71,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
-        state.focused = menu()->isVisible() && !menu()->activeAction();
+        state.focused = menu()->isVisible() && menu()->activeAction() == nullptr;
         return state;
     }
     int childCount() const override { return int(menu()->actions().size()); }
@@ -104,7 +104,7 @@ class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActio
 public:
     MenuEntryAccessible(QMenu* menu, QAction* action) : m_menu(menu), m_action(action) {}
 
-    bool isValid() const override { return m_menu && m_action; }
+    bool isValid() const override { return !m_menu.isNull() && !m_action.isNull(); }
     QObject* object() const override { return m_action; }
     QWindow* window() const override { return m_menu->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }

@@ -393,7 +393,7 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(face->state().focused);
         QVERIFY(!face->child(0)->state().focused);
-        const std::vector<EventRecorder::Event> opening = recorder.events();
+        const std::size_t opening = recorder.events().size();
         QTest::keyClick(menu, Qt::Key_Down);
         QVERIFY(face->child(0)->state().focused);
         QVERIFY(!face->child(1)->state().focused);
@@ -404,9 +404,11 @@ private slots:
         // The menu tells the screen reader it has the keyboard as it opens.
         if (!bridgeOn)
             QSKIP("Qt's screen reader bridge does not turn on here: the focus event is not checked");
-        QVERIFY(std::any_of(opening.begin(), opening.end(), [](const EventRecorder::Event& event) {
-            return event.type == QAccessible::Focus && event.name == QLatin1String("Views");
-        }));
+        const std::vector<EventRecorder::Event>& events = recorder.events();
+        QVERIFY(std::any_of(events.begin(), events.begin() + std::ptrdiff_t(opening),
+                            [](const EventRecorder::Event& event) {
+                                return event.type == QAccessible::Focus && event.name == QLatin1String("Views");
+                            }));
     }
 
     // Qt's own texts (the role names its bridge gives each control, the
