@@ -12,8 +12,14 @@
 #include "client_area.h"
 #include "tform1.h"
 
+#include "circuit/gate_delays.h"
+#include "schematic/timing_diagram.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <iterator>
@@ -60,6 +66,33 @@ constexpr ViewCase kViewCases[] = {
     {"step-a14-b01-button4-12", 14, 1, false, false, 4, 12},
     {"step-marks-colourblind-a14-b01-button4-22", 14, 1, true, true, 4, 22},
 };
+
+// The timing diagram of the worst case, A = 3 and B = 15 with A1 pressed:
+// the carry through every stage for 10 delays, the gates whose outputs
+// glitch on the way added as rows, delay 6 on screen.
+const circuit::DelayedPress& worstCaseDelays()
+{
+    static const circuit::DelayedPress press = circuit::delaysOfPress(testing_support::panelAt(3, 15), 3);
+    return press;
+}
+
+schematic::TimingOptions worstCaseTiming()
+{
+    schematic::TimingOptions options;
+    options.extraRows = {circuit::Net::M3_1, circuit::Net::M2_2, circuit::Net::M2_3};
+    options.markedDelay = 6;
+    return options;
+}
+
+QImage timingImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options)
+{
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    schematic::paintTimingDiagram({reinterpret_cast<std::uint32_t*>(image.bits()), size.width, size.height,
+                                   image.bytesPerLine() / 4},
+                                  press, options);
+    return image;
+}
 
 // Stored with a palette: the drawing has a handful of colours, so this is
 // lossless and small. Checked by reading it back.
@@ -225,6 +258,59 @@ private slots:
         const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
         check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
               "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
+    }
+
+    void timingDiagramOfTheWorstCase()
+    {
+        check(timingImage(worstCaseDelays(), worstCaseTiming()), "views/timing-a03-b15-press3.png",
+              "timing-a03-b15-press3");
+    }
+
+    // The SVG form as a real renderer draws it: the frame's pixels wherever
+    // no text is (the SVG sets names and numbers in a font, the frame in the
+    // small bitmap font).
+    void timingDiagramSvgDrawsTheFramesPixels()
+    {
+        if (g_rebaseline)
+            QSKIP("nothing to write");
+        const QString renderer = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+        if (renderer.isEmpty()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("rsvg-convert is missing (Debian's librsvg2-bin; scripts/install-deps.sh test installs it)");
+            QSKIP("rsvg-convert is missing (Debian's librsvg2-bin)");
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        struct Case {
+            schematic::Palette palette;
+            bool monochrome;
+        };
+        for (const Case& c : {Case{schematic::Palette::Classic, false}, Case{schematic::Palette::ColourBlind, false},
+                              Case{schematic::Palette::Classic, true}}) {
+            schematic::TimingOptions options = worstCaseTiming();
+            options.palette = c.palette;
+            options.monochrome = c.monochrome;
+            QFile svg(folder.filePath(QStringLiteral("timing.svg")));
+            QVERIFY(svg.open(QIODevice::WriteOnly));
+            svg.write(QByteArray::fromStdString(schematic::timingDiagramSvg(worstCaseDelays(), options)));
+            svg.close();
+            const QString png = folder.filePath(QStringLiteral("timing.png"));
+            QProcess rsvg;
+            rsvg.start(renderer, {svg.fileName(), QStringLiteral("-o"), png});
+            QVERIFY(rsvg.waitForFinished(30000));
+            QCOMPARE(rsvg.exitCode(), 0);
+
+            const QImage frame = timingImage(worstCaseDelays(), options);
+            const QImage drawn = QImage(png).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(drawn.size(), frame.size());
+            int differing = 0;
+            for (int y = schematic::kTimingHeaderHeight; y < frame.height(); ++y)
+                for (int x = schematic::kTimingLeadInLeft; x < frame.width(); ++x)
+                    if (drawn.pixel(x, y) != frame.pixel(x, y) && ++differing == 1)
+                        qWarning("first difference at (%d, %d): #%06x, the frame #%06x", x, y,
+                                 drawn.pixel(x, y) & 0xffffff, frame.pixel(x, y) & 0xffffff);
+            QCOMPARE(differing, 0);
+        }
     }
 
     // The README's pictures are what the program draws now (make docs renews them).
