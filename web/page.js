@@ -320,8 +320,8 @@
             const on = viewsOn();
             for (const choice of choices) {
                 choice.box.checked = on.has(choice.name);
-                const value = on.get(choice.name);
-                if (choice.speeds && value) {
+                const value = on.get(choice.name) || String(module._adder_step_milliseconds());
+                if (choice.speeds) {
                     if (![...choice.speeds.options].some((option) => option.value === value))
                         choice.speeds.append(element('option', { value, textContent: `${value} ms per step` }));
                     choice.speeds.value = value;

@@ -16,7 +16,7 @@ const puppeteer = require('puppeteer-core');
 const BROWSERS = {
     chromium: {
         executable: process.env.CHROMIUM || '/usr/bin/chromium',
-        launch: (executable, profile) => puppeteer.launch({
+        launch: (executable, profile, { args = [] }) => puppeteer.launch({
             executablePath: executable,
             headless: true,
             // As root in a container Chromium's sandbox cannot start; the
@@ -24,13 +24,13 @@ const BROWSERS = {
             args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-default-apps', '--disable-extensions', '--font-render-hinting=none',
-                `--user-data-dir=${profile}`],
+                `--user-data-dir=${profile}`, ...args],
             userDataDir: profile,
         }),
     },
     firefox: {
         executable: process.env.FIREFOX || '/usr/bin/firefox-esr',
-        launch: (executable, profile, prefs) => puppeteer.launch({
+        launch: (executable, profile, { prefs = {} }) => puppeteer.launch({
             browser: 'firefox',
             executablePath: executable,
             headless: true,
@@ -60,12 +60,13 @@ function requireBrowser(name) {
     process.exit(77);
 }
 
-// `prefs`: Firefox's preferences for this launch; Chromium takes none.
-async function launchBrowser(name, { prefs = {} } = {}) {
+// `prefs`: Firefox's preferences for this launch; `args`: Chromium's
+// further command-line switches.
+async function launchBrowser(name, options = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `nand-adder-${name}-`));
     let browser;
     try {
-        browser = await BROWSERS[name].launch(BROWSERS[name].executable, profile, prefs);
+        browser = await BROWSERS[name].launch(BROWSERS[name].executable, profile, options);
     } catch (error) {
         fs.rmSync(profile, { recursive: true, force: true });
         throw error;

@@ -1,0 +1,408 @@
+// The page where lessons happen, in a real browser (Chromium or Firefox):
+// on phones, tablets, laptops and projectors, zoomed, inside a lesson page's
+// frame from the same or another origin, with its views menu, under forced
+// colours, and without WebAssembly.
+//
+//   node lesson_test.js BROWSER PAGE WASM_DIR GOLDEN_DIR FAILURE_DIR
+//
+// NAND_ADDER_WEB_SHOTS, when set, names a folder for a screenshot of each
+// screen, for a person to look at.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const http = require('http');
+
+const {
+    browserName, pagePath, pageUrl, WIDTH, HEIGHT, startBrowser, isChromium, viewFile, openPage, openAdder,
+    foreignRequests, assertShows, readShown, pressKeys, screenshot, keepScreenshot,
+} = require('./adder_page.js');
+const { launchBrowser } = require('./browsers.js');
+
+let browser;
+let server;
+let port;
+
+// A lesson page as a learning platform shows one: a link, a long text, the
+// adder in the frame the README suggests, then the next link and an answer.
+function lessonPage(frameUrl, { width = 760, height = 500 } = {}) {
+    const text = Array.from({ length: 60 }, (_, i) => `<p>Paragraph ${i + 1} of the lesson on binary addition.</p>`);
+    return '<!DOCTYPE html><html lang="en"><meta charset="utf-8"><link rel="icon" href="data:,"><title>Lesson</title>' +
+        `<body><a id="before" href="#contents">Contents</a>${text.join('')}` +
+        `<iframe id="adder" src="${frameUrl}" width="${width}" height="${height}" title="4-bit adder"></iframe>` +
+        '<p><a id="next" href="#next">Next exercise</a></p><p><label>Answer <input id="answer"></label></p></body></html>';
+}
+
+// Serves the adder at /nand-adder.html and lesson pages at
+// /lesson?frame=URL&width=W&height=H, under two origins: 127.0.0.1 and
+// localhost on the same port.
+before(async () => {
+    browser = await startBrowser();
+    const adder = fs.readFileSync(pagePath);
+    server = http.createServer((request, response) => {
+        const url = new URL(request.url, 'http://127.0.0.1');
+        if (url.pathname === '/nand-adder.html') {
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+            response.end(adder);
+        } else if (url.pathname === '/lesson') {
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+            response.end(lessonPage(url.searchParams.get('frame'), { width: url.searchParams.get('width') || 760,
+                height: url.searchParams.get('height') || 500 }));
+        } else {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    port = server.address().port;
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const sameOrigin = () => `http://127.0.0.1:${port}`;
+const otherOrigin = () => `http://localhost:${port}`;
+function lessonUrl(frameOrigin, { width = 760, height = 500 } = {}) {
+    return `${sameOrigin()}/lesson?frame=${encodeURIComponent(`${frameOrigin}/nand-adder.html`)}&width=${width}` +
+        `&height=${height}`;
+}
+
+// The frame is below the fold, where browsers may hold back its animation
+// frames: it is ready when its buttons have their captions.
+async function openLesson(url, viewport) {
+    const opened = await openPage(browser, { url, viewport });
+    const frame = await opened.page.waitForFrame((f) => f.url().endsWith('/nand-adder.html'));
+    await frame.waitForFunction(() => document.getElementById('Button8')?.textContent === '0', { polling: 50 });
+    return { ...opened, frame };
+}
+
+// Where the page's parts lie, in its own CSS pixels, and whether it scrolls.
+function readLayout(frame) {
+    return frame.evaluate(() => {
+        const box = (element) => {
+            const r = element.getBoundingClientRect();
+            return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+        };
+        const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible';
+        const root = document.documentElement;
+        const toggles = [...document.querySelectorAll('.toggle')].filter(shown);
+        return {
+            room: { width: root.clientWidth, height: root.clientHeight },
+            scrolls: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight,
+            ratio: window.devicePixelRatio,
+            drawing: box(document.getElementById('drawing')),
+            // The bit controls a person uses here: the toggles where shown.
+            controls: (toggles.length ? toggles : [...document.querySelectorAll('.button')]).map(box)
+                .concat([box(document.getElementById('views-button'))]),
+            toggles: toggles.length,
+        };
+    });
+}
+
+function assertInside(layout, what) {
+    const { room } = layout;
+    for (const [name, r] of [['drawing', layout.drawing], ...layout.controls.map((c, i) => [`control ${i + 1}`, c])])
+        assert.ok(r.left >= -0.5 && r.top >= -0.5 && r.right <= room.width + 0.5 && r.bottom <= room.height + 0.5,
+            `${what}: ${name} at ${JSON.stringify(r)} lies outside ${room.width} x ${room.height}`);
+}
+
+// ---- screens ----
+
+// `fill`: at least this many device pixels per drawing pixel; `fingers`:
+// the large toggles are there, at least 44 CSS pixels square.
+const SCREENS = [
+    { name: 'phone', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        fill: 1.5, fingers: true },
+    { name: 'phone-landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        fill: 2 },
+    { name: 'tablet', viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        fill: 2 },
+    { name: 'laptop-125', viewport: { width: 1366, height: 768, deviceScaleFactor: 1.25 }, fill: 1.25 },
+    { name: 'laptop-screen-at-125', viewport: { width: 1093, height: 614, deviceScaleFactor: 1.25 }, fill: 1.25 },
+    { name: 'projector', viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 }, fill: 2 },
+    { name: 'readme-frame-150', viewport: { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+        frame: { width: 760, height: 500 }, fill: 1.25 },
+    { name: 'small-frame-150', viewport: { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+        frame: { width: 760, height: 480 }, fill: 1.25 },
+];
+
+test('on every screen the whole drawing and every control are in view without scrolling', async () => {
+    for (const screen of SCREENS) {
+        const opened = screen.frame
+            ? await openLesson(lessonUrl(sameOrigin(), screen.frame), screen.viewport)
+            : await openAdder(browser, { viewport: screen.viewport });
+        const frame = opened.frame || opened.page;
+        const layout = await readLayout(frame);
+        assert.ok(!layout.scrolls, `${screen.name}: the page scrolls (${JSON.stringify(layout.room)})`);
+        assertInside(layout, screen.name);
+        const devicePixels = layout.drawing.width * layout.ratio / WIDTH;
+        assert.ok(devicePixels >= screen.fill - 1e-6 && Math.abs(layout.drawing.height / layout.drawing.width -
+            HEIGHT / WIDTH) < 0.005, `${screen.name}: the drawing is ${layout.drawing.width} x ${layout.drawing.height}, ` +
+            `${devicePixels} device pixels a pixel`);
+        if (screen.fingers) {
+            assert.equal(layout.toggles, 8, `${screen.name}: the large toggles`);
+            for (const toggle of layout.controls.slice(0, 8))
+                assert.ok(toggle.width >= 44 && toggle.height >= 44, `${screen.name}: a toggle of ${toggle.width} x ` +
+                    `${toggle.height}`);
+            // A toggle presses as its button does, and both show the new bit.
+            await frame.click('.operand:last-child .toggle:last-child');
+            await assertShows(frame, 0, 1);
+        }
+        if (screen.frame)
+            await opened.page.$eval('#adder', (frameElement) => frameElement.scrollIntoView());
+        await keepScreenshot(opened.page, screen.name);
+        await opened.page.close();
+    }
+});
+
+// Zoom on a 1366 x 768 screen: the page's CSS pixels grow, its room shrinks.
+test('browser zoom from 50 % to 200 % never shrinks the drawing, and 125 % enlarges it', async () => {
+    const zooms = [0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2];
+    const sizes = [];
+    for (const zoom of zooms) {
+        const viewport = { width: Math.round(1366 / zoom), height: Math.round(768 / zoom), deviceScaleFactor: zoom };
+        const { page } = await openAdder(browser, { viewport });
+        const layout = await readLayout(page);
+        assertInside(layout, `zoom ${zoom}`);
+        sizes.push(Math.round(layout.drawing.width * zoom));
+        await page.close();
+    }
+    const at = (zoom) => sizes[zooms.indexOf(zoom)];
+    for (let i = 1; i < zooms.length; ++i)
+        assert.ok(sizes[i] >= sizes[i - 1], `the drawing shrinks from zoom ${zooms[i - 1]} to ${zooms[i]}: ${sizes}`);
+    assert.equal(at(1), WIDTH, `device pixels wide at 100 %: ${sizes}`);
+    assert.ok(at(1.25) > at(1), `125 % is no larger than 100 %: ${sizes}`);
+});
+
+// ---- inside a lesson page ----
+
+// The focused control: in the lesson page, or inside the adder's frame.
+async function focusedIn(page, frame) {
+    const host = await page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    return host === 'adder' ? `frame ${await frame.evaluate(() => document.activeElement.id)}` : host;
+}
+
+for (const [origin, frameOrigin] of [['same origin', sameOrigin], ['another origin', otherOrigin]]) {
+    test(`in a lesson page's frame from ${origin} the page takes neither scroll nor focus, and Tab goes on past it`,
+        async () => {
+            const { page, frame, errors, requests } = await openLesson(lessonUrl(frameOrigin()),
+                { width: 1280, height: 800 });
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            assert.deepEqual(await page.evaluate(() => [window.scrollY, document.activeElement.tagName]), [0, 'BODY']);
+            assert.equal(await frame.evaluate(() => document.hasFocus()), false);
+
+            await page.focus('#before');
+            const forward = [];
+            for (let i = 0; i < 11; ++i) {
+                await pressKeys(page, ['Tab']);
+                forward.push(await focusedIn(page, frame));
+            }
+            const buttons = Array.from({ length: 8 }, (_, i) => `frame Button${i + 1}`);
+            assert.deepEqual(forward, [...buttons, 'frame views-button', 'next', 'answer']);
+            const backward = [];
+            for (let i = 0; i < 11; ++i) {
+                await pressKeys(page, ['Shift+Tab']);
+                backward.push(await focusedIn(page, frame));
+            }
+            assert.deepEqual(backward, ['next', 'frame views-button', ...buttons.reverse(), 'before']);
+            // The arrow keys still wrap among the eight buttons inside.
+            await pressKeys(page, ['Tab', 'ArrowLeft']);
+            assert.equal(await focusedIn(page, frame), 'frame Button8');
+            assert.deepEqual(errors, []);
+            assert.deepEqual(foreignRequests(requests, [lessonUrl(frameOrigin()), `${frameOrigin()}/nand-adder.html`]), []);
+            await page.close();
+        });
+}
+
+test('at the top level the page focuses Button1 without scrolling', async () => {
+    const { page } = await openAdder(browser, { viewport: { width: 390, height: 300 } });
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, window.scrollX, window.scrollY]),
+        ['Button1', 0, 0]);
+    await page.close();
+});
+
+// ---- the views menu ----
+
+async function openViews(page) {
+    if (await page.$eval('#views', (menu) => menu.hidden))
+        await page.click('#views-button');
+}
+
+async function choose(page, name, on = true) {
+    await openViews(page);
+    const box = `#views input[name="${name}"]`;
+    if (await page.$eval(box, (input) => input.checked) !== on)
+        await page.click(box);
+}
+
+const menuState = (page) => page.evaluate(() => ({
+    on: [...document.querySelectorAll('#views input:checked')].map((input) => input.name),
+    speed: document.querySelector('#views select').value,
+    notice: document.getElementById('notice').textContent,
+}));
+
+test('the views menu switches the palette and the marks on and off, as the window\'s menu does', async () => {
+    const { page, errors } = await openAdder(browser);
+    await choose(page, 'palette');
+    await assertShows(page, 0, 0, null, viewFile('colourblind-a00-b00'));
+    await choose(page, 'marks');
+    for (const button of [1, 2, 3, 8])
+        await page.click(`#Button${button}`);
+    await assertShows(page, 14, 1, null, viewFile('marks-colourblind-a14-b01'));
+    assert.deepEqual(await menuState(page), { on: ['marks', 'palette'], speed: '150', notice: '' });
+    await choose(page, 'palette', false);
+    await choose(page, 'marks', false);
+    await assertShows(page, 14, 1);
+    assert.deepEqual((await menuState(page)).on, []);
+    // Escape closes the menu and gives the focus back to its button.
+    await openViews(page);
+    await page.focus('#views input[name="marks"]');
+    await pressKeys(page, ['Escape']);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('views').hidden, document.activeElement.id,
+        document.getElementById('views-button').getAttribute('aria-expanded')]), [true, 'views-button', 'false']);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// What the step counter says and whether Skip is there to press.
+const playing = (page) => page.evaluate(() => {
+    const box = document.getElementById('playing');
+    return getComputedStyle(box).visibility === 'visible' ? document.getElementById('step').textContent : '';
+});
+
+test('a playing press says which step it shows, and Skip takes it to its end', async () => {
+    for (const view of ['slow', 'delays']) {
+        const { page } = await openAdder(browser);
+        await choose(page, view);
+        if (view === 'slow')
+            await page.select('#views select', '1000');
+        assert.equal(await playing(page), '');
+        await page.click('#Button4');
+        assert.match(await playing(page), /^Playing: step 1 of \d+$/, view);
+        await page.click('#skip');
+        assert.equal(await playing(page), '', view);
+        const shown = await assertShows(page, 1, 0);
+        assert.equal(shown.news, 'A: 1, B: 0, sum: 1', view);
+        await page.close();
+    }
+});
+
+test('Skip from the keyboard leaves the focus on the button that was pressed', async () => {
+    const { page } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
+    await pressKeys(page, ['ArrowRight', 'ArrowRight', 'ArrowRight', 'Space']);  // Button4
+    for (let i = 0; i < 6; ++i)
+        await pressKeys(page, ['Tab']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'skip');
+    await pressKeys(page, ['Enter']);
+    await assertShows(page, 1, 0, 'Button4');
+    await page.close();
+});
+
+test('the address sets the menu; what it asks for in vain is said on the page and left off', async () => {
+    const cases = [
+        { query: '?slow=500', on: ['slow'], speed: '500', notice: '' },
+        { query: '?slow=70&marks', on: ['slow', 'marks'], speed: '70', notice: '', file: viewFile('marks-a00-b00') },
+        { query: '?palette=colorblind', on: ['palette'], speed: '150', notice: '', file: viewFile('colourblind-a00-b00') },
+        { query: '?slow=0', on: [], speed: '150',
+            notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
+        { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
+            notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
+    ];
+    for (const c of cases) {
+        const { page } = await openAdder(browser, { url: pageUrl + c.query });
+        assert.deepEqual(await menuState(page), { on: c.on, speed: c.speed, notice: c.notice }, c.query);
+        await assertShows(page, 0, 0, null, c.file);
+        // The notice is one line where the page is wide enough: an inline
+        // box has a rectangle for each line it takes.
+        const lines = await page.$eval('#notice', (notice) => notice.getClientRects().length);
+        assert.ok(lines <= 1, `${c.query}: the notice takes ${lines} lines`);
+        if (!c.on.includes('slow')) {
+            // Instant presses: the sum at once.
+            await page.click('#Button4');
+            assert.equal((await readShown(page)).labels[12], '1', c.query);
+        }
+        await page.close();
+    }
+});
+
+// ---- forced colours and no WebAssembly ----
+
+// A page under forced colours (Windows' high contrast): Chromium emulates
+// them; Firefox forces its colours by a preference, in a browser of its own.
+async function withForcedColours(viewport, use) {
+    if (isChromium()) {
+        const { page } = await openAdder(browser, { viewport });
+        const client = await page.createCDPSession();
+        await client.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+        await use(page);
+        await page.close();
+        return;
+    }
+    const forced = await launchBrowser(browserName, { prefs: { 'browser.display.document_color_use': 2 } });
+    try {
+        const { page } = await openAdder(forced, { viewport });
+        await use(page);
+    } finally {
+        await forced.close();
+    }
+}
+
+test('under forced colours the drawing keeps its colours and its buttons, and the toggles their frames and states',
+    async () => {
+        // Narrow, so that the toggles show beside the drawing's buttons, and
+        // at two device pixels a CSS pixel, so that the drawing lies one to
+        // one on device pixels and is compared exactly.
+        const viewport = { width: 390, height: 700, deviceScaleFactor: 2 };
+        const shoot = async (page) => {
+            await page.click('#Button1');  // A3 = 1
+            const box = (r) => ({ x: r.x * 2, y: r.y * 2, width: r.width * 2, height: r.height * 2 });
+            return {
+                shot: await screenshot(page),
+                drawing: box(await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON())),
+                toggles: (await page.$$eval('.toggle', (all) => all.map((t) => t.getBoundingClientRect().toJSON()))).map(box),
+            };
+        };
+        const plain = await openAdder(browser, { viewport });
+        const before = await shoot(plain.page);
+        await plain.page.close();
+        await withForcedColours(viewport, async (page) => {
+            assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+            const forced = await shoot(page);
+            await keepScreenshot(page, 'forced-colours');
+            // The drawing with its buttons and labels, pixel for pixel.
+            const r = forced.drawing;
+            assert.equal(r.width, WIDTH, 'one device pixel a drawing pixel');
+            for (let y = r.y; y < r.y + r.height; ++y) {
+                const row = (shot) => shot.rgba.subarray(4 * (y * shot.width + r.x), 4 * (y * shot.width + r.x + r.width));
+                assert.ok(row(forced.shot).equals(row(before.shot)), `the drawing's row ${y} changes under forced colours`);
+            }
+            // Each toggle has a frame unlike its face, and a 1 looks unlike a 0.
+            const pixel = (x, y) => [...forced.shot.rgba.subarray(4 * (Math.round(y) * forced.shot.width + Math.round(x)),
+                4 * (Math.round(y) * forced.shot.width + Math.round(x)) + 3)].join();
+            const [first, second] = forced.toggles;
+            for (const t of forced.toggles)
+                assert.notEqual(pixel(t.x + 2, t.y + t.height / 2), pixel(t.x + 12, t.y + 12), 'a toggle without a frame');
+            assert.notEqual(pixel(first.x + 12, first.y + 12), pixel(second.x + 12, second.y + 12), 'A3 = 1 looks as A2 = 0');
+        });
+    });
+
+test('without WebAssembly the page says what to do', async () => {
+    const off = await launchBrowser(browserName, isChromium()
+        // Without its compiler, as some browsers' strictest security settings run it, V8 has no WebAssembly.
+        ? { args: ['--js-flags=--jitless'] }
+        : { prefs: { 'javascript.options.wasm': false } });
+    try {
+        const { page, errors } = await openPage(off);
+        await page.waitForSelector('#failure');
+        const shown = await page.evaluate(() => ({ failure: document.getElementById('failure').textContent,
+            page: document.getElementById('page').hidden }));
+        assert.match(shown.failure, /needs WebAssembly.*current browser.*turn WebAssembly back on/);
+        assert.equal(shown.page, true);
+        assert.deepEqual(errors, []);
+    } finally {
+        await off.close();
+    }
+});
