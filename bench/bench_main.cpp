@@ -2,6 +2,10 @@
 // least that a repaint of the frame can cost.
 #include "tests/test_support.h"
 
+#include "circuit/gate_delays.h"
+#include "schematic/timing_diagram.h"
+#include "session/press_session.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -116,6 +120,66 @@ void BM_StepFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StepFrame)->DenseRange(1, 8);
+
+// All gate delays of a press, computed once when the press comes: the
+// argument is the press, A * 16 + B then the button (A = 3, B = 15, A1 is
+// the worst case, 10 delays; A = 0, B = 0, B0 one of the shortest, 2). To
+// hold against BM_PaintFull.
+void BM_DelaysOfPress(benchmark::State& state)
+{
+    const int ab = int(state.range(0));
+    const circuit::Panel panel = panelAt(ab / 16, ab % 16);
+    for (auto _ : state) {
+        const circuit::DelayedPress press = circuit::delaysOfPress(panel, int(state.range(1)));
+        benchmark::DoNotOptimize(press.levels.data());
+    }
+}
+BENCHMARK(BM_DelaysOfPress)->Args({3 * 16 + 15, 3})->Args({0, 8});
+
+// One step of a press played as gate delays, as the window shows it: the
+// session's next step and the repaint of the areas it names. Each press is
+// made when the one before has played out (its delays, the panels of its
+// steps and its first picture), so every step also pays its share of that:
+// a press every 4 to 12 steps. To hold against BM_PressToFrame.
+void BM_DelayStepFrame(benchmark::State& state)
+{
+    const int button = int(state.range(0));
+    session::ViewOptions views;
+    views.gateDelays = true;
+    session::PressSession session(views);
+    for (int press : circuit::pressesToReach(3, 15))
+        session.press(press);
+    session.finish();
+    OwnedFrame frame;
+    schematic::paintSchematic(frame.frame(), session.panel(), session.view());
+    for (auto _ : state) {
+        const session::Shown shown = session.isPlaying() ? session.advance() : session.press(button);
+        schematic::repaintChangedAreas(frame.frame(), session.panel(), shown.areas, session.view());
+        benchmark::DoNotOptimize(frame.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DelayStepFrame)->DenseRange(1, 8);
+
+// The whole timing diagram of the worst case with three gates' rows added,
+// painted again as a step moves the delay on screen.
+void BM_TimingDiagramPaint(benchmark::State& state)
+{
+    const circuit::DelayedPress press = circuit::delaysOfPress(panelAt(3, 15), 3);
+    schematic::TimingOptions options;
+    options.extraRows = {circuit::Net::M3_1, circuit::Net::M2_2, circuit::Net::M2_3};
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    OwnedFrame frame(size.width, size.height);
+    int delay = 0;
+    for (auto _ : state) {
+        options.markedDelay = delay;
+        delay = (delay + 1) % (press.settledAfter() + 1);
+        schematic::paintTimingDiagram(frame.frame(), press, options);
+        benchmark::DoNotOptimize(frame.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TimingDiagramPaint);
 
 }  // namespace
 
