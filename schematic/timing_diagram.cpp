@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace schematic {
 
@@ -122,6 +123,13 @@ std::string svgColour(Rgb colour)
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
     return text;
 }
+// ` name="value"`, for an SVG element.
+std::string attribute(std::string_view name, const std::string& value)
+{
+    return std::string(" ").append(name).append(R"(=")").append(value).append(R"(")");
+}
+
+std::string attribute(std::string_view name, int value) { return attribute(name, std::to_string(value)); }
 }  // namespace
 
 std::vector<Net> timingRows(const std::vector<Net>& extraRows)
@@ -152,30 +160,30 @@ std::string timingDiagramSvg(const circuit::DelayedPress& press, const TimingOpt
     const Drawing drawing = drawingOf(press, options);
     const std::string width = std::to_string(drawing.size.width);
     const std::string height = std::to_string(drawing.size.height);
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" shape-rendering=\"crispEdges\">\n";
+    std::string svg = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    svg += "\n<svg" + attribute("xmlns", "http://www.w3.org/2000/svg") + attribute("width", width) +
+           attribute("height", height) + attribute("viewBox", "0 0 " + width + " " + height) +
+           attribute("shape-rendering", "crispEdges") + ">\n";
     for (const Box& box : drawing.boxes) {
         const Rect& r = box.area;
         if (box.dotted) {
             // A 1-unit line down the middle of the column of pixels, dashed one on, one off.
-            svg += "<line x1=\"" + std::to_string(r.x) + ".5\" y1=\"" + std::to_string(r.y) + "\" x2=\"" +
-                   std::to_string(r.x) + ".5\" y2=\"" + std::to_string(r.bottom()) + "\" stroke=\"" +
-                   svgColour(box.colour) + "\" stroke-width=\"1\" stroke-dasharray=\"1 1\"/>\n";
+            const std::string x = std::to_string(r.x) + ".5";
+            svg += "<line" + attribute("x1", x) + attribute("y1", r.y) + attribute("x2", x) +
+                   attribute("y2", r.bottom()) + attribute("stroke", svgColour(box.colour)) +
+                   attribute("stroke-width", 1) + attribute("stroke-dasharray", "1 1") + "/>\n";
             continue;
         }
-        svg += "<rect x=\"" + std::to_string(r.x) + "\" y=\"" + std::to_string(r.y) + "\" width=\"" +
-               std::to_string(r.width) + "\" height=\"" + std::to_string(r.height) + "\" fill=\"" +
-               svgColour(box.colour) + "\"/>\n";
+        svg += "<rect" + attribute("x", r.x) + attribute("y", r.y) + attribute("width", r.width) +
+               attribute("height", r.height) + attribute("fill", svgColour(box.colour)) + "/>\n";
     }
     // The text's baseline at the bottom of the bitmap glyphs' 7 rows; net
     // names and numbers need no escaping.
-    svg += "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"9\" fill=\"" + svgColour(kTimingTextColour) +
-           "\">\n";
+    svg += "<g" + attribute("font-family", "DejaVu Sans Mono, monospace") + attribute("font-size", 9) +
+           attribute("fill", svgColour(kTimingTextColour)) + ">\n";
     for (const Caption& caption : drawing.captions)
-        svg += "<text x=\"" + std::to_string(caption.x) + "\" y=\"" +
-               std::to_string(caption.top + kSmallGlyphHeight) + "\">" + caption.text + "</text>\n";
+        svg += "<text" + attribute("x", caption.x) + attribute("y", caption.top + kSmallGlyphHeight) + ">" +
+               caption.text + "</text>\n";
     svg += "</g>\n</svg>\n";
     return svg;
 }

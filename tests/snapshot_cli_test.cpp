@@ -411,7 +411,7 @@ TEST_F(SnapshotCli, fullDiskKeepsTheOldFileAndSaysWhy)
 std::string contentsOf(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The gate delays of one press as text: 7 + 1 with B0 pressed, whose sum

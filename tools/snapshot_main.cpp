@@ -256,7 +256,7 @@ int main(int argc, char** argv)
             removeAll(written);
             return refuse(*error);
         }
-        written.push_back(options.waveform);
+        written.emplace_back(options.waveform);
     }
     if (!options.output.empty()) {
         const std::optional<nand_adder::Message> error =

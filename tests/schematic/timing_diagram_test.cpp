@@ -185,7 +185,8 @@ TEST(TimingDiagram, theDelayOnScreenIsMarked)
     int ink = 0;
     for (int x = schematic::timingColumnLeft(3); x < schematic::timingColumnLeft(4); ++x)
         for (int y = 0; y < schematic::kTimingHeaderHeight; ++y)
-            ink += diagram.at(x, y) == schematic::kBlack;
+            if (diagram.at(x, y) == schematic::kBlack)
+                ++ink;
     EXPECT_EQ(ink, 14);  // the pixels of the digit 3
 }
 
@@ -202,7 +203,8 @@ TEST(TimingDiagram, namesAndNumbersAreTheFontsGlyphs)
             ASSERT_NE(glyph, nullptr) << text;
             for (int y = 0; y < schematic::kSmallGlyphHeight; ++y)
                 for (int x = 0; x < schematic::kSmallGlyphAdvance; ++x) {
-                    const bool ink = x < schematic::kSmallGlyphWidth && (glyph->rows[std::size_t(y)] >> (4 - x)) & 1u;
+                    const bool ink =
+                        x < schematic::kSmallGlyphWidth && ((glyph->rows[std::size_t(y)] >> (4 - x)) & 1u) != 0;
                     const int px = left + int(i) * schematic::kSmallGlyphAdvance + x;
                     ASSERT_EQ(diagram.at(px, top + y) == schematic::kBlack, ink)
                         << text << " at (" << px << ", " << top + y << ")";
@@ -256,8 +258,8 @@ TEST(TimingDiagram, paintsOnlyItsOwnRectangleInsideTheFrame)
     for (int y = 0; y < large.frame().height; ++y)
         for (int x = 0; x < large.frame().width; ++x) {
             const bool inside = x < size.width && y < size.height;
-            ASSERT_EQ(large.pixels()[std::size_t(y * large.frame().width + x)],
-                      inside ? alone.pixels()[std::size_t(y * size.width + x)] : outside)
+            ASSERT_EQ(large.pixels()[std::size_t(y) * std::size_t(large.frame().width) + std::size_t(x)],
+                      inside ? alone.pixels()[std::size_t(y) * std::size_t(size.width) + std::size_t(x)] : outside)
                 << "(" << x << ", " << y << ")";
         }
 
@@ -268,9 +270,10 @@ TEST(TimingDiagram, paintsOnlyItsOwnRectangleInsideTheFrame)
     schematic::paintTimingDiagram(small, press, {});
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t pixel = buffer.pixels()[std::size_t(y * size.width + x)];
+            const std::size_t at = std::size_t(y) * std::size_t(size.width) + std::size_t(x);
+            const std::uint32_t pixel = buffer.pixels()[at];
             if (x < 50 && y < 40)
-                ASSERT_EQ(pixel, alone.pixels()[std::size_t(y * size.width + x)]) << x << ", " << y;
+                ASSERT_EQ(pixel, alone.pixels()[at]) << x << ", " << y;
             else
                 ASSERT_EQ(pixel, outside) << x << ", " << y;
         }
