@@ -2,7 +2,8 @@
 // Chromium run (not a test: the figures vary with the machine):
 //   - the page file's size, at most 150 KB;
 //   - navigation to the first painted frame against a blank page with one
-//     740 x 457 canvas, at most 1.5 x;
+//     740 x 457 canvas, at most 1.3 x (the same in Firefox ESR, where it is
+//     installed, for comparison);
 //   - a press to its frame (toggle, repaint of what changed, upload of those
 //     areas to the canvas) against a full repaint (paint and upload of the
 //     whole frame), at most 0.25 x, as on the desktop.
@@ -15,7 +16,7 @@ const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const { launchChromium } = require('../tests/web/browsers.js');
+const { launchBrowser } = require('../tests/web/browsers.js');
 
 const [pagePath, wasmDir, roundsArgument] = process.argv.slice(2);
 const ROUNDS = Number(roundsArgument || 25);
@@ -129,6 +130,19 @@ async function pageClickHandler(browser, url) {
     return perClick;
 }
 
+// Medians of `rounds` loads of each page, alternated, after one of each.
+async function startUp(browser, adderUrl, blankUrl) {
+    await firstFrameTime(browser, blankUrl);
+    await firstFrameTime(browser, adderUrl);
+    const adder = [];
+    const blank = [];
+    for (let round = 0; round < ROUNDS; ++round) {
+        blank.push(await firstFrameTime(browser, blankUrl));
+        adder.push(await firstFrameTime(browser, adderUrl));
+    }
+    return { adder: median(adder), blank: median(blank) };
+}
+
 async function main() {
     if (!pagePath || !wasmDir) {
         console.error('usage: node bench/web_bench.js PAGE WASM_DIR [ROUNDS]');
@@ -140,32 +154,39 @@ async function main() {
     const adderUrl = pathToFileURL(path.resolve(pagePath)).href;
     const blankUrl = pathToFileURL(blankPath).href;
 
-    const browser = await launchChromium();
+    const browser = await launchBrowser('chromium');
+    let firefox = null;
     try {
-        // Both pages once to warm the browser, then alternately.
-        await firstFrameTime(browser, blankUrl);
-        await firstFrameTime(browser, adderUrl);
-        const adder = [];
-        const blank = [];
-        for (let round = 0; round < ROUNDS; ++round) {
-            blank.push(await firstFrameTime(browser, blankUrl));
-            adder.push(await firstFrameTime(browser, adderUrl));
-        }
+        const start = await startUp(browser, adderUrl, blankUrl);
         const { full, press } = await pressAgainstFullRepaint(browser);
         const click = await pageClickHandler(browser, adderUrl);
+        if (fs.existsSync(process.env.FIREFOX || '/usr/bin/firefox-esr')) {
+            const other = await launchBrowser('firefox');
+            try {
+                firefox = await startUp(other, adderUrl, blankUrl);
+            } finally {
+                await other.close();
+            }
+        }
 
         const size = fs.statSync(pagePath).size;
-        const startRatio = median(adder) / median(blank);
+        const startRatio = start.adder / start.blank;
         const pressRatio = Math.max(...press) / full;
+        const startRow = (name, times, ratio) => [name, `${times.adder.toFixed(1)} ms vs blank canvas ` +
+            `${times.blank.toFixed(1)} ms (medians of ${ROUNDS})`, `${ratio.toFixed(2)} x, budget 1.3 x`, ratio <= 1.3];
         const rows = [
             ['page file', `${(size / 1024).toFixed(1)} KB (${size} bytes)`, `budget 150 KB`, size <= 150 * 1024],
-            ['navigation to first frame', `${median(adder).toFixed(1)} ms vs blank canvas ${median(blank).toFixed(1)} ms ` +
-                `(medians of ${ROUNDS})`, `${startRatio.toFixed(2)} x, budget 1.5 x`, startRatio <= 1.5],
+            startRow('navigation to first frame', start, startRatio),
             ['full repaint', `${(full * 1000).toFixed(1)} µs`, '', true],
             ['press to frame, Button1..8', press.map((t) => `${(t * 1000).toFixed(1)}`).join(' / ') + ' µs',
                 `at most ${pressRatio.toFixed(3)} x full repaint, budget 0.25 x`, pressRatio <= 0.25],
-            ['page click handler (press, canvas, captions, news)', `${(click * 1000).toFixed(1)} µs`, '', true],
+            ['page click handler (press, canvas, captions, gates, news)', `${(click * 1000).toFixed(1)} µs`, '', true],
         ];
+        // Firefox's start-up is shown beside Chromium's, not held to the budget.
+        if (firefox) {
+            const row = startRow('navigation to first frame in Firefox ESR', firefox, firefox.adder / firefox.blank);
+            rows.push([row[0], row[1], row[2].replace('budget 1.3 x', 'for comparison'), true]);
+        }
         for (const [what, figure, against, within] of rows)
             console.log(`${within ? '   ' : '!! '}${what}: ${figure}${against ? `; ${against}` : ''}`);
         if (rows.some((row) => !row[3])) {

@@ -386,40 +386,43 @@
             pageBox.classList.remove('below', 'beside');
             pageBox.classList.add(arrangement);
             const rest = side.getBoundingClientRect();
-            return arrangement === 'below'
-                ? Math.min(room.width / width, (room.height - rest.height) / height)
-                : Math.min((room.width - rest.width) / width, room.height / height);
+            return {
+                arrangement,
+                width: rest.width,
+                height: rest.height,
+                fit: arrangement === 'below'
+                    ? Math.min(room.width / width, (room.height - rest.height) / height)
+                    : Math.min((room.width - rest.width) / width, room.height / height),
+            };
         }
-        function layout() {
+        function layout(again = false) {
             const ratio = window.devicePixelRatio || 1;
             const room = { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight };
-            // Twice, as the bar may wrap otherwise beside a drawing of another size.
-            for (let pass = 0; pass < 2; ++pass) {
-                touch.hidden = true;
-                let best = { arrangement: 'below', room: roomIn('below', room) };
-                const fingers = coarsePointer.matches || best.room < SMALLEST_FOR_POINTERS;
-                pageBox.classList.toggle('touch', fingers);
-                if (fingers) {
-                    touch.hidden = false;
-                    best = { arrangement: 'below', room: roomIn('below', room) };
-                    const beside = roomIn('beside', room);
-                    if (beside > best.room)
-                        best = { arrangement: 'beside', room: beside };
-                    roomIn(best.arrangement, room);
-                }
-                const scale = deviceScale(best.room * ratio, ratio) / ratio;
-                client.style.transform = scale === 1 ? '' : `scale(${scale})`;
-                canvas.classList.toggle('smooth', scale * ratio < 1);
-                // Never a device pixel narrower than the drawing, whatever layout rounds.
-                sizer.style.width = `${Math.ceil(width * scale * 4) / 4}px`;
-                sizer.style.height = `${Math.ceil(height * scale * 4) / 4}px`;
-                // Centred, on a whole device pixel so that whole-pixel scales
-                // stay crisp; below it the bar and toggles start where it does.
-                const used = width * scale + (best.arrangement === 'below' ? 0 : side.getBoundingClientRect().width);
-                const left = `${cssOfDevicePixel((room.width - used) / 2 * ratio, ratio)}px`;
-                sizer.style.marginLeft = left;
-                side.style.paddingLeft = best.arrangement === 'below' ? left : '';
+            touch.hidden = true;
+            let best = roomIn('below', room);
+            const fingers = coarsePointer.matches || best.fit < SMALLEST_FOR_POINTERS;
+            pageBox.classList.toggle('touch', fingers);
+            if (fingers) {
+                touch.hidden = false;
+                const below = roomIn('below', room);
+                const beside = roomIn('beside', room);
+                best = beside.fit > below.fit ? beside : roomIn('below', room);
             }
+            const scale = deviceScale(best.fit * ratio, ratio) / ratio;
+            client.style.transform = scale === 1 ? '' : `scale(${scale})`;
+            canvas.classList.toggle('smooth', scale * ratio < 1);
+            // Never a device pixel narrower than the drawing, whatever layout rounds.
+            sizer.style.width = `${Math.ceil(width * scale * 4) / 4}px`;
+            sizer.style.height = `${Math.ceil(height * scale * 4) / 4}px`;
+            // Centred, on a whole device pixel so that whole-pixel scales
+            // stay crisp; below it the bar and toggles start where it does.
+            const used = width * scale + (best.arrangement === 'below' ? 0 : best.width);
+            const left = `${cssOfDevicePixel((room.width - used) / 2 * ratio, ratio)}px`;
+            sizer.style.marginLeft = left;
+            side.style.paddingLeft = best.arrangement === 'below' ? left : '';
+            // Moved right, the bar may wrap otherwise: then once more.
+            if (!again && side.getBoundingClientRect().height !== best.height)
+                layout(true);
         }
         let layoutPending = false;
         function layoutSoon() {
@@ -442,21 +445,36 @@
         }
         watchRatio();
 
-        buildViewsMenu();
-        showViews();
         showCaptions();
-        buildGates();
-        showGates();
         layout();
         // Only a page of its own takes the keyboard; in a lesson's frame the
         // host's focus and scroll position stay as they are.
         if (isTopLevel())
             buttons[0].focus({ preventScroll: true });
+
+        // What is not on screen waits for the first frame: the views menu's
+        // choices and the gates for a screen reader. A frame out of sight
+        // may get no animation frames, so at the latest after a moment.
+        let built = false;
+        function buildTheRest() {
+            if (built)
+                return;
+            built = true;
+            buildViewsMenu();
+            showViews();
+            buildGates();
+            showGates();
+        }
+        const latest = setTimeout(buildTheRest, 200);
         // Marked once the first frame with the drawing has been rendered: a
         // message posted from the frame's animation callback arrives after it.
         requestAnimationFrame(() => {
             const channel = new MessageChannel();
-            channel.port1.onmessage = () => performance.mark(FIRST_FRAME_MARK);
+            channel.port1.onmessage = () => {
+                performance.mark(FIRST_FRAME_MARK);
+                clearTimeout(latest);
+                buildTheRest();
+            };
             channel.port2.postMessage(null);
         });
     }

@@ -177,6 +177,32 @@ test('browser zoom from 50 % to 200 % never shrinks the drawing, and 125 % enlar
     assert.ok(at(1.25) > at(1), `125 % is no larger than 100 %: ${sizes}`);
 });
 
+// A window made narrower or zoomed while the page is open: it fits again.
+test('the page fits itself again when its window is resized or zoomed', async () => {
+    const { page } = await openAdder(browser, { viewport: { width: 1366, height: 768 } });
+    const steps = [
+        { viewport: { width: 1093, height: 614, deviceScaleFactor: 1.25 }, devicePixels: 925, toggles: 0 },
+        { viewport: { width: 390, height: 700, deviceScaleFactor: 1 }, devicePixels: 390, toggles: 8 },
+        { viewport: { width: 1366, height: 768, deviceScaleFactor: 1 }, devicePixels: 740, toggles: 0 },
+    ];
+    for (const step of steps) {
+        await page.setViewport(step.viewport);
+        const what = JSON.stringify(step.viewport);
+        await page.waitForFunction((wanted) => {
+            const r = document.getElementById('drawing').getBoundingClientRect();
+            return Math.abs(r.width * window.devicePixelRatio - wanted) < 3;
+        }, { polling: 50, timeout: 5000 }, step.devicePixels).catch(() => {});
+        const layout = await readLayout(page);
+        assert.ok(!layout.scrolls, `${what}: the page scrolls`);
+        assertInside(layout, what);
+        assert.ok(Math.abs(layout.drawing.width * layout.ratio - step.devicePixels) < 3,
+            `${what}: the drawing is ${layout.drawing.width * layout.ratio} device pixels wide`);
+        assert.equal(layout.toggles, step.toggles, `${what}: toggles`);
+    }
+    await assertShows(page, 0, 0, 'Button1');
+    await page.close();
+});
+
 // ---- inside a lesson page ----
 
 // The focused control: in the lesson page, or inside the adder's frame.
