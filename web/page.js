@@ -330,7 +330,10 @@
         }
         function changeView(choice, on) {
             const refusal = on ? setView(choice.name, choice.value()) : clearView(choice.name);
-            notice.textContent = refusal;
+            if (notice.textContent !== refusal) {
+                notice.textContent = refusal;
+                layoutSoon();  // the bar may take another line, or give one back
+            }
             if (!refusal)
                 show(module._adder_changed_area_count());
             showViews();
