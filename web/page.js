@@ -298,7 +298,8 @@
                 const words = VIEW_WORDS[name] || { text: name };
                 const box = element('input', { type: 'checkbox', name });
                 viewsPanel.append(element('label', { className: 'choice' }, [box, words.text]));
-                const choice = { name, box, speeds: null };
+                const choice = { name, box, speeds: null,
+                    value: () => (choice.speeds ? choice.speeds.value : words.value ?? null) };
                 if (words.speeds) {
                     choice.speeds = element('select', { name: `${name}-time` });
                     choice.speeds.setAttribute('aria-label', 'Step time');
@@ -310,7 +311,6 @@
                     choice.speeds.addEventListener('change', () => changeView(choice, true));
                 }
                 box.addEventListener('change', () => changeView(choice, box.checked));
-                choice.value = () => (choice.speeds ? choice.speeds.value : words.value ?? null);
                 choices.push(choice);
             }
         }
@@ -320,12 +320,12 @@
             const on = viewsOn();
             for (const choice of choices) {
                 choice.box.checked = on.has(choice.name);
+                if (!choice.speeds)
+                    continue;
                 const value = on.get(choice.name) || String(module._adder_step_milliseconds());
-                if (choice.speeds) {
-                    if (![...choice.speeds.options].some((option) => option.value === value))
-                        choice.speeds.append(element('option', { value, textContent: `${value} ms per step` }));
-                    choice.speeds.value = value;
-                }
+                if (![...choice.speeds.options].some((option) => option.value === value))
+                    choice.speeds.append(element('option', { value, textContent: `${value} ms per step` }));
+                choice.speeds.value = value;
             }
         }
         function changeView(choice, on) {
