@@ -265,7 +265,7 @@ TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
         const char* value;
         const char* refusal;
     };
-    const std::string endless(4 * ADDER_TEXT_IN_BYTES, '7');
+    const std::string endless(std::size_t(4) * ADDER_TEXT_IN_BYTES, '7');
     for (const Case& c : {Case{"slow", "5", "slow: '5' is not a number of milliseconds from 10 to 2000"},
                           Case{"slow", "", "slow: '' is not a number of milliseconds from 10 to 2000"},
                           Case{"marks", "yes", "marks takes no value"},
