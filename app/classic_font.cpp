@@ -213,9 +213,13 @@ void drawClassicText(QPainter& painter, const ClassicFont& font, QPoint topLeft,
         for (QChar c : text) {
             const Glyph& glyph = font.glyphs->glyph(c);
             if (!glyph.mask.isNull()) {
-                QImage coloured = glyph.mask;
-                coloured.setColor(1, colour.rgba());
-                painter.drawImage(at, coloured);
+                if (glyph.inked.isNull() || glyph.inkedColour != colour.rgba()) {
+                    QImage coloured = glyph.mask;
+                    coloured.setColor(1, colour.rgba());
+                    glyph.inked = coloured.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    glyph.inkedColour = colour.rgba();
+                }
+                painter.drawImage(at, glyph.inked);
             }
             at.rx() += glyph.advance;
         }

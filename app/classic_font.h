@@ -32,6 +32,10 @@ namespace nand_adder {
 struct Glyph {
     QImage mask;
     int advance = 0;
+    // The mask inked in the colour it was drawn in last, ready to draw:
+    // the same text comes back in the same colour press after press.
+    mutable QImage inked;
+    mutable QRgb inkedColour = 0;
 };
 
 // The glyphs of one size and weight.

@@ -45,8 +45,18 @@ void SchematicView::show(const session::Shown& shown, const schematic::View& vie
         const schematic::Rect area = shown.areas.area(i);
         changed |= QRect(area.x, area.y, area.width, area.height);
     }
-    if (!changed.isEmpty())
-        update(zoomed(changed, m_zoom));
+    if (changed.isEmpty())
+        return;
+    // One rectangle holds everything the press changed, which costs the X
+    // server far fewer requests than the many small areas; but the labels and
+    // buttons it crosses cover their boxes whole and repaint themselves when
+    // their captions change, so they are left out of it rather than painted
+    // again for the drawing under them.
+    QRegion dirty(zoomed(changed, m_zoom));
+    for (const QObject* child : children())
+        if (const auto* control = qobject_cast<const QWidget*>(child); control && control->isVisible())
+            dirty -= control->geometry();
+    update(dirty);
 }
 
 void SchematicView::setZoom(int zoom)

@@ -16,8 +16,8 @@
 
 namespace nand_adder {
 
-TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description)
-    : QPushButton(parent), m_font(std::move(font)), m_classicBox(box), m_description(std::move(description))
+TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, const QString& description)
+    : QPushButton(parent), m_font(std::move(font)), m_classicBox(box)
 {
     installAccessibility();
     setGeometry(box);
@@ -25,6 +25,9 @@ TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& na
     // Enter clicks the focused button, as on the classic desktop.
     setAutoDefault(true);
     setAccessibleName(name);
+    // The value is the button's checked state, which a screen reader says
+    // with the name; the description only says what the button is for.
+    setAccessibleDescription(tr("%1; press to toggle").arg(description));
 }
 
 void TButton::setCaption(const QString& caption)
@@ -32,7 +35,6 @@ void TButton::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    describe();
     if (QAccessible::isActive()) {
         // A screen reader speaks the new state of the focused button.
         QAccessible::State changed;
@@ -40,11 +42,6 @@ void TButton::setCaption(const QString& caption)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-void TButton::describe()
-{
-    setAccessibleDescription(tr("%1, now %2; press to toggle").arg(m_description, text()));
 }
 
 void TButton::setZoom(int zoom)
@@ -67,7 +64,8 @@ int wholePixelRatio(const QPainter& painter)
 void TButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const auto paint = [this](QPainter& classic) { paintClassic(classic); };
+    const QImage& face = classicFace(painter.background());
+    const auto paint = [&face](QPainter& classic) { classic.drawImage(0, 0, face); };
     if (m_zoom > 1 || wholePixelRatio(painter) == 1) {
         paintZoomed(painter, m_zoom, m_classicBox.size(), paint);
         return;
@@ -76,14 +74,31 @@ void TButton::paintEvent(QPaintEvent* /*event*/)
     // device pixel thin and put the focus dots between the classic pixels:
     // the button is painted at its classic size and enlarged, as the zoom
     // enlarges it, each pixel a square of device pixels.
-    QImage classic(m_classicBox.size(), QImage::Format_ARGB32_Premultiplied);
-    classic.fill(Qt::transparent);
-    {
+    painter.drawImage(QRect(QPoint(0, 0), m_classicBox.size()), face);
+}
+
+// Asking the style for a bevel costs more than the rest of a press: each
+// look the button has had is kept, at the classic size, and drawn again.
+const QImage& TButton::classicFace(const QBrush& background)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(int(option.state))
+                            .arg(int(option.features))
+                            .arg(hasFocus())
+                            .arg(option.text);
+    auto face = m_faces.find(key);
+    if (face == m_faces.end()) {
+        QImage classic(m_classicBox.size(), QImage::Format_ARGB32_Premultiplied);
+        classic.fill(Qt::transparent);
         QPainter classicPainter(&classic);
-        classicPainter.setBackground(painter.background());
-        paint(classicPainter);
+        classicPainter.setBackground(background);
+        paintClassic(classicPainter);
+        classicPainter.end();
+        face = m_faces.insert(key, classic);
     }
-    painter.drawImage(QRect(QPoint(0, 0), m_classicBox.size()), classic);
+    return *face;
 }
 
 void TButton::paintClassic(QPainter& painter)

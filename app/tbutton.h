@@ -7,6 +7,8 @@
 
 #include "classic_font.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPushButton>
 
 #include <utility>
@@ -17,7 +19,7 @@ class TButton : public QPushButton {
     Q_OBJECT
 public:
     // `name` is what a screen reader calls the button ("A bit 3").
-    TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, QString description);
+    TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, const QString& description);
 
     // Sets the caption; the same caption again does nothing.
     void setCaption(const QString& caption);
@@ -41,13 +43,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void describe();
     void paintClassic(QPainter& painter);
+    const QImage& classicFace(const QBrush& background);
 
     ClassicFont m_font;
     QRect m_classicBox;
+    QHash<QString, QImage> m_faces;  // by state, features, focus and caption
     int m_zoom = 1;
-    QString m_description;
     bool m_focusedByMouse = false;  // the focus came by a mouse press not yet seen here
     bool m_pressCameWithFocus = false;
 };

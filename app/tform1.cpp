@@ -211,13 +211,7 @@ void TForm1::buildViewMenu()
     auto* open = new QAction(this);
     open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     open->setShortcutContext(Qt::WindowShortcut);
-    // The menu takes the keyboard as it opens: a screen reader follows it
-    // there and says its name.
-    connect(open, &QAction::triggered, this, [this] {
-        openViewMenuAtFocus();
-        QAccessibleEvent focus(m_viewMenu, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    });
+    connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
     addAction(open);
 }
 
@@ -253,7 +247,7 @@ void TForm1::showViewsInMenu()
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_viewMenu->popup(event->globalPos());
+    openViewMenu(event->globalPos());
     event->accept();
 }
 
@@ -262,7 +256,16 @@ void TForm1::openViewMenuAtFocus()
 {
     const QWidget* focused = QApplication::focusWidget();
     const QWidget* anchor = focused && isAncestorOf(focused) ? focused : m_schematic;
-    m_viewMenu->popup(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
+    openViewMenu(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
+}
+
+// The menu takes the keyboard as it opens: a screen reader follows it there
+// and says its name, whichever way it was opened.
+void TForm1::openViewMenu(QPoint at)
+{
+    m_viewMenu->popup(at);
+    QAccessibleEvent focus(m_viewMenu, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TForm1::showCaptions()

@@ -45,19 +45,6 @@ public:
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
 
-    // The client area as the window shows it, labels and buttons included.
-    QImage renderClientArea();
-
-    // The client area of a new, shown and active window after `presses`
-    // (buttons 1..8, clicked in order): what the snapshot tool and the
-    // reference images show. Needs the application object.
-    static QImage clientAreaAfter(const std::vector<int>& presses, const schematic::View& view = {});
-    // The client area at each step of slow motion while `steppedPresses` are
-    // played one after another, from the state `presses` reach instantly.
-    static std::vector<QImage> clientAreaSteps(const std::vector<int>& presses,
-                                               const std::vector<int>& steppedPresses,
-                                               const schematic::View& view = {});
-
     // The views, all off in a new window; nothing remembers them. The press
     // session keeps them and says what a change of them shows.
     void setViews(const session::ViewOptions& views);
@@ -104,6 +91,7 @@ private:
     void buildViewMenu();
     void showViewsInMenu();
     void openViewMenuAtFocus();
+    void openViewMenu(QPoint at);
 
     session::PressSession m_session;
     int m_zoom = 1;

@@ -2,7 +2,8 @@
 # CPU time per click of nand-adder against the minimal Qt window whose eight
 # buttons toggle their own caption, measured the same way in one run under
 # Xvfb: CLICKS synthetic clicks through the X server (xdotool), cycling
-# through the eight buttons, for each program in turn, ROUNDS times.
+# through the eight buttons (or the buttons CLICK_BUTTONS names, e.g. 1 for
+# Button1 alone), for each program in turn, ROUNDS times.
 # Usage: bench/click_cost.sh [CLICKS] [ROUNDS]   (default 300 and 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +31,10 @@ cpu_us() {
 
 # Both windows put their client area at (150, 112) and their buttons at
 # (24 + 16 i, 32) and (24 + 16 i, 400); no window manager runs here.
+buttons=${CLICK_BUTTONS:-12345678}
 script=()
 for ((i = 0; i < clicks; i++)); do
-    b=$((i % 8))
+    b=$((${buttons:i % ${#buttons}:1} - 1))
     x=$((150 + 24 + 16 * (b % 4) + 8))
     y=$((112 + (b < 4 ? 32 : 400) + 8))
     script+=(mousemove "$x" "$y" click 1 sleep 0.02)

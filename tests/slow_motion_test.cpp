@@ -239,7 +239,7 @@ private slots:
     {
         reach(14, 1);
         m_form->button(4)->click();
-        QVERIFY(accessibleText(m_form->button(4), QAccessible::Description).contains("now 1"));
+        QVERIFY(QAccessible::queryAccessibleInterface(m_form->button(4))->state().checked);
         QCOMPARE(accessibleText(m_form->label(11), QAccessible::Name), QStringLiteral("A: 14"));
         QVERIFY(m_clock.advance());
         QCOMPARE(accessibleText(m_form->label(11), QAccessible::Name), QStringLiteral("A: 15"));

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Sčítačka 4-bitová"));
         QCOMPARE(form.button(1)->accessibleName(), QStringLiteral("A, bit 3"));
         QCOMPARE(form.button(8)->accessibleDescription(),
-                 QStringLiteral("Číslo B, bit 0 (nejnižší řád), nyní 0; stiskem přepnete"));
+                 QStringLiteral("Číslo B, bit 0 (nejnižší řád); stiskem přepnete"));
         QCOMPARE(form.label(13)->accessibleName(), QStringLiteral("součet: 0"));
 
         circuit::Panel panel = circuit::startPanel();

@@ -239,9 +239,13 @@ private slots:
     {
         QCOMPARE(accessibleText(m_form->button(1), QAccessible::Name), QStringLiteral("A bit 3"));
         QCOMPARE(accessibleText(m_form->button(8), QAccessible::Name), QStringLiteral("B bit 0"));
-        QVERIFY(accessibleText(m_form->button(8), QAccessible::Description).contains("now 0"));
+        // The bit is the checked state alone, so a click does not say it twice.
+        const QString description = QStringLiteral("Operand B, bit 0 (least significant); press to toggle");
+        QCOMPARE(accessibleText(m_form->button(8), QAccessible::Description), description);
+        QVERIFY(!QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
         QTest::mouseClick(m_form->button(8), Qt::LeftButton);
-        QVERIFY(accessibleText(m_form->button(8), QAccessible::Description).contains("now 1"));
+        QVERIFY(QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
+        QCOMPARE(accessibleText(m_form->button(8), QAccessible::Description), description);
         QCOMPARE(accessibleText(m_form->label(12), QAccessible::Name), QStringLiteral("B: 1"));
         QCOMPARE(accessibleText(m_form->label(5), QAccessible::Name), QStringLiteral("sum bit 0: 1"));
         QCOMPARE(accessibleText(m_form->label(9), QAccessible::Name), QStringLiteral("sum bit 4: 0"));

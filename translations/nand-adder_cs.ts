@@ -451,8 +451,8 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
 <context>
     <name>nand_adder::TButton</name>
     <message>
-        <source>%1, now %2; press to toggle</source>
-        <translation>%1, nyní %2; stiskem přepnete</translation>
+        <source>%1; press to toggle</source>
+        <translation>%1; stiskem přepnete</translation>
     </message>
 </context>
 <context>
