@@ -1,4 +1,5 @@
 // nand-adder: the 4-bit adder of 32 NAND gates, in one window.
+#include "accessible/accessibility.h"
 #include "app_icon.h"
 #include "application.h"
 #include "command_line.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgumentCount, qtArguments.data());
     display.release();
     nand_adder::applyClassicLook();
+    nand_adder::installAccessibility();
     QGuiApplication::setDesktopFileName(QStringLiteral(NAND_ADDER_APP_ID));
 
     nand_adder::TForm1 Form1;

@@ -1,7 +1,5 @@
 #include "schematic_view.h"
 
-#include "accessibility.h"
-#include "schematic_accessible.h"
 #include "zoom.h"
 
 #include <QAccessible>
@@ -25,7 +23,6 @@ QImage schematicImage(const circuit::Panel& panel, const schematic::View& view)
 SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
     : QWidget(parent), m_panel(&panel), m_image(schematicImage(panel))
 {
-    installAccessibility();
     setFixedSize(m_image.size());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,13 +61,6 @@ void SchematicView::setZoom(int zoom)
     m_zoom = zoom;
     setFixedSize(m_image.size() * zoom);
     update();
-}
-
-void SchematicView::announcePress(const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                                  const QString& buttonName)
-{
-    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        face->pressed(before, pressText(*m_panel, button, buttonName));
 }
 
 void SchematicView::paintEvent(QPaintEvent* event)

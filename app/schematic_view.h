@@ -42,12 +42,6 @@ public:
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
 
-    // Tells assistive technology what the press of `button` (1 to 8, called
-    // `buttonName`) changed since `before`. Only call it while
-    // QAccessible::isActive(): it does work that nobody would hear.
-    void announcePress(const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                       const QString& buttonName);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,5 @@
 #include "tbutton.h"
 
-#include "accessibility.h"
 #include "zoom.h"
 
 #include <QAccessible>
@@ -19,7 +18,6 @@ namespace nand_adder {
 TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& name, const QString& description)
     : QPushButton(parent), m_font(std::move(font)), m_classicBox(box)
 {
-    installAccessibility();
     setGeometry(box);
     setFocusPolicy(Qt::StrongFocus);
     // Enter clicks the focused button, as on the classic desktop.

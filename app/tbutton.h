@@ -5,7 +5,7 @@
 // the classic button pixel for pixel.
 #pragma once
 
-#include "classic_font.h"
+#include "font/classic_font.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,3 +1,7 @@
+// The window's classes carry the classic T-prefixed names (TForm, TForm1,
+// TButton, TLabel) of the desktop library the adder was first written for,
+// so that each control and handler keeps the name a teacher's notes use.
+//
 // A classic top-level window: a title, a place on the screen, a client area
 // in the window colour, and a client canvas that keeps its size and place
 // when the window is resized, with scroll bars for what no longer fits.

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessible/schematic_accessible.h"
 #include "command_line.h"
 #include "translations.h"
 
@@ -122,7 +123,7 @@ void TForm1::showChanges(const session::Shown& shown)
     if (shown.announcement && QAccessible::isActive()) {
         const int button = shown.announcement->button;
         TButton* pressed = m_buttons[button - 1];
-        m_schematic->announcePress(shown.announcement->levelsBefore, button,
+        announcePress(m_schematic, shown.announcement->levelsBefore, button,
                                    pressed->takePressCameWithFocus() ? QString() : pressed->accessibleName());
     }
     showNextStepLater();

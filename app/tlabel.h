@@ -2,7 +2,7 @@
 // window colour, sized to its text while keeping its left and top edges.
 #pragma once
 
-#include "classic_font.h"
+#include "font/classic_font.h"
 
 #include <QLabel>
 

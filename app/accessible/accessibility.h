@@ -7,8 +7,9 @@
 
 namespace nand_adder {
 
-// Makes Qt ask for the window's own accessible objects. Safe to call more
-// than once; the widgets that need it call it when they are built.
+// Makes Qt ask for the window's own accessible objects. Called once at
+// start-up, after the application object exists and before the window is
+// built; safe to call again.
 void installAccessibility();
 
 }  // namespace nand_adder

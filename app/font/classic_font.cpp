@@ -1,6 +1,6 @@
 #include "classic_font.h"
 
-#include "bitmap_font.h"
+#include "font/bitmap_font.h"
 
 #include <QFile>
 #include <QFontMetrics>

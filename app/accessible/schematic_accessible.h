@@ -92,4 +92,11 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
+// Tells assistive technology what the press of `button` (1 to 8, called
+// `buttonName`, or nothing when the focus has just said it) changed on
+// `view` since `before`. Only call it while QAccessible::isActive(): it does
+// work that nobody would hear.
+void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
+                   const QString& buttonName);
+
 }  // namespace nand_adder

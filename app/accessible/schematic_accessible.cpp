@@ -3,6 +3,8 @@
 #include "schematic_view.h"
 #include "zoom.h"
 
+#include <QAccessible>
+
 #include "circuit/readouts.h"
 #include "schematic/scene.h"
 
@@ -374,6 +376,13 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
             QAccessible::updateAccessibility(&valueChanged);
         }
     }
+}
+
+void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
+                   const QString& buttonName)
+{
+    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        face->pressed(before, pressText(view->panel(), button, buttonName));
 }
 
 }  // namespace nand_adder

@@ -1,7 +1,7 @@
 #include "accessibility.h"
 
-#include "button_accessible.h"
-#include "schematic_accessible.h"
+#include "accessible/button_accessible.h"
+#include "accessible/schematic_accessible.h"
 #include "schematic_view.h"
 #include "tbutton.h"
 #include "tform.h"
