@@ -1,7 +1,7 @@
 // The raster font reader on the real MS Sans Serif file and on broken copies
 // of it: a damaged file gives fewer or no strikes, never a crash or a read
 // past its end (the asan build checks the latter).
-#include "bitmap_font.h"
+#include "font/bitmap_font.h"
 
 #include <gtest/gtest.h>
 

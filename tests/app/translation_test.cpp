@@ -4,7 +4,7 @@
 #include "window_test_main.h"
 
 #include "command_line.h"
-#include "schematic_accessible.h"
+#include "accessible/schematic_accessible.h"
 #include "tform1.h"
 #include "translations.h"
 

@@ -2,7 +2,7 @@
 // server, then a screenshot of the window compared pixel for pixel with the
 // core's frame for the same state, and the labels with the window class's
 // own rendering.
-#include "window_test_main.h"
+#include "app/window_test_main.h"
 #include "client_area.h"
 #include "tform1.h"
 

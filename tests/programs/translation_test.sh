@@ -7,7 +7,7 @@ nand_adder=$1
 snapshot=$2
 export LUPDATE=$3
 lrelease=$4
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
