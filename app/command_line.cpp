@@ -10,8 +10,9 @@
 namespace nand_adder {
 
 namespace {
-constexpr std::array<OptionSpec, 6> kOptions{{
+constexpr std::array<OptionSpec, 7> kOptions{{
     {"--slow", OptionValue::Optional},
+    {"--delays", OptionValue::None},
     {"--marks", OptionValue::None},
     {"--palette", OptionValue::Required},
     {"--zoom", OptionValue::Required},
@@ -59,13 +60,17 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 
 Message programUsage()
 {
-    return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
+    return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
 
   --slow[=MS]      slow motion: each press plays its gates one by one, MS
                    milliseconds each (10 to 2000, default 150)
+  --delays         gate delays: each press plays one gate delay a step, every
+                   gate switching at once, with a timing diagram beside the
+                   window (F5 plays or pauses, Page Up and Page Down step,
+                   Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
                    colorblind too)

@@ -140,6 +140,19 @@ void TButton::mousePressEvent(QMouseEvent* event)
     QPushButton::mousePressEvent(event);
 }
 
+// The keypad's keys are a screen reader's review keys (Orca's flat review
+// moves with keypad Page Up, Home ...): the window's playback shortcuts on
+// the same keys leave them alone.
+bool TButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::KeypadModifier)) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void TButton::keyPressEvent(QKeyEvent* event)
 {
     m_pressCameWithFocus = false;

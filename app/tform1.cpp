@@ -2,17 +2,20 @@
 
 #include "accessible/schematic_accessible.h"
 #include "command_line.h"
+#include "timing_window.h"
 #include "translations.h"
 
 #include "circuit/toggle.h"
 #include "schematic/controls.h"
 #include "schematic/scene.h"
+#include "session/spoken.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QShowEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -117,14 +120,21 @@ void TForm1::showChanges(const session::Shown& shown)
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
+    if (shown.stepMoved && m_timing && m_session.delays()) {
+        m_timing->showSession(m_session);
+        // Each gate delay is said in one line; the settled press is announced below.
+        if (QAccessible::isActive() && !shown.announcement)
+            announceText(m_schematic, QString::fromStdString(session::delayStepText(
+                                          *m_session.delays(), m_session.stepNumber() - 1, translatedText)));
+    }
     // What a screen reader says after the press; nothing to do while none
     // listens. A click that brought the focus has had its bit said with the
     // focus: the sum alone follows.
     if (shown.announcement && QAccessible::isActive()) {
         const int button = shown.announcement->button;
         TButton* pressed = m_buttons[button - 1];
-        announcePress(m_schematic, shown.announcement->levelsBefore, button,
-                                   pressed->takePressCameWithFocus() ? QString() : pressed->accessibleName());
+        announcePress(m_schematic, shown.announcement->levelsBefore, button, pressed->accessibleName(),
+                      !pressed->takePressCameWithFocus());
     }
     showNextStepLater();
 }
@@ -141,6 +151,34 @@ void TForm1::setViews(const session::ViewOptions& views)
 {
     showChanges(m_session.setViews(views));
     showViewsInMenu();
+    // The timing diagram lives beside the window, only while the view is on.
+    if (views.gateDelays && !m_timing) {
+        m_timing = new TimingWindow(this);
+        m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
+        m_timing->showSession(m_session);
+    }
+    if (m_timing)
+        m_timing->setVisible(views.gateDelays && isVisible());
+}
+
+// The press with the longest ripple, ten gate delays: from A = 3, B = 15,
+// A1 makes 18 become 16, the carry passing every stage.
+void TForm1::playWorstCase()
+{
+    session::ViewOptions views = m_session.views();
+    session::ViewOptions instant = views;
+    instant.gateDelays = false;
+    instant.stepMilliseconds.reset();
+    setViews(instant);
+    const std::vector<int> target = circuit::pressesToReach(3, 15);
+    for (int button = 1; button <= circuit::kButtonCount; ++button) {
+        const bool wanted = std::find(target.begin(), target.end(), button) != target.end();
+        if ((m_session.panel().buttonCaption(button) == "1") != wanted)
+            press(button);
+    }
+    views.gateDelays = true;
+    setViews(views);
+    press(3);
 }
 
 void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
@@ -209,6 +247,37 @@ void TForm1::buildViewMenu()
         setPalette(on ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
     });
 
+    m_viewMenu->addSeparator();
+    m_delaysAction = m_viewMenu->addAction(tr("&Gate delays"));
+    m_delaysAction->setCheckable(true);
+    connect(m_delaysAction, &QAction::toggled, this, [this](bool on) {
+        session::ViewOptions views = m_session.views();
+        views.gateDelays = on;
+        setViews(views);
+    });
+    // The keys of a playback, none of them a key the buttons use: they walk
+    // the steps of the press played last, in slow motion or gate delays.
+    const auto addStepAction = [this](const QString& text, QKeySequence keys, auto walk) {
+        QAction* action = m_viewMenu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, walk);
+        addAction(action);
+    };
+    addStepAction(tr("&Play or pause"), QKeySequence(Qt::Key_F5), [this] {
+        if (m_session.isPlaying()) {
+            m_session.pause();
+            m_clock->stop();
+        } else {
+            showChanges(m_session.resume());
+        }
+    });
+    addStepAction(tr("Step &forward"), QKeySequence(Qt::Key_PageDown), [this] { showChanges(m_session.stepForward()); });
+    addStepAction(tr("Step &back"), QKeySequence(Qt::Key_PageUp), [this] { showChanges(m_session.stepBack()); });
+    addStepAction(tr("To the s&tart"), QKeySequence(Qt::Key_Home), [this] { showChanges(m_session.toStart()); });
+    addStepAction(tr("To the &end"), QKeySequence(Qt::Key_End), [this] { showChanges(m_session.toEnd()); });
+    m_viewMenu->addAction(tr("&Worst case: 3 + 15, press A1"), this, &TForm1::playWorstCase);
+
     auto* open = new QAction(this);
     open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     open->setShortcutContext(Qt::WindowShortcut);
@@ -228,6 +297,8 @@ void TForm1::showViewsInMenu()
     m_slowAction->setChecked(views.stepMilliseconds.has_value());
     m_marksAction->setChecked(views.marks);
     m_paletteAction->setChecked(views.palette == schematic::Palette::ColourBlind);
+    const QSignalBlocker blockDelays(m_delaysAction);
+    m_delaysAction->setChecked(views.gateDelays);
     if (!views.stepMilliseconds)
         return;
     const int milliseconds = *views.stepMilliseconds;
@@ -244,6 +315,13 @@ void TForm1::showViewsInMenu()
         m_otherSpeedAction->setData(milliseconds);
         m_otherSpeedAction->setChecked(true);
     }
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    if (m_timing && m_session.views().gateDelays)
+        m_timing->show();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

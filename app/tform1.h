@@ -20,6 +20,9 @@
 #include <vector>
 
 class QAction;
+namespace nand_adder {
+class TimingWindow;
+}
 class QActionGroup;
 class QMenu;
 
@@ -58,6 +61,8 @@ public:
     void setPalette(schematic::Palette palette);
     const schematic::View& view() const { return m_session.view(); }
     bool isPlaying() const { return m_session.isPlaying(); }
+    // The timing diagram's window, while gate delays are on; nullptr before.
+    TimingWindow* timingWindow() const { return m_timing; }
     // What paces slow motion; nullptr: the window's own timer. `clock` must
     // outlive its use. A running playback is finished first.
     void setStepClock(StepClock* clock);
@@ -80,6 +85,7 @@ protected:
     // Tab, Shift+Tab and the arrow keys cycle through the eight buttons only.
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void press(int button);
@@ -92,6 +98,7 @@ private:
     void showViewsInMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
+    void playWorstCase();
 
     session::PressSession m_session;
     int m_zoom = 1;
@@ -107,6 +114,8 @@ private:
     QAction* m_otherSpeedAction = nullptr;  // a speed from the command line that no preset has
     QAction* m_marksAction = nullptr;
     QAction* m_paletteAction = nullptr;
+    QAction* m_delaysAction = nullptr;
+    TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };
 
 }  // namespace nand_adder

@@ -15,7 +15,7 @@
 //     gate of a gate step framed; with gate delays it plays one gate delay a
 //     step (circuit::delaysOfPress), every gate that switches at that delay
 //     framed, the sum readouts following the sum wires and the decimal sum
-//     marked "…" until the wires settle; a last step shows the settled
+//     marked "?" until the wires settle; a last step shows the settled
 //     press without frames. Gate delays win when both are on.
 //   - The first step shows at once, each further one on advance(). A press
 //     is announced when its last step first shows, when the sum settles.
@@ -102,6 +102,8 @@ public:
     Shown toStart();
     Shown toEnd();
     bool isPaused() const { return m_paused; }
+    // Holds the playback on the step on screen; nothing to do without one.
+    void pause() { m_paused = !m_steps.empty(); }
     // Lets a paused playback run on from the step on screen, or plays the
     // press played last again from its start when it is at its end.
     Shown resume();
@@ -149,11 +151,12 @@ private:
 
 // The panel a gate delay of `press` shows: the levels of that delay on every
 // wire, the buttons and operand readouts of the press (`after`), the sum
-// bits as the sum wires read, the decimal sum followed by "…" until the
+// bits as the sum wires read, the decimal sum followed by "?" until the
 // last delay.
 circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay);
 
 // The mark of a sum that has not settled yet.
-inline constexpr const char* kNotSettled = "\u2026";
+// A question mark: every font of the window and the page has it.
+inline constexpr const char* kNotSettled = "?";
 
 }  // namespace session

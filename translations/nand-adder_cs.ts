@@ -98,8 +98,8 @@
         <translation>Schéma 4bitové sčítačky</translation>
     </message>
     <message>
-        <source>A %1 plus B %2 equals %3.</source>
-        <translation>A %1 plus B %2 se rovná %3.</translation>
+        <source>%1: A %2 plus B %3 equals %4.</source>
+        <translation>%1: A %2 plus B %3 se rovná %4.</translation>
     </message>
 </context>
 <context>
@@ -212,13 +212,17 @@
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
     <message>
-        <source>Usage: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind] [--zoom N]
+        <source>Usage: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
 
   --slow[=MS]      slow motion: each press plays its gates one by one, MS
                    milliseconds each (10 to 2000, default 150)
+  --delays         gate delays: each press plays one gate delay a step, every
+                   gate switching at once, with a timing diagram beside the
+                   window (F5 plays or pauses, Page Up and Page Down step,
+                   Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
                    colorblind too)
@@ -233,7 +237,7 @@ too); each option may be given once. Options with one dash (-platform,
 In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
-        <translation>Použití: nand-adder [--slow[=MS]] [--marks] [--palette classic|colourblind]
+        <translation>Použití: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind]
                     [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
@@ -241,6 +245,10 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
 
   --slow[=MS]      zpomalený chod: každý stisk projde hradla jedno po druhém,
                    každé po MS milisekund (10 až 2000, výchozí 150)
+  --delays         zpoždění hradel: každý stisk se přehraje po jednom zpoždění
+                   hradla, všechna hradla se přepínají naráz, vedle okna je
+                   časový diagram (F5 přehraje nebo pozastaví, Page Up a Page
+                   Down krokují, Home a End skočí na začátek a na konec)
   --marks          ke každému výstupu hradla napíše 0 nebo 1
   --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
                    oranžová 1; též colorblind)
@@ -488,6 +496,45 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>Views</source>
         <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>&amp;Gate delays</source>
+        <translation>Zpoždění &amp;hradel</translation>
+    </message>
+    <message>
+        <source>&amp;Play or pause</source>
+        <translation>Př&amp;ehrát nebo pozastavit</translation>
+    </message>
+    <message>
+        <source>Step &amp;forward</source>
+        <translation>Krok &amp;vpřed</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>&amp;Krok zpět</translation>
+    </message>
+    <message>
+        <source>To the &amp;end</source>
+        <translation>Na k&amp;onec</translation>
+    </message>
+    <message>
+        <source>&amp;Worst case: 3 + 15, press A1</source>
+        <translation>&amp;Nejhorší případ: 3 + 15, stisk A1</translation>
+    </message>
+    <message>
+        <source>To the s&amp;tart</source>
+        <translation>Na za&amp;čátek</translation>
+    </message>
+</context>
+<context>
+    <name>nand_adder::TimingWindow</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Časový diagram</translation>
+    </message>
+    <message>
+        <source>no press played as gate delays yet</source>
+        <translation>zatím žádný stisk se zpožděním hradel</translation>
     </message>
 </context>
 <context>

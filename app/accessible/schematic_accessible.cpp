@@ -92,12 +92,12 @@ QString stageText(int stage)
     return SchematicAccessible::tr("Stage %1, full adder of A%1, B%1 and the carry C%2").arg(stage).arg(stage - 1);
 }
 
-QString pressText(const circuit::Panel& panel, int button, const QString& buttonName)
+QString pressText(const circuit::Panel& panel, int button, const QString& buttonName, bool saysBit)
 {
     auto caption = [&panel](int label) { return QString::fromStdString(panel.labelCaption(label)); };
-    if (buttonName.isEmpty())
-        return SchematicAccessible::tr("A %1 plus B %2 equals %3.")
-            .arg(caption(circuit::kLabelA), caption(circuit::kLabelB), caption(circuit::kLabelSum));
+    if (!saysBit)
+        return SchematicAccessible::tr("%1: A %2 plus B %3 equals %4.")
+            .arg(buttonName, caption(circuit::kLabelA), caption(circuit::kLabelB), caption(circuit::kLabelSum));
     return SchematicAccessible::tr("%1 is %2. A %3 plus B %4 equals %5.")
         .arg(buttonName, QString::fromStdString(panel.buttonCaption(button)), caption(circuit::kLabelA),
              caption(circuit::kLabelB), caption(circuit::kLabelSum));
@@ -351,6 +351,16 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+void SchematicAccessible::says(const QString& announcement)
+{
+    makeChildren();
+    m_announcement->announce(announcement);
+    QAccessibleEvent renamed(m_announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
 {
     makeChildren();
@@ -379,10 +389,16 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
 }
 
 void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName)
+                   const QString& buttonName, bool saysBit)
 {
     if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view)))
-        face->pressed(before, pressText(view->panel(), button, buttonName));
+        face->pressed(before, pressText(view->panel(), button, buttonName, saysBit));
+}
+
+void announceText(SchematicView* view, const QString& text)
+{
+    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        face->says(text);
 }
 
 }  // namespace nand_adder

@@ -48,9 +48,10 @@ QString stageText(int stage);
 int stageOf(circuit::Net output);
 
 // What the press of `button` (1 to 8, called `buttonName`) left on the panel:
-// "A bit 3 is 1. A 8 plus B 0 equals 8.". With no name, the sum alone, for a
-// press whose bit the screen reader has just said: "A 8 plus B 0 equals 8."
-QString pressText(const circuit::Panel& panel, int button, const QString& buttonName);
+// "A bit 3 is 1. A 8 plus B 0 equals 8.". Without the bit, for a press whose
+// bit the screen reader has just said as a checked state: "A bit 3: A 8 plus
+// B 0 equals 8."
+QString pressText(const circuit::Panel& panel, int button, const QString& buttonName, bool saysBit = true);
 
 class SchematicAccessible : public QAccessibleWidget {
     Q_DECLARE_TR_FUNCTIONS(SchematicAccessible)
@@ -70,6 +71,8 @@ public:
     // After a press: shows `announcement`, then every gate whose output or
     // inputs differ from `before` reports the change.
     void pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement);
+    // Says `announcement` as a press's announcement is said, with no gate events.
+    void says(const QString& announcement);
 
     const SchematicView* view() const;
     // 0 <= stage < kStageCount; 0 <= gate < circuit::kGateCount (index into kGates).
@@ -93,10 +96,15 @@ private:
 };
 
 // Tells assistive technology what the press of `button` (1 to 8, called
-// `buttonName`, or nothing when the focus has just said it) changed on
-// `view` since `before`. Only call it while QAccessible::isActive(): it does
-// work that nobody would hear.
+// `buttonName`) changed on `view` since `before`: its new bit unless
+// `saysBit` is false (a click that gave it the focus, whose checked state the
+// screen reader has just said), and the sum. Only call it while
+// QAccessible::isActive(): it does work that nobody would hear.
 void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName);
+                   const QString& buttonName, bool saysBit = true);
+
+// Says one line, such as a gate delay step, as a press is announced. Only
+// call it while QAccessible::isActive().
+void announceText(SchematicView* view, const QString& text);
 
 }  // namespace nand_adder

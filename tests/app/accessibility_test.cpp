@@ -362,7 +362,11 @@ private slots:
             {"150 ms per step", QAccessible::RadioButton}, {"500 ms per step", QAccessible::RadioButton},
             {"1000 ms per step", QAccessible::RadioButton}, {"150 ms per step", QAccessible::RadioButton},
             {"", QAccessible::Separator},               {"0 and 1 marks", QAccessible::CheckBox},
-            {"Colour-blind palette", QAccessible::CheckBox},
+            {"Colour-blind palette", QAccessible::CheckBox}, {"", QAccessible::Separator},
+            {"Gate delays", QAccessible::CheckBox},          {"Play or pause", QAccessible::MenuItem},
+            {"Step forward", QAccessible::MenuItem},         {"Step back", QAccessible::MenuItem},
+            {"To the start", QAccessible::MenuItem},         {"To the end", QAccessible::MenuItem},
+            {"Worst case: 3 + 15, press A1", QAccessible::MenuItem},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {
@@ -371,7 +375,8 @@ private slots:
             QCOMPARE(entry->role(), entries[i].role);
             QCOMPARE(entry->parent(), face);
             QCOMPARE(face->indexOfChild(entry), i);
-            QCOMPARE(entry->state().checkable, entries[i].role != QAccessible::Separator);
+            QCOMPARE(entry->state().checkable,
+                     entries[i].role == QAccessible::CheckBox || entries[i].role == QAccessible::RadioButton);
         }
         auto checked = [face](int entry) { return face->child(entry)->state().checked; };
         QVERIFY(!checked(0));
@@ -452,9 +457,9 @@ private slots:
         QTest::addColumn<QString>("announcement");
         QTest::newRow("A3 on: a click where the focus is") << "" << 1 << "click" << "A bit 3 is 1. A 8 plus B 0 equals 8.";
         QTest::newRow("B0 on beside A3: the click brings the focus, which says the bit")
-            << "1" << 8 << "click" << "A 8 plus B 1 equals 9.";
+            << "1" << 8 << "click" << "B bit 0: A 8 plus B 1 equals 9.";
         QTest::newRow("B0 off again, where the focus is") << "18" << 8 << "click" << "B bit 0 is 0. A 8 plus B 0 equals 8.";
-        QTest::newRow("carry ripples to 16") << "1234" << 8 << "click" << "A 15 plus B 1 equals 16.";
+        QTest::newRow("carry ripples to 16") << "1234" << 8 << "click" << "B bit 0: A 15 plus B 1 equals 16.";
         QTest::newRow("Space on A0") << "12" << 4 << "Space" << "A bit 0 is 1. A 13 plus B 0 equals 13.";
         QTest::newRow("the toggle action after a click brought the focus")
             << "8" << 8 << "toggle" << "B bit 0 is 0. A 0 plus B 0 equals 0.";

@@ -2,8 +2,10 @@
 // real waiting), and the menu that switches the views.
 #include "window_test_main.h"
 #include "test_support.h"
+#include "timing_window.h"
 #include "tform1.h"
 
+#include "circuit/gate_delays.h"
 #include "circuit/toggle.h"
 #include "schematic/view.h"
 
@@ -294,6 +296,47 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         menu->close();
         QCOMPARE(m_form->panel(), circuit::startPanel());
+    }
+
+    // Gate delays: the keys walk the delays of the press played last, the
+    // timing diagram's counter follows, F5 plays on, and every gate that
+    // switches at the delay on screen is framed.
+    void gateDelaysStepByKeysBesideTheTimingDiagram()
+    {
+        reach(14, 1);
+        QVERIFY(!m_form->timingWindow());
+        QAction* delays = menuAction(m_form->viewMenu(), QStringLiteral("Gate delays"));
+        QVERIFY(delays);
+        delays->trigger();
+        QVERIFY(m_form->views().gateDelays);
+        QVERIFY(m_form->timingWindow() && m_form->timingWindow()->isVisible());
+        const circuit::DelayedPress press = circuit::delaysOfPress(testing_support::panelAt(14, 1), 4);
+        QCOMPARE(press.settledAfter(), 9);
+
+        m_form->button(4)->click();
+        QVERIFY(m_form->isPlaying());
+        const auto counter = [this] { return m_form->timingWindow()->counter(); };
+        QCOMPARE(counter(), QStringLiteral("delay 0 of 9"));
+        QTest::keyClick(m_form.get(), Qt::Key_PageDown);
+        QVERIFY(!m_form->isPlaying());
+        QCOMPARE(counter(), QStringLiteral("delay 1 of 9"));
+        QCOMPARE(m_form->view().framedGates, press.switched[1]);
+        QVERIFY(!m_clock.isPending());
+        QTest::keyClick(m_form.get(), Qt::Key_End);
+        QCOMPARE(counter(), QStringLiteral("settled after 9 gate delays"));
+        verifyShows(testing_support::panelAt(15, 1));
+        QTest::keyClick(m_form.get(), Qt::Key_Home);
+        QTest::keyClick(m_form.get(), Qt::Key_PageUp);
+        QCOMPARE(counter(), QStringLiteral("delay 0 of 9"));
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("15?"));
+        QTest::keyClick(m_form.get(), Qt::Key_F5);
+        QVERIFY(m_form->isPlaying());
+        QCOMPARE(playToTheEnd(), 10);
+        verifyShows(testing_support::panelAt(15, 1));
+        QVERIFY(!m_form->timingWindow()->diagram().isNull());
+
+        delays->trigger();
+        QVERIFY(!m_form->timingWindow()->isVisible());
     }
 
     // Every view is a check item; choosing one repaints the whole frame in it.

@@ -62,7 +62,7 @@ case $language in
         orca_on="Screen reader on" checked="checked" not_checked="not checked"
         a3="A bit 3" a3_is_1="A bit 3 is 1. A 8 plus B 0 equals 8." a3_is_0="A bit 3 is 0. A 4 plus B 0 equals 4."
         b0="B bit 0" b0_is_1="B bit 0 is 1. A 8 plus B 1 equals 9." b0_is_0="B bit 0 is 0. A 8 plus B 0 equals 8."
-        a2="A bit 2" a2_is="A bit 2 is" sum_12="A 12 plus B 0 equals 12."
+        a2="A bit 2" a2_is="A bit 2 is" sum_12="A bit 2: A 12 plus B 0 equals 12."
         views="Views" slow_motion="Slow motion"
         a_row="A bit 3 not checked A bit 2 checked A bit 1 not checked A bit 0 not checked"
         gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
@@ -72,7 +72,7 @@ case $language in
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
         a3="A, bit 3" a3_is_1="A, bit 3 je 1. A 8 plus B 0 se rovná 8." a3_is_0="A, bit 3 je 0. A 4 plus B 0 se rovná 4."
         b0="B, bit 0" b0_is_1="B, bit 0 je 1. A 8 plus B 1 se rovná 9." b0_is_0="B, bit 0 je 0. A 8 plus B 0 se rovná 8."
-        a2="A, bit 2" a2_is="A, bit 2 je" sum_12="A 12 plus B 0 se rovná 12."
+        a2="A, bit 2" a2_is="A, bit 2 je" sum_12="A, bit 2: A 12 plus B 0 se rovná 12."
         views="Zobrazení" slow_motion="Zpomalený chod"
         a_row="A, bit 3 nezaškrtnuto A, bit 2 zaškrtnuto A, bit 1 nezaškrtnuto A, bit 0 nezaškrtnuto"
         gate="N2_2: NAND z A2 = 1, N1_2 = 1, výstup 0"
@@ -159,13 +159,13 @@ xdotool key Return
 await "$b0_is_0" "Button8's new bit and the sum after Enter"
 
 # A click on Button2 (A2), at 40, 32 in the client area: the focus comes
-# with it, and Orca says the button's name and new state; the announcement
-# adds the sum alone.
+# with it, and Orca says the new state ("checked"); the announcement names
+# the button with the sum, and says the bit no second time.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 remember
 xdotool mousemove "$((X + 48))" "$((Y + 40))" click 1
-await "$a2 " "Button2 with the focus after a click"
-await "$sum_12" "the sum after a click on Button2"
+await "$checked" "Button2's new state after a click"
+await "$sum_12" "Button2's name and the sum after a click"
 if said "$a2_is"; then
     echo "FAIL: Orca said Button2's bit again after the click (\"$a2_is ...\"). What it said:"
     spoken | sed 's/^/    /'

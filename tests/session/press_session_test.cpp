@@ -243,7 +243,7 @@ TEST(PressSession, gateDelaysShowTheSumWiresAsTheyPassWrongValues)
             sums.push_back(sum);
         session.advance();
     } while (session.stepNumber() < session.stepCount());
-    EXPECT_EQ(sums, (std::vector<std::string>{"8\u2026", "9\u2026", "11\u2026", "15\u2026", "7"}));
+    EXPECT_EQ(sums, (std::vector<std::string>{"8?", "9?", "11?", "15?", "7"}));
     EXPECT_EQ(session.view().framedGates, 0u);
     EXPECT_EQ(session.panel(), instantly({4, 2, 3, 8, 8}));
 }

@@ -1,0 +1,58 @@
+#include "timing_window.h"
+
+#include "schematic_view.h"
+#include "translations.h"
+
+#include "schematic/timing_diagram.h"
+#include "session/spoken.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace nand_adder {
+
+namespace {
+constexpr int kCounterHeight = 20;
+}  // namespace
+
+TimingWindow::TimingWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_counter(new QLabel(this))
+{
+    setWindowTitle(tr("Timing diagram"));
+    setAccessibleName(tr("Timing diagram"));
+    m_counter->setGeometry(4, 0, 400, kCounterHeight);
+    m_counter->setText(tr("no press played as gate delays yet"));
+    setFixedSize(420, kCounterHeight + 80);
+}
+
+QString TimingWindow::counter() const { return m_counter->text(); }
+
+void TimingWindow::showSession(const session::PressSession& session)
+{
+    const circuit::DelayedPress* press = session.delays();
+    if (!press || press->levels.empty())
+        return;
+    const int delay = session.stepNumber() - 1;
+    m_counter->setText(QString::fromStdString(session::delayCounterText(*press, delay, translatedText)));
+    schematic::TimingOptions options;
+    options.markedDelay = delay;
+    options.palette = session.views().palette;
+    const schematic::Size size = schematic::timingDiagramSize(*press, options);
+    if (m_diagram.size() != QSize(size.width, size.height))
+        m_diagram = QImage(size.width, size.height, QImage::Format_RGB32);
+    schematic::paintTimingDiagram(frameBufferOf(m_diagram), *press, options);
+    QString rows;
+    for (const std::string& line : session::timingDiagramLines(*press, {}, translatedText))
+        rows += QString::fromStdString(line) + QLatin1Char('\n');
+    setAccessibleDescription(rows.trimmed());
+    setFixedSize(std::max(420, size.width), kCounterHeight + size.height);
+    update();
+}
+
+void TimingWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+    painter.drawImage(QPoint(0, kCounterHeight), m_diagram);
+}
+
+}  // namespace nand_adder
