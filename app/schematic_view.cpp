@@ -20,6 +20,14 @@ QImage schematicImage(const circuit::Panel& panel, const schematic::View& view)
     return image;
 }
 
+QImage timingDiagramImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options)
+{
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    schematic::paintTimingDiagram(frameBufferOf(image), press, options);
+    return image;
+}
+
 SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
     : QWidget(parent), m_panel(&panel), m_image(schematicImage(panel))
 {

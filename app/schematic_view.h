@@ -6,6 +6,7 @@
 
 #include "circuit/panel.h"
 #include "schematic/painter.h"
+#include "schematic/timing_diagram.h"
 #include "session/press_session.h"
 
 #include <QImage>
@@ -20,6 +21,9 @@ schematic::FrameBuffer frameBufferOf(QImage& image);
 
 // The drawing alone (740 x 457), as the core paints it for `panel`.
 QImage schematicImage(const circuit::Panel& panel, const schematic::View& view = {});
+
+// The timing diagram of a press played as gate delays, as the core paints it.
+QImage timingDiagramImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options);
 
 class SchematicView : public QWidget {
     Q_OBJECT

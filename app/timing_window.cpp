@@ -36,15 +36,12 @@ void TimingWindow::showSession(const session::PressSession& session)
     schematic::TimingOptions options;
     options.markedDelay = delay;
     options.palette = session.views().palette;
-    const schematic::Size size = schematic::timingDiagramSize(*press, options);
-    if (m_diagram.size() != QSize(size.width, size.height))
-        m_diagram = QImage(size.width, size.height, QImage::Format_RGB32);
-    schematic::paintTimingDiagram(frameBufferOf(m_diagram), *press, options);
+    m_diagram = timingDiagramImage(*press, options);
     QString rows;
     for (const std::string& line : session::timingDiagramLines(*press, {}, translatedText))
         rows += QString::fromStdString(line) + QLatin1Char('\n');
     setAccessibleDescription(rows.trimmed());
-    setFixedSize(std::max(420, size.width), kCounterHeight + size.height);
+    setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + m_diagram.height());
     update();
 }
 

@@ -116,16 +116,6 @@ Pictures drawWindow(const Request& request)
     return pictures;
 }
 
-// The timing diagram from the core, in an image that owns its pixels.
-QImage timingImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options)
-{
-    const schematic::Size size = schematic::timingDiagramSize(press, options);
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    schematic::paintTimingDiagram({reinterpret_cast<std::uint32_t*>(image.bits()), size.width, size.height,
-                                   image.bytesPerLine() / 4},
-                                  press, options);
-    return image;
-}
 
 QImage scaled(const QImage& image, int scale)
 {
@@ -237,7 +227,7 @@ int main(int argc, char** argv)
         } else {
             const auto format = options.waveformFormat == snapshot::WaveformFormat::Png ? snapshot::ImageFormat::Png
                                                                                        : snapshot::ImageFormat::Ppm;
-            if (!encode(scaled(timingImage(lastPress, timing), options.scale), format, waveform))
+            if (!encode(scaled(nand_adder::timingDiagramImage(lastPress, timing), options.scale), format, waveform))
                 return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
         }
     }

@@ -363,14 +363,9 @@ void SchematicAccessible::says(const QString& announcement)
 
 void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
 {
-    makeChildren();
     // The announcement goes first: a screen reader works through the gates'
     // changes after it, so they do not delay what the user hears.
-    m_announcement->announce(announcement);
-    QAccessibleEvent renamed(m_announcement, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    says(announcement);
 
     const circuit::Panel& after = view()->panel();
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };

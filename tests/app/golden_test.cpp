@@ -84,15 +84,6 @@ schematic::TimingOptions worstCaseTiming()
     return options;
 }
 
-QImage timingImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options)
-{
-    const schematic::Size size = schematic::timingDiagramSize(press, options);
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    schematic::paintTimingDiagram({reinterpret_cast<std::uint32_t*>(image.bits()), size.width, size.height,
-                                   image.bytesPerLine() / 4},
-                                  press, options);
-    return image;
-}
 
 // Stored with a palette: the drawing has a handful of colours, so this is
 // lossless and small. Checked by reading it back.
@@ -262,7 +253,7 @@ private slots:
 
     void timingDiagramOfTheWorstCase()
     {
-        check(timingImage(worstCaseDelays(), worstCaseTiming()), "views/timing-a03-b15-press3.png",
+        check(nand_adder::timingDiagramImage(worstCaseDelays(), worstCaseTiming()), "views/timing-a03-b15-press3.png",
               "timing-a03-b15-press3");
     }
 
@@ -300,7 +291,7 @@ private slots:
             QVERIFY(rsvg.waitForFinished(30000));
             QCOMPARE(rsvg.exitCode(), 0);
 
-            const QImage frame = timingImage(worstCaseDelays(), options);
+            const QImage frame = nand_adder::timingDiagramImage(worstCaseDelays(), options);
             const QImage drawn = QImage(png).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(drawn.size(), frame.size());
             int differing = 0;
