@@ -6,7 +6,7 @@
 
 namespace nand_adder {
 
-QImage renderClientArea(TForm1& form)
+QImage renderClientArea(const TForm1& form)
 {
     QImage image(kClientSize * form.zoom(), QImage::Format_RGB32);
     image.fill(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));

@@ -15,7 +15,7 @@ namespace nand_adder {
 
 // The client area as `form` shows it now, at its zoom, whole even where the
 // window is smaller than the screen would need.
-QImage renderClientArea(TForm1& form);
+QImage renderClientArea(const TForm1& form);
 
 // The client area of a new, shown and active window in the views `views`
 // after `presses` (buttons 1..8, clicked in order). Needs the application object.

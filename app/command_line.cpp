@@ -3,7 +3,6 @@
 #include "option_reader.h"
 #include "plain_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -27,7 +26,7 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
     ProgramOptions& options = result.options;
     if (!arguments.empty())
         result.qtArguments.push_back(arguments[0]);
-    const std::vector<std::string> given(arguments.begin() + std::min<std::size_t>(1, arguments.size()), arguments.end());
+    const std::vector<std::string> given(arguments.empty() ? arguments.end() : arguments.begin() + 1, arguments.end());
     const ReadOptions read = readOptions(given, kOptions, true);
     if (read.error) {
         result.error = read.error;

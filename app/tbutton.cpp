@@ -84,7 +84,7 @@ const QImage& TButton::classicFace(const QBrush& background)
     const QString key = QStringLiteral("%1 %2 %3 %4")
                             .arg(int(option.state))
                             .arg(int(option.features))
-                            .arg(hasFocus())
+                            .arg(hasFocus() ? 1 : 0)
                             .arg(option.text);
     auto face = m_faces.find(key);
     if (face == m_faces.end()) {
@@ -146,7 +146,7 @@ void TButton::mousePressEvent(QMouseEvent* event)
 bool TButton::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride &&
-        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::KeypadModifier)) {
+        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::KeypadModifier)) {
         event->accept();
         return true;
     }

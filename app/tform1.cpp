@@ -257,7 +257,7 @@ void TForm1::buildViewMenu()
     });
     // The keys of a playback, none of them a key the buttons use: they walk
     // the steps of the press played last, in slow motion or gate delays.
-    const auto addStepAction = [this](const QString& text, QKeySequence keys, auto walk) {
+    const auto addStepAction = [this](const QString& text, const QKeySequence& keys, auto walk) {
         QAction* action = m_viewMenu->addAction(text);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);

@@ -53,8 +53,10 @@ DelayedPress delaysOfPress(const Panel& panel, int button)
 
 int sumWires(const NetLevels& levels)
 {
-    return 16 * levels.level(Net::C3) + 8 * levels.level(Net::S3) + 4 * levels.level(Net::S2) +
-           2 * levels.level(Net::S1) + levels.level(Net::S0);
+    int sum = 0;
+    for (const Net wire : {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0})
+        sum = 2 * sum + (levels.level(wire) ? 1 : 0);
+    return sum;
 }
 
 }  // namespace circuit

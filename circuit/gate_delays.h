@@ -24,7 +24,7 @@ namespace circuit {
 struct NetLevels {
     std::uint64_t bits = 0;
 
-    bool level(Net net) const { return (bits >> index(net)) & 1u; }
+    bool level(Net net) const { return ((bits >> index(net)) & 1u) != 0; }
     void set(Net net, bool level)
     {
         const std::uint64_t bit = std::uint64_t(1) << index(net);

@@ -61,8 +61,8 @@ struct Shown {
     bool stepMoved = false;  // the step on screen (stepNumber) is another one
 
     // 1 <= button <= 8, 1 <= label <= 13.
-    bool buttonCaptionChanged(int button) const { return (changedButtons >> (button - 1)) & 1u; }
-    bool labelCaptionChanged(int label) const { return (changedLabels >> (label - 1)) & 1u; }
+    bool buttonCaptionChanged(int button) const { return ((changedButtons >> (button - 1)) & 1u) != 0; }
+    bool labelCaptionChanged(int label) const { return ((changedLabels >> (label - 1)) & 1u) != 0; }
     bool isEmpty() const
     {
         return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement &&

@@ -1,5 +1,6 @@
 #include "view_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace session {
@@ -31,10 +32,8 @@ std::optional<int> wholeNumber(const std::string& text, int low, int high)
 bool isViewOption(std::string_view name)
 {
     const std::string_view bare = withoutDashes(name);
-    for (const std::string_view option : kViewOptionNames)
-        if (option == bare)
-            return true;
-    return false;
+    return std::any_of(kViewOptionNames.begin(), kViewOptionNames.end(),
+                       [bare](std::string_view option) { return option == bare; });
 }
 
 std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, const std::optional<std::string>& value)

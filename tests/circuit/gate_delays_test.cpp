@@ -47,7 +47,7 @@ TEST(GateDelays, everyPressSettlesOnTheHandlersLevelsOneNandPerDelay)
                     for (const circuit::Gate& gate : circuit::kGates) {
                         ASSERT_EQ(next.level(gate.output), !(now.level(gate.first) && now.level(gate.second)))
                             << circuit::netName(gate.output) << " at delay " << t;
-                        const bool switched = (press.switched[t] >> (circuit::index(gate.output) - 8)) & 1u;
+                        const bool switched = ((press.switched[t] >> (circuit::index(gate.output) - 8)) & 1u) != 0;
                         ASSERT_EQ(switched, now.level(gate.output) != next.level(gate.output));
                     }
                 }
