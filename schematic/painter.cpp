@@ -58,7 +58,7 @@ void paintGateFrame(const FrameBuffer& frame, Net gate, Rect clip)
 void paintGateFrames(const FrameBuffer& frame, const View& view, Rect clip)
 {
     for (int g = 0; g < circuit::kGateCount; ++g)
-        if ((view.framedGates >> g) & 1u)
+        if (((view.framedGates >> g) & 1u) != 0)
             paintGateFrame(frame, circuit::kGates[g].output, clip);
 }
 
@@ -166,7 +166,7 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
     }
     const circuit::GateSet reframed = viewBefore.framedGates ^ viewAfter.framedGates;
     for (int g = 0; g < circuit::kGateCount; ++g)
-        if ((reframed >> g) & 1u)
+        if (((reframed >> g) & 1u) != 0)
             for (int side = 0; side < 4; ++side)
                 changed.areaIds[changed.count++] = std::int16_t(kGateFrameAreaBase + 4 * g + side);
 }

@@ -42,7 +42,7 @@ struct View {
     circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
 
     void frame(Net gate) { framedGates |= circuit::GateSet(1) << gateNumber(gate); }
-    bool isFramed(Net gate) const { return (framedGates >> gateNumber(gate)) & 1u; }
+    bool isFramed(Net gate) const { return ((framedGates >> gateNumber(gate)) & 1u) != 0; }
     bool operator==(const View&) const = default;
 };
 
