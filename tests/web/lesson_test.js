@@ -211,6 +211,21 @@ async function focusedIn(page, frame) {
     return host === 'adder' ? `frame ${await frame.evaluate(() => document.activeElement.id)}` : host;
 }
 
+// Where the focus comes to rest after a key: a frame from another origin runs
+// in a process of its own, so for a moment the focus may be nowhere (BODY)
+// or still on its way.
+async function settledFocus(page, frame) {
+    let last = await focusedIn(page, frame);
+    for (let wait = 0; wait < 40; ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        const now = await focusedIn(page, frame);
+        if (now === last && now !== 'BODY')
+            return now;
+        last = now;
+    }
+    return last;
+}
+
 for (const [origin, frameOrigin] of [['same origin', sameOrigin], ['another origin', otherOrigin]]) {
     test(`in a lesson page's frame from ${origin} the page takes neither scroll nor focus, and Tab goes on past it`,
         async () => {
@@ -224,19 +239,23 @@ for (const [origin, frameOrigin] of [['same origin', sameOrigin], ['another orig
             const forward = [];
             for (let i = 0; i < 11; ++i) {
                 await pressKeys(page, ['Tab']);
-                forward.push(await focusedIn(page, frame));
+                forward.push(await settledFocus(page, frame));
             }
             const buttons = Array.from({ length: 8 }, (_, i) => `frame Button${i + 1}`);
             assert.deepEqual(forward, [...buttons, 'frame views-button', 'next', 'answer']);
             const backward = [];
             for (let i = 0; i < 11; ++i) {
                 await pressKeys(page, ['Shift+Tab']);
-                backward.push(await focusedIn(page, frame));
+                backward.push(await settledFocus(page, frame));
             }
             assert.deepEqual(backward, ['next', 'frame views-button', ...buttons.reverse(), 'before']);
-            // The arrow keys still wrap among the eight buttons inside.
-            await pressKeys(page, ['Tab', 'ArrowLeft']);
-            assert.equal(await focusedIn(page, frame), 'frame Button8');
+            // The arrow keys still wrap among the eight buttons inside. The
+            // focus is seen inside first: a frame from another origin runs in
+            // a process of its own, and a key sent sooner can reach it first.
+            await pressKeys(page, ['Tab']);
+            assert.equal(await settledFocus(page, frame), 'frame Button1');
+            await pressKeys(page, ['ArrowLeft']);
+            assert.equal(await settledFocus(page, frame), 'frame Button8');
             assert.deepEqual(errors, []);
             assert.deepEqual(foreignRequests(requests, [lessonUrl(frameOrigin()), `${frameOrigin()}/nand-adder.html`]), []);
             await page.close();
