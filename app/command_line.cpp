@@ -9,7 +9,7 @@
 namespace nand_adder {
 
 namespace {
-constexpr std::array<OptionSpec, 7> kOptions{{
+constexpr std::array<KnownOption, 7> kOptions{{
     {"--slow", OptionValue::Optional},
     {"--delays", OptionValue::None},
     {"--marks", OptionValue::None},

@@ -8,7 +8,7 @@ namespace {
 bool startsWithDash(const std::string& text) { return !text.empty() && text[0] == '-'; }
 }  // namespace
 
-ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const OptionSpec> options,
+ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const KnownOption> options,
                         bool passOnOthers)
 {
     ReadOptions read;
@@ -27,9 +27,9 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
         if (equals != std::string::npos)
             value = argument.substr(equals + 1);
 
-        const auto spec =
-            std::find_if(options.begin(), options.end(), [&name](const OptionSpec& option) { return option.name == name; });
-        if (spec == options.end()) {
+        const auto known =
+            std::find_if(options.begin(), options.end(), [&name](const KnownOption& option) { return option.name == name; });
+        if (known == options.end()) {
             if (!longOption && passOnOthers) {
                 read.passedOn.push_back(argument);
                 if (i + 1 < arguments.size() && !startsWithDash(arguments[i + 1]))
@@ -39,18 +39,18 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
             return fail(TRANSLATABLE("options", "unknown option %1 (see --help)"), {quoted(name)});
         }
         if (std::any_of(read.given.begin(), read.given.end(),
-                        [&spec](const GivenOption& given) { return given.name == spec->name; }))
-            return fail(TRANSLATABLE("options", "%1 is given twice"), {std::string(spec->name)});
+                        [&known](const GivenOption& given) { return given.name == known->name; }))
+            return fail(TRANSLATABLE("options", "%1 is given twice"), {std::string(known->name)});
 
-        switch (spec->value) {
+        switch (known->value) {
         case OptionValue::None:
             if (value)
-                return fail(TRANSLATABLE("options", "%1 takes no value"), {std::string(spec->name)});
+                return fail(TRANSLATABLE("options", "%1 takes no value"), {std::string(known->name)});
             break;
         case OptionValue::Required:
             if (!value) {
                 if (i + 1 >= arguments.size())
-                    return fail(TRANSLATABLE("options", "%1 needs a value (see --help)"), {std::string(spec->name)});
+                    return fail(TRANSLATABLE("options", "%1 needs a value (see --help)"), {std::string(known->name)});
                 value = arguments[++i];
             }
             break;
@@ -59,7 +59,7 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
                 value = arguments[++i];
             break;
         }
-        read.given.push_back({spec->name, std::move(value)});
+        read.given.push_back({known->name, std::move(value)});
     }
     return read;
 }

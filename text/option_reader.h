@@ -1,7 +1,7 @@
 // Reads a command line by a table of the options a program takes, the same
 // way for every program:
 //
-//   constexpr std::array<OptionSpec, 2> kOptions{{{"--zoom", OptionValue::Required}, {"--marks", OptionValue::None}}};
+//   constexpr std::array<KnownOption, 2> kOptions{{{"--zoom", OptionValue::Required}, {"--marks", OptionValue::None}}};
 //   const ReadOptions read = readOptions(arguments, kOptions);   // arguments without argv[0]
 //   for (const GivenOption& option : read.given) ...              // in the order given
 //
@@ -28,7 +28,7 @@ namespace nand_adder {
 
 enum class OptionValue : std::uint8_t { None, Required, Optional };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // with its dashes: "--zoom", "-o"
     OptionValue value;
 };
@@ -48,7 +48,7 @@ struct ReadOptions {
 
 // `passOnOthers`: single-dash arguments outside the table go to passedOn
 // instead of being refused.
-ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const OptionSpec> options,
+ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const KnownOption> options,
                         bool passOnOthers = false);
 
 }  // namespace nand_adder

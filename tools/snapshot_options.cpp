@@ -73,7 +73,7 @@ std::optional<WaveformFormat> waveformFormatForPath(const std::string& path)
 }
 
 namespace {
-constexpr std::array<nand_adder::OptionSpec, 17> kOptions{{
+constexpr std::array<nand_adder::KnownOption, 17> kOptions{{
     {"--help", nand_adder::OptionValue::None},
     {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},

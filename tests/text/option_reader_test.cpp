@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-using nand_adder::OptionSpec;
+using nand_adder::KnownOption;
 using nand_adder::OptionValue;
 
 namespace {
 
-constexpr std::array<OptionSpec, 4> kOptions{{
+constexpr std::array<KnownOption, 4> kOptions{{
     {"--zoom", OptionValue::Required},
     {"--slow", OptionValue::Optional},
     {"--marks", OptionValue::None},
