@@ -3,6 +3,7 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -86,6 +87,16 @@ void SchematicView::paintEvent(QPaintEvent* event)
                            QPoint(area.right() / m_zoom, area.bottom() / m_zoom));
         painter.drawImage(zoomed(source, m_zoom), m_image, source);
     }
+}
+
+void SchematicView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint() / m_zoom;
+    const std::optional<circuit::Net> gate = event->button() == Qt::LeftButton ? schematic::gateAt(at.x(), at.y())
+                                                                              : std::nullopt;
+    if (gate)
+        emit gateClicked(*gate);
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace nand_adder

@@ -46,8 +46,14 @@ public:
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
 
+signals:
+    // The left mouse button went down on the symbol of the gate driving
+    // `output` (a circuit::Net); the view itself does nothing with it.
+    void gateClicked(circuit::Net output);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const circuit::Panel* m_panel;

@@ -77,6 +77,12 @@ TForm1::TForm1()
     setCanvas(m_schematic);
     buildViewMenu();
     m_buttons[0]->setFocus(Qt::OtherFocusReason);
+    // With gate delays on, a click on a gate adds its row to the timing
+    // diagram or takes it away; otherwise the drawing takes no clicks.
+    connect(m_schematic, &SchematicView::gateClicked, this, [this](circuit::Net gate) {
+        if (m_session.views().gateDelays)
+            toggleTimingGate(gate);
+    });
 
     const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
     for (const auto& [keys, step] : {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
@@ -161,24 +167,21 @@ void TForm1::setViews(const session::ViewOptions& views)
         m_timing->setVisible(views.gateDelays && isVisible());
 }
 
-// The press with the longest ripple, ten gate delays: from A = 3, B = 15,
-// A1 makes 18 become 16, the carry passing every stage.
+// Played as gate delays, the worst case's point being its ten delays.
 void TForm1::playWorstCase()
 {
     session::ViewOptions views = m_session.views();
-    session::ViewOptions instant = views;
-    instant.gateDelays = false;
-    instant.stepMilliseconds.reset();
-    setViews(instant);
-    const std::vector<int> target = circuit::pressesToReach(3, 15);
-    for (int button = 1; button <= circuit::kButtonCount; ++button) {
-        const bool wanted = std::find(target.begin(), target.end(), button) != target.end();
-        if ((m_session.panel().buttonCaption(button) == "1") != wanted)
-            press(button);
-    }
     views.gateDelays = true;
     setViews(views);
-    press(3);
+    showChanges(m_session.playFrom(session::kWorstCase));
+}
+
+void TForm1::toggleTimingGate(circuit::Net gate)
+{
+    m_session.toggleTimingGate(gate);
+    if (m_timing)
+        m_timing->showSession(m_session);
+    showViewsInMenu();
 }
 
 void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
@@ -257,14 +260,14 @@ void TForm1::buildViewMenu()
     });
     // The keys of a playback, none of them a key the buttons use: they walk
     // the steps of the press played last, in slow motion or gate delays.
-    const auto addStepAction = [this](const QString& text, const QKeySequence& keys, auto walk) {
+    const auto addStepAction = [this](const QString& text, const QList<QKeySequence>& keys, auto walk) {
         QAction* action = m_viewMenu->addAction(text);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, walk);
         addAction(action);
     };
-    addStepAction(tr("&Play or pause"), QKeySequence(Qt::Key_F5), [this] {
+    addStepAction(tr("&Play or pause"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_P)}, [this] {
         if (m_session.isPlaying()) {
             m_session.pause();
             m_clock->stop();
@@ -272,11 +275,27 @@ void TForm1::buildViewMenu()
             showChanges(m_session.resume());
         }
     });
-    addStepAction(tr("Step &forward"), QKeySequence(Qt::Key_PageDown), [this] { showChanges(m_session.stepForward()); });
-    addStepAction(tr("Step &back"), QKeySequence(Qt::Key_PageUp), [this] { showChanges(m_session.stepBack()); });
-    addStepAction(tr("To the s&tart"), QKeySequence(Qt::Key_Home), [this] { showChanges(m_session.toStart()); });
-    addStepAction(tr("To the &end"), QKeySequence(Qt::Key_End), [this] { showChanges(m_session.toEnd()); });
+    addStepAction(tr("Step &forward"), {QKeySequence(Qt::Key_PageDown)}, [this] { showChanges(m_session.stepForward()); });
+    addStepAction(tr("Step &back"), {QKeySequence(Qt::Key_PageUp)}, [this] { showChanges(m_session.stepBack()); });
+    addStepAction(tr("To the s&tart"), {QKeySequence(Qt::Key_Home)}, [this] { showChanges(m_session.toStart()); });
+    addStepAction(tr("To the &end"), {QKeySequence(Qt::Key_End)}, [this] { showChanges(m_session.toEnd()); });
     m_viewMenu->addAction(tr("&Worst case: 3 + 15, press A1"), this, &TForm1::playWorstCase);
+    // The keyboard's way to what a click on a gate does: a check item per
+    // gate, stage by stage.
+    m_timingGatesMenu = m_viewMenu->addMenu(tr("Gates in the timing &diagram"));
+    for (int stage = 0; stage < session::kStageCount; ++stage) {
+        if (stage > 0)
+            m_timingGatesMenu->addSeparator();
+        for (const circuit::Gate& gate : circuit::kGates) {
+            if (session::stageOf(gate.output) != stage)
+                continue;
+            const std::string_view name = circuit::netName(gate.output);
+            QAction* item = m_timingGatesMenu->addAction(QString::fromLatin1(name.data(), qsizetype(name.size())));
+            item->setCheckable(true);
+            item->setData(circuit::index(gate.output));
+            connect(item, &QAction::triggered, this, [this, output = gate.output] { toggleTimingGate(output); });
+        }
+    }
 
     auto* open = new QAction(this);
     open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -299,6 +318,15 @@ void TForm1::showViewsInMenu()
     m_paletteAction->setChecked(views.palette == schematic::Palette::ColourBlind);
     const QSignalBlocker blockDelays(m_delaysAction);
     m_delaysAction->setChecked(views.gateDelays);
+    m_timingGatesMenu->setEnabled(views.gateDelays);
+    const std::vector<circuit::Net>& picked = m_session.timingGates();
+    for (QAction* item : m_timingGatesMenu->actions()) {
+        if (item->isSeparator())
+            continue;
+        const QSignalBlocker blockItem(item);
+        item->setChecked(std::any_of(picked.begin(), picked.end(),
+                                     [item](circuit::Net gate) { return item->data().toInt() == circuit::index(gate); }));
+    }
     if (!views.stepMilliseconds)
         return;
     const int milliseconds = *views.stepMilliseconds;

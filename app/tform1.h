@@ -99,6 +99,8 @@ private:
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
     void playWorstCase();
+    // Adds the gate's row to the timing diagram, or takes it away.
+    void toggleTimingGate(circuit::Net gate);
 
     session::PressSession m_session;
     int m_zoom = 1;
@@ -115,6 +117,7 @@ private:
     QAction* m_marksAction = nullptr;
     QAction* m_paletteAction = nullptr;
     QAction* m_delaysAction = nullptr;
+    QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };
 

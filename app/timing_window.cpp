@@ -33,12 +33,9 @@ void TimingWindow::showSession(const session::PressSession& session)
         return;
     const int delay = session.stepNumber() - 1;
     m_counter->setText(QString::fromStdString(session::delayCounterText(*press, delay, translatedText)));
-    schematic::TimingOptions options;
-    options.markedDelay = delay;
-    options.palette = session.views().palette;
-    m_diagram = timingDiagramImage(*press, options);
+    m_diagram = timingDiagramImage(*press, session.timingOptions());
     QString rows;
-    for (const std::string& line : session::timingDiagramLines(*press, {}, translatedText))
+    for (const std::string& line : session::timingDiagramLines(*press, session.timingGates(), translatedText))
         rows += QString::fromStdString(line) + QLatin1Char('\n');
     setAccessibleDescription(rows.trimmed());
     setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + m_diagram.height());

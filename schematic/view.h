@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace schematic {
 
@@ -96,6 +97,18 @@ inline constexpr std::array<Rect, circuit::kGateCount> kGateFrameBoxes = detail:
 // The box of the frame around a gate's symbol; the frame is its outer
 // kGateFrameWidth pixels.
 constexpr Rect gateFrameBox(Net gate) { return kGateFrameBoxes[gateNumber(gate)]; }
+
+// The gate whose frame box holds the point (x, y) of the drawing, if any:
+// what a click there picks.
+constexpr std::optional<Net> gateAt(int x, int y)
+{
+    for (const circuit::Gate& gate : circuit::kGates) {
+        const Rect box = gateFrameBox(gate.output);
+        if (x >= box.x && x < box.right() && y >= box.y && y < box.bottom())
+            return gate.output;
+    }
+    return std::nullopt;
+}
 
 // The four sides of a gate's frame: top, bottom, left, right.
 constexpr std::array<Rect, 4> gateFrameSides(Net gate)

@@ -2,6 +2,7 @@
 
 #include "circuit/readouts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace session {
@@ -54,13 +55,7 @@ Shown PressSession::press(int button)
         return {};
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
-    std::optional<Announcement> finished;
-    if (!m_steps.empty() && !atLastStep())
-        showStep(m_steps.size() - 1);
-    if (!m_playedAnnounced) {
-        m_playedAnnounced = true;
-        finished = announce(m_playedButton);
-    }
+    const std::optional<Announcement> finished = endPlayback();
     m_kind = playbackOf(m_views);
     m_steps.clear();
     m_shownStep = 0;
@@ -94,6 +89,77 @@ Shown PressSession::press(int button)
     shown.stepMoved = true;
     shown.announcement = finished;
     return shown;
+}
+
+std::optional<Announcement> PressSession::endPlayback()
+{
+    if (!m_steps.empty() && !atLastStep())
+        showStep(m_steps.size() - 1);
+    if (m_playedAnnounced)
+        return std::nullopt;
+    m_playedAnnounced = true;
+    return announce(m_playedButton);
+}
+
+Shown PressSession::setOperands(int a, int b)
+{
+    if (a < 0 || a > 15 || b < 0 || b > 15)
+        return {};
+    const circuit::Panel before = m_panel;
+    const schematic::View viewBefore = m_view;
+    const std::optional<Announcement> finished = endPlayback();
+    m_kind = PlaybackKind::None;
+    m_steps.clear();
+    m_shownStep = 0;
+    m_paused = false;
+    const std::vector<int> wanted = circuit::pressesToReach(a, b);
+    for (int button = 1; button <= circuit::kButtonCount; ++button) {
+        const bool isOne = m_panel.buttonCaption(button) == "1";
+        if (isOne != (std::find(wanted.begin(), wanted.end(), button) != wanted.end()))
+            circuit::toggle(m_panel, button);
+    }
+    m_view = chosenView(m_views);
+    m_heard = m_panel.overlayShown;
+    Shown shown = changesSince(before, viewBefore);
+    shown.announcement = finished;
+    return shown;
+}
+
+Shown PressSession::playFrom(const StartingPress& start)
+{
+    if (!circuit::isButton(start.button))
+        return {};
+    const circuit::Panel before = m_panel;
+    const schematic::View viewBefore = m_view;
+    const Shown set = setOperands(start.a, start.b);
+    const Shown pressed = press(start.button);
+    Shown shown = changesSince(before, viewBefore);
+    shown.stepMoved = pressed.stepMoved;
+    shown.announcement = pressed.announcement ? pressed.announcement : set.announcement;
+    return shown;
+}
+
+bool PressSession::toggleTimingGate(circuit::Net gate)
+{
+    if (circuit::isInput(gate) || circuit::index(gate) >= circuit::kNetCount)
+        return false;
+    const auto at = std::find(m_timingGates.begin(), m_timingGates.end(), gate);
+    if (at != m_timingGates.end()) {
+        m_timingGates.erase(at);
+        return false;
+    }
+    m_timingGates.push_back(gate);
+    return true;
+}
+
+schematic::TimingOptions PressSession::timingOptions() const
+{
+    schematic::TimingOptions options;
+    options.extraRows = m_timingGates;
+    options.palette = m_views.palette;
+    if (m_kind == PlaybackKind::GateDelays && stepNumber() <= m_delays.settledAfter() + 1)
+        options.markedDelay = stepNumber() - 1;
+    return options;
 }
 
 Shown PressSession::advance() { return isPlaying() ? moveTo(m_shownStep + 1) : Shown{}; }

@@ -27,6 +27,9 @@
 //     and the last picture is always that of instant presses.
 //   - Switching slow motion and gate delays off ends a playback the same way;
 //     a change of marks or palette repaints the whole drawing.
+//   - Setting the operands at once (a lesson's start, the worst case) ends a
+//     playback the same way and is not announced itself: the next press is
+//     heard against the levels it set.
 #pragma once
 
 #include "view_options.h"
@@ -35,6 +38,7 @@
 #include "circuit/panel.h"
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
+#include "schematic/timing_diagram.h"
 
 #include <array>
 #include <cstddef>
@@ -69,6 +73,17 @@ struct Shown {
                !stepMoved;
     }
 };
+
+// A state to start from and the press to play from it.
+struct StartingPress {
+    int a = 0;
+    int b = 0;
+    int button = 1;
+};
+
+// The press with the longest ripple, ten gate delays: from A = 3, B = 15,
+// A1 makes 18 become 16, the carry passing through every stage.
+inline constexpr StartingPress kWorstCase{3, 15, 3};
 
 enum class PlaybackKind : std::uint8_t { None, SlowMotion, GateDelays };
 
@@ -121,6 +136,22 @@ public:
     // Sets every view at once; see the rules above.
     Shown setViews(const ViewOptions& views);
 
+    // Sets A = a and B = b (0..15 each) at once; other numbers change and
+    // show nothing. The press played last is forgotten.
+    Shown setOperands(int a, int b);
+    // setOperands(start.a, start.b), then press(start.button), as one change.
+    Shown playFrom(const StartingPress& start);
+
+    // The gates the user added to the timing diagram, in the order added.
+    const std::vector<circuit::Net>& timingGates() const { return m_timingGates; }
+    // Adds `gate`'s row to the timing diagram, or takes it away when it is
+    // there; returns whether it is shown now. A net that is no gate's
+    // output changes nothing and returns false.
+    bool toggleTimingGate(circuit::Net gate);
+    // How the timing diagram of the step on screen is drawn: that delay
+    // marked (none on the settled step), the palette, the gates added.
+    schematic::TimingOptions timingOptions() const;
+
 private:
     struct Step {
         circuit::Panel panel;
@@ -131,6 +162,9 @@ private:
     // From the screen as `before` and `viewBefore` left it to what is shown now.
     Shown changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const;
     void showStep(std::size_t step);
+    // Takes a running playback to its last step; the announcement its
+    // press still owes, if any.
+    std::optional<Announcement> endPlayback();
     // Shows step `step` of the playback; the press is announced the first
     // time its last step shows.
     Shown moveTo(std::size_t step);
@@ -147,6 +181,7 @@ private:
     bool m_playedAnnounced = true;
     int m_playedButton = 1;
     std::array<bool, circuit::kOverlayTotal> m_heard{};  // the levels as last announced
+    std::vector<circuit::Net> m_timingGates;
 };
 
 // The panel a gate delay of `press` shows: the levels of that delay on every

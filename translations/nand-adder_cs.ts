@@ -525,6 +525,10 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>To the s&amp;tart</source>
         <translation>Na za&amp;čátek</translation>
     </message>
+    <message>
+        <source>Gates in the timing &amp;diagram</source>
+        <translation>Hradla v časovém &amp;diagramu</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::TimingWindow</name>

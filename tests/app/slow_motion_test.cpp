@@ -339,6 +339,47 @@ private slots:
         QVERIFY(!m_form->timingWindow()->isVisible());
     }
 
+    // The worst case starts from 3 + 15 as gate delays; a click on a gate,
+    // or its item in the menu, adds its row to the timing diagram and takes
+    // it away again, and the drawing takes no clicks with the view off.
+    void worstCaseAndGatesPickedForTheTimingDiagram()
+    {
+        const auto clickGate = [this](circuit::Net gate) {
+            const schematic::Rect box = schematic::gateFrameBox(gate);
+            QTest::mouseClick(m_form->schematicView(), Qt::LeftButton, {}, QPoint(box.x + 6, box.y + 6));
+        };
+        clickGate(circuit::Net::M2_2);
+        QVERIFY(!m_form->timingWindow());
+        QVERIFY(m_form->panel() == circuit::startPanel());
+
+        QAction* worst = menuAction(m_form->viewMenu(), QStringLiteral("Worst case: 3 + 15, press A1"));
+        QVERIFY(worst);
+        worst->trigger();
+        QVERIFY(m_form->views().gateDelays);
+        QVERIFY(m_form->isPlaying());
+        QCOMPARE(m_form->timingWindow()->counter(), QStringLiteral("delay 0 of 10"));
+        const int standardHeight = m_form->timingWindow()->diagram().height();
+
+        clickGate(circuit::Net::M2_2);
+        QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + schematic::kTimingRowHeight);
+        QMenu* gates = menuAction(m_form->viewMenu(), QStringLiteral("Gates in the timing diagram"))->menu();
+        QVERIFY(menuAction(gates, QStringLiteral("M2_2"))->isChecked());
+        menuAction(gates, QStringLiteral("N1_0"))->trigger();
+        QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + 2 * schematic::kTimingRowHeight);
+        QVERIFY(accessibleText(m_form->timingWindow(), QAccessible::Description).endsWith(QStringLiteral("\nN1_0: 0 0 0 0 0 0 0 0 0 0 0")));
+        clickGate(circuit::Net::M2_2);
+        QVERIFY(!menuAction(gates, QStringLiteral("M2_2"))->isChecked());
+        QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + schematic::kTimingRowHeight);
+
+        // P plays and pauses as F5 does.
+        QTest::keyClick(m_form.get(), Qt::Key_P);
+        QVERIFY(!m_form->isPlaying());
+        QTest::keyClick(m_form.get(), Qt::Key_P);
+        QVERIFY(m_form->isPlaying());
+        playToTheEnd();
+        verifyShows(testing_support::panelAt(1, 15));
+    }
+
     // Every view is a check item; choosing one repaints the whole frame in it.
     void menuItemsSwitchTheViews()
     {

@@ -256,3 +256,20 @@ TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
 }
 
 }  // namespace
+
+// A click picks the gate under it: anywhere on its symbol or frame, and
+// nothing between the gates.
+TEST(GateAt, picksEachGateOnItsSymbolAndNothingBeside)
+{
+    for (const circuit::Gate& gate : circuit::kGates) {
+        const schematic::SceneEntry& symbol = schematic::gateSymbol(gate.output);
+        const Rect box = schematic::gateFrameBox(gate.output);
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{symbol.x + 5, symbol.y + 5},
+                                                                   {box.x, box.y},
+                                                                   {box.right() - 1, box.bottom() - 1}})
+            EXPECT_EQ(schematic::gateAt(x, y), gate.output) << circuit::netName(gate.output) << " at " << x << ", " << y;
+        EXPECT_NE(schematic::gateAt(box.right(), box.y), gate.output);
+    }
+    EXPECT_EQ(schematic::gateAt(0, 0), std::nullopt);
+    EXPECT_EQ(schematic::gateAt(150, 100), std::nullopt) << "between stage 0 and stage 1";
+}

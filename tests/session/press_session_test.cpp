@@ -100,12 +100,18 @@ TEST(PressSession, followsItsRulesPressByPress)
         std::optional<circuit::Net> framed;
     };
     constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4, kBack = -5, kForward = -6,
-                  kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10;
+                  kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10, kSetNinePlusSix = -11,
+                  kWorstCase = -12;
     struct Case {
         const char* name;
         ViewOptions views;
         std::vector<Action> actions;
         std::vector<int> instantPresses;  // what the screen must show at the end
+    };
+    const auto worstCaseThenItsPress = [] {
+        std::vector<int> presses = circuit::pressesToReach(session::kWorstCase.a, session::kWorstCase.b);
+        presses.push_back(session::kWorstCase.button);
+        return presses;
     };
     const std::vector<Case> cases{
         {"an instant press is announced at once", {}, {{8, false, 8, {}}, {kAdvance, false, {}, {}}}, {8}},
@@ -142,6 +148,14 @@ TEST(PressSession, followsItsRulesPressByPress)
          {4, 8}},
         {"switching both off ends the playback, announced", gateDelays(),
          {{1, true, {}, {}}, {kDelaysOff, false, 1, {}}, {1, false, 1, {}}}, {}},
+        {"setting the operands ends a playback, announced, and is not announced itself", gateDelays(),
+         {{1, true, {}, {}}, {kSetNinePlusSix, false, 1, {}}, {kSetNinePlusSix, false, {}, {}}, {kBack, false, {}, {}}},
+         circuit::pressesToReach(9, 6)},
+        {"the worst case plays its press from its state, announced when settled", gateDelays(),
+         {{8, true, {}, {}}, {kWorstCase, true, 8, {}}, {kToEnd, false, 3, {}}},
+         worstCaseThenItsPress()},
+        {"the worst case without a playback view is an instant press", {}, {{kWorstCase, false, 3, {}}},
+         worstCaseThenItsPress()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +177,8 @@ TEST(PressSession, followsItsRulesPressByPress)
             case kToStart: shown = session.toStart(); break;
             case kToEnd: shown = session.toEnd(); break;
             case kResume: shown = session.resume(); break;
+            case kSetNinePlusSix: shown = session.setOperands(9, 6); break;
+            case kWorstCase: shown = session.playFrom(session::kWorstCase); break;
             case kDelaysOff:
                 views.gateDelays = false;
                 views.stepMilliseconds.reset();
@@ -187,6 +203,40 @@ TEST(PressSession, followsItsRulesPressByPress)
         EXPECT_EQ(session.panel(), expected);
         EXPECT_EQ(session.view().framedGates, 0u);
     }
+}
+
+TEST(PressSession, theWorstCaseRipplesForTenDelaysAndItsDiagramMarksTheDelayOnScreen)
+{
+    PressSession session(gateDelays());
+    session.playFrom(session::kWorstCase);
+    ASSERT_NE(session.delays(), nullptr);
+    EXPECT_EQ(session.delays()->settledAfter(), 10);
+    EXPECT_EQ(session.stepCount(), 12);  // delays 0..10, then the settled press
+    EXPECT_EQ(session.timingOptions().markedDelay, 0);
+    session.stepForward();
+    session.stepForward();
+    EXPECT_EQ(session.timingOptions().markedDelay, 2);
+    session.toEnd();
+    EXPECT_EQ(session.timingOptions().markedDelay, std::nullopt) << "the settled step is no delay";
+    EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "16");
+
+    // Bad operands change nothing.
+    const circuit::Panel before = session.panel();
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{16, 0}, {0, -1}})
+        EXPECT_TRUE(session.setOperands(a, b).isEmpty());
+    EXPECT_EQ(session.panel(), before);
+}
+
+TEST(PressSession, gatesAddedToTheTimingDiagramKeepTheirOrderAndGoAgain)
+{
+    using circuit::Net;
+    PressSession session;
+    EXPECT_TRUE(session.toggleTimingGate(Net::M2_2));
+    EXPECT_TRUE(session.toggleTimingGate(Net::N1_0));
+    EXPECT_FALSE(session.toggleTimingGate(Net::A0)) << "an input is no gate";
+    EXPECT_EQ(session.timingOptions().extraRows, (std::vector<Net>{Net::M2_2, Net::N1_0}));
+    EXPECT_FALSE(session.toggleTimingGate(Net::M2_2));
+    EXPECT_EQ(session.timingGates(), std::vector<Net>{Net::N1_0});
 }
 
 // Every step of every press, with marks, repainted only where the session
