@@ -49,6 +49,10 @@ struct DelayedPress {
     int settledAfter() const { return int(levels.size()) - 1; }
 };
 
+// The most gate delays any press of this adder takes to settle (A = 3,
+// B = 15, pressing A1); the test over every press holds it.
+inline constexpr int kMostGateDelays = 10;
+
 // The delays of a press of `button` (1..8) from the state `panel` shows;
 // empty levels for a number that is not a button.
 DelayedPress delaysOfPress(const Panel& panel, int button);

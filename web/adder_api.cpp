@@ -3,6 +3,7 @@
 #include "circuit/readouts.h"
 #include "schematic/controls.h"
 #include "schematic/painter.h"
+#include "schematic/timing_diagram.h"
 #include "session/press_session.h"
 #include "session/spoken.h"
 
@@ -64,11 +65,19 @@ void toRgba(schematic::Rect area)
     }
 }
 
+// The timing diagram's pixels, as large as the longest press (ten gate
+// delays) with a row for every gate besides the standard ones.
+constexpr schematic::Size kLargestTimingDiagram = schematic::timingDiagramSize(
+    int(schematic::kTimingRows.size()) + circuit::kGateCount, circuit::kMostGateDelays + 1);
+std::array<std::uint32_t, std::size_t(kLargestTimingDiagram.width) * kLargestTimingDiagram.height> g_timingPixels;
+schematic::Size g_timingSize{};
+
 // The page's whole state besides the frame: the session decides what each
 // press and step shows; this only repaints it into the frame.
 struct Page {
     session::PressSession session;
     int changedCount = 0;
+    bool stepMoved = false;
     std::array<std::int32_t, std::size_t(4) * schematic::kAreaCount> changedRects{};
     bool announced = false;
     std::array<std::string, kButtonCount> buttonNames;
@@ -97,6 +106,7 @@ struct Page {
     int show(const session::Shown& shown)
     {
         announced = shown.announcement.has_value();
+        stepMoved = shown.stepMoved;
         const schematic::FrameBuffer frame = coreFrame();
         if (shown.wholeDrawing) {
             paintFull();
@@ -389,6 +399,143 @@ ADDER_EXPORT const char* adder_readout_summary(void)
         summary += page().session.panel().labelCaption(label);
     }
     return summary.c_str();
+}
+
+ADDER_EXPORT int adder_step_moved(void) { return int(page().stepMoved); }
+
+ADDER_EXPORT int adder_step_forward(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.stepForward());
+}
+
+ADDER_EXPORT int adder_step_back(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.stepBack());
+}
+
+ADDER_EXPORT int adder_to_start(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.toStart());
+}
+
+ADDER_EXPORT int adder_to_end(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.toEnd());
+}
+
+ADDER_EXPORT int adder_play_or_pause(void)
+{
+    Page& thePage = page();
+    if (thePage.session.isPlaying()) {
+        thePage.session.pause();
+        return thePage.show({});
+    }
+    return thePage.show(thePage.session.resume());
+}
+
+ADDER_EXPORT int adder_is_paused(void) { return int(page().session.isPaused()); }
+
+ADDER_EXPORT int adder_play_worst_case(void)
+{
+    Page& thePage = page();
+    session::ViewOptions views = thePage.session.views();
+    views.gateDelays = true;
+    // Switching gate delays on changes no look: nothing to repaint yet.
+    thePage.session.setViews(views);
+    return thePage.show(thePage.session.playFrom(session::kWorstCase));
+}
+
+namespace {
+// The gate delays on screen: the press and the step's delay as the
+// session's texts count them; none before the first press played as delays.
+const circuit::DelayedPress* delaysOnScreen()
+{
+    const circuit::DelayedPress* press = page().session.delays();
+    return press && !press->levels.empty() ? press : nullptr;
+}
+
+const char* keptText(std::string text)
+{
+    page().spoken = std::move(text);
+    return page().spoken.c_str();
+}
+}  // namespace
+
+ADDER_EXPORT const char* adder_delay_counter(void)
+{
+    const circuit::DelayedPress* press = delaysOnScreen();
+    return keptText(press ? session::delayCounterText(*press, page().session.stepNumber() - 1, nand_adder::englishText)
+                          : std::string());
+}
+
+ADDER_EXPORT const char* adder_delay_step_text(void)
+{
+    const circuit::DelayedPress* press = delaysOnScreen();
+    return keptText(press ? session::delayStepText(*press, page().session.stepNumber() - 1, nand_adder::englishText)
+                          : std::string());
+}
+
+ADDER_EXPORT const char* adder_timing_text(void)
+{
+    const circuit::DelayedPress* press = delaysOnScreen();
+    std::string text;
+    if (press)
+        for (const std::string& line :
+             session::timingDiagramLines(*press, page().session.timingGates(), nand_adder::englishText))
+            text += (text.empty() ? "" : "\n") + line;
+    return keptText(std::move(text));
+}
+
+ADDER_EXPORT int adder_paint_timing(void)
+{
+    const circuit::DelayedPress* press = delaysOnScreen();
+    if (!press)
+        return 0;
+    const schematic::TimingOptions options = page().session.timingOptions();
+    const schematic::Size size = schematic::timingDiagramSize(*press, options);
+    g_timingSize = {std::min(size.width, kLargestTimingDiagram.width),
+                    std::min(size.height, kLargestTimingDiagram.height)};
+    const schematic::FrameBuffer frame{g_timingPixels.data(), g_timingSize.width, g_timingSize.height,
+                                       g_timingSize.width};
+    schematic::paintTimingDiagram(frame, *press, options);
+    std::uint32_t* const end = g_timingPixels.data() + std::ptrdiff_t(g_timingSize.width) * g_timingSize.height;
+    std::transform(g_timingPixels.data(), end, g_timingPixels.data(), rgbaWord);
+    return 1;
+}
+
+ADDER_EXPORT int adder_timing_width(void) { return g_timingSize.width; }
+ADDER_EXPORT int adder_timing_height(void) { return g_timingSize.height; }
+ADDER_EXPORT const std::uint8_t* adder_timing_rgba(void)
+{
+    return reinterpret_cast<const std::uint8_t*>(g_timingPixels.data());
+}
+
+ADDER_EXPORT int adder_toggle_timing_gate(int gate)
+{
+    return validGate(gate) ? int(page().session.toggleTimingGate(gateOutput(gate))) : ADDER_BAD_CONTROL;
+}
+
+ADDER_EXPORT int adder_is_timing_gate(int gate)
+{
+    if (!validGate(gate))
+        return ADDER_BAD_CONTROL;
+    const std::vector<circuit::Net>& picked = page().session.timingGates();
+    return int(std::find(picked.begin(), picked.end(), gateOutput(gate)) != picked.end());
+}
+
+ADDER_EXPORT int adder_gate_at(int x, int y)
+{
+    const std::optional<circuit::Net> gate = schematic::gateAt(x, y);
+    return gate ? schematic::gateNumber(*gate) + 1 : 0;
+}
+
+ADDER_EXPORT const char* adder_gate_name(int gate)
+{
+    return validGate(gate) ? circuit::netName(gateOutput(gate)).data() : "";
 }
 
 }  // extern "C"

@@ -58,6 +58,52 @@ int adder_finish(void);
 // 1 when the last press, step or view change completed a press that a
 // screen reader should now hear about (adder_readout_summary), else 0.
 int adder_announced(void);
+// 1 when the last press, step or view change moved to another step of a
+// playback (adder_step_number), else 0.
+int adder_step_moved(void);
+
+// Walking the steps of the press played last, in slow motion or gate
+// delays: each pauses the playback and returns the number of areas as
+// adder_press does (0 where there is no step to go to).
+int adder_step_forward(void);
+int adder_step_back(void);
+int adder_to_start(void);
+int adder_to_end(void);
+// Pauses a running playback (returns 0), or lets a paused one run on, or
+// plays the press played last again from its start when it is at its end
+// (returns the number of areas).
+int adder_play_or_pause(void);
+// 1 while a playback holds its step until told to go on, else 0.
+int adder_is_paused(void);
+
+// The press with the longest ripple: switches gate delays on, sets A = 3,
+// B = 15 and plays A1 (18 becomes 16, ten gate delays). Returns the number
+// of areas as adder_press does.
+int adder_play_worst_case(void);
+
+// Gate delays of the press played last, for the step on screen; "" before
+// the first press played as gate delays. Valid until the next call.
+//   adder_delay_counter()    "delay 3 of 9", "settled after 9 gate delays"
+//   adder_delay_step_text()  "delay 3: C0 and N2_0 switch; the sum wires read 1 1 1 1 1, 31, not settled"
+//   adder_timing_text()      the timing diagram's rows, one a line: "S0: 1 1 0 0 0 0 1 1 1 1"
+const char* adder_delay_counter(void);
+const char* adder_delay_step_text(void);
+const char* adder_timing_text(void);
+// Paints the timing diagram of the step on screen, as the window shows it,
+// into adder_timing_rgba (bytes as adder_frame_rgba, adder_timing_width()
+// pixels a row); returns 1, or 0 and paints nothing before the first press
+// played as gate delays.
+int adder_paint_timing(void);
+int adder_timing_width(void);
+int adder_timing_height(void);
+const std::uint8_t* adder_timing_rgba(void);
+// Adds the row of gate (1..32) to the timing diagram, or takes it away;
+// returns 1 when it is shown now, 0 when not, ADDER_BAD_CONTROL for a bad number.
+int adder_toggle_timing_gate(int gate);
+int adder_is_timing_gate(int gate);
+// The gate (1..32) whose symbol covers the drawing's pixel (x, y), else 0:
+// what a click there picks.
+int adder_gate_at(int x, int y);
 
 // The views, off until set, named and valued as on the command line:
 // "slow" (none or 10..2000 ms), "marks" (none), "palette" (classic,
@@ -122,6 +168,8 @@ int adder_window_colour(void);
 // call; "" or ADDER_BAD_CONTROL for a bad number.
 int adder_gate_count(void);
 int adder_gate_stage(int gate);
+// The name of its output: "N1_0" .. "C3".
+const char* adder_gate_name(int gate);
 const char* adder_gate_text(int gate);
 // "Stage 1, full adder of A1, B1 and the carry C0" for 0 <= stage <= 3.
 const char* adder_stage_text(int stage);

@@ -104,6 +104,14 @@
         const stepText = document.getElementById('step');
         const skip = document.getElementById('skip');
         const notice = document.getElementById('notice');
+        const layoutBox = document.getElementById('layout');
+        const transport = document.getElementById('transport');
+        const playButton = document.getElementById('play');
+        const timing = document.getElementById('timing');
+        const delayCounter = document.getElementById('delay-counter');
+        const timingCanvas = document.getElementById('timing-diagram');
+        const timingRows = document.getElementById('timing-rows');
+        const timingGate = document.getElementById('timing-gate');
         const windowColour = cssColour(module._adder_window_colour());
         document.documentElement.style.background = windowColour;
         document.body.style.background = windowColour;
@@ -272,16 +280,98 @@
             showGates();
             if (module._adder_announced())
                 news.textContent = text(module._adder_readout_summary());
+            else if (module._adder_step_moved() && viewsOn().has('delays'))
+                news.textContent = text(module._adder_delay_step_text());
             const playing = Boolean(module._adder_is_playing());
             pageBox.classList.toggle('playing', playing);
             if (playing)
                 stepText.textContent = `Playing: step ${module._adder_step_number()} of ${module._adder_step_count()}`;
+            playButton.textContent = playing ? 'Pause' : 'Play';
+            showTiming();
             playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
         }
         function press(number) {
             lastPressed = buttons[number - 1];
             show(module._adder_press(number));
         }
+        // ---- walking the steps, and the timing diagram of gate delays ----
+
+        // The keys of a playback, as in the window (where F5 also plays:
+        // in a browser it reloads the page). None is a key the buttons use.
+        const STEP_KEYS = {
+            PageDown: () => module._adder_step_forward(),
+            PageUp: () => module._adder_step_back(),
+            Home: () => module._adder_to_start(),
+            End: () => module._adder_to_end(),
+            p: () => module._adder_play_or_pause(),
+            P: () => module._adder_play_or_pause(),
+        };
+        const playbackViewOn = () => viewsOn().has('slow') || viewsOn().has('delays');
+        for (const [id, key] of [['to-start', 'Home'], ['step-back', 'PageUp'], ['play', 'p'],
+            ['step-forward', 'PageDown'], ['to-end', 'End']])
+            document.getElementById(id).addEventListener('click', () => show(STEP_KEYS[key]()));
+        // Only while a view plays presses, and never in a field that reads
+        // these keys itself: otherwise they scroll the page as usual.
+        document.addEventListener('keydown', (event) => {
+            const walk = STEP_KEYS[event.key];
+            if (!walk || event.altKey || event.ctrlKey || event.metaKey || !playbackViewOn() ||
+                (event.target instanceof Element && event.target.closest('select, input, textarea')))
+                return;
+            event.preventDefault();
+            show(walk());
+        });
+
+        let timingShown = false;
+        function showTiming() {
+            const delays = viewsOn().has('delays');
+            transport.hidden = !playbackViewOn();
+            if (timing.hidden === delays) {
+                timing.hidden = !delays;
+                layoutSoon();
+            }
+            if (!delays || !module._adder_paint_timing())
+                return;
+            const timingWidth = module._adder_timing_width();
+            const timingHeight = module._adder_timing_height();
+            if (timingCanvas.width !== timingWidth || timingCanvas.height !== timingHeight) {
+                timingCanvas.width = timingWidth;
+                timingCanvas.height = timingHeight;
+                layoutSoon();
+            }
+            timingCanvas.getContext('2d', { alpha: false }).putImageData(new ImageData(new Uint8ClampedArray(
+                module.HEAPU8.buffer, module._adder_timing_rgba(), timingWidth * timingHeight * 4),
+            timingWidth, timingHeight), 0, 0);
+            delayCounter.textContent = text(module._adder_delay_counter());
+            const rows = text(module._adder_timing_text()).split('\n');
+            timingRows.replaceChildren(...rows.map((row) => element('li', { textContent: row })));
+            timingShown = true;
+        }
+        function toggleTimingGate(gate) {
+            module._adder_toggle_timing_gate(gate);
+            const option = timingGate.options[gate];
+            option.textContent = `${text(module._adder_gate_name(gate))}${module._adder_is_timing_gate(gate) ? ' (shown)' : ''}`;
+            if (timingShown)
+                showTiming();
+        }
+        for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
+            timingGate.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
+        timingGate.addEventListener('change', () => {
+            const gate = Number(timingGate.value);
+            timingGate.value = '';
+            if (gate)
+                toggleTimingGate(gate);
+        });
+        // With gate delays on, a click on a gate adds its row or takes it away.
+        canvas.addEventListener('click', (event) => {
+            if (!viewsOn().has('delays'))
+                return;
+            const box = canvas.getBoundingClientRect();
+            const gate = module._adder_gate_at(Math.floor((event.clientX - box.left) * width / box.width),
+                Math.floor((event.clientY - box.top) * height / box.height));
+            if (gate)
+                toggleTimingGate(gate);
+        });
+
         skip.addEventListener('click', () => {
             const hadFocus = document.activeElement === skip;
             show(module._adder_finish());
@@ -313,6 +403,13 @@
                 box.addEventListener('change', () => changeView(choice, box.checked));
                 choices.push(choice);
             }
+            const worst = element('button', { type: 'button', id: 'worst-case',
+                textContent: 'Worst case: 3 + 15, press A1' });
+            worst.addEventListener('click', () => {
+                show(module._adder_play_worst_case());
+                showViews();
+            });
+            viewsPanel.append(element('div', { className: 'choice' }, [worst]));
         }
         // The menu as the module holds the views; a step time given by the
         // address joins the speeds.
@@ -411,6 +508,22 @@
                 const beside = roomIn('beside', room);
                 best = beside.fit > below.fit ? beside : roomIn('below', room);
             }
+            // The timing diagram goes beside the drawing when the drawing
+            // keeps at least its own size there, else below it, where the
+            // page may scroll to it.
+            let timingWidth = 0;
+            layoutBox.classList.remove('timing-below');
+            if (!timing.hidden) {
+                const besideWidth = timing.getBoundingClientRect().width;
+                const narrowed = roomIn(best.arrangement, { width: room.width - besideWidth, height: room.height });
+                if (narrowed.fit >= Math.min(1, best.fit)) {
+                    best = narrowed;
+                    timingWidth = besideWidth;
+                } else {
+                    layoutBox.classList.add('timing-below');
+                    roomIn(best.arrangement, room);
+                }
+            }
             const scale = deviceScale(best.fit * ratio, ratio) / ratio;
             client.style.transform = scale === 1 ? '' : `scale(${scale})`;
             canvas.classList.toggle('smooth', scale * ratio < 1);
@@ -420,9 +533,10 @@
             // Centred, on a whole device pixel so that whole-pixel scales
             // stay crisp; below it the bar and toggles start where it does.
             const used = width * scale + (best.arrangement === 'below' ? 0 : best.width);
-            const left = `${cssOfDevicePixel((room.width - used) / 2 * ratio, ratio)}px`;
+            const left = `${cssOfDevicePixel((room.width - timingWidth - used) / 2 * ratio, ratio)}px`;
             sizer.style.marginLeft = left;
             side.style.paddingLeft = best.arrangement === 'below' ? left : '';
+            timing.style.marginLeft = layoutBox.classList.contains('timing-below') ? left : '';
             // Moved right, the bar may wrap otherwise: then once more.
             if (!again && side.getBoundingClientRect().height !== best.height)
                 layout(true);

@@ -14,6 +14,7 @@
 
 #include "circuit/gate_delays.h"
 #include "schematic/timing_diagram.h"
+#include "session/press_session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -255,6 +256,32 @@ private slots:
     {
         check(nand_adder::timingDiagramImage(worstCaseDelays(), worstCaseTiming()), "views/timing-a03-b15-press3.png",
               "timing-a03-b15-press3");
+    }
+
+    // The worst case as gate delays: at delay 3 the carry is in stage 1 and
+    // the sum wires read 18, not settled; at delay 9 S3 passes a 1 it drops
+    // again. The drawing alone (the page's canvas shows the same) and the
+    // whole window, its readouts included.
+    void gateDelayStepsOfTheWorstCase_data()
+    {
+        QTest::addColumn<int>("delay");
+        for (const int delay : {3, 9})
+            QTest::newRow(qPrintable(QStringLiteral("delay %1").arg(delay))) << delay;
+    }
+    void gateDelayStepsOfTheWorstCase()
+    {
+        QFETCH(int, delay);
+        session::ViewOptions views;
+        views.gateDelays = true;
+        session::PressSession played(views);
+        played.playFrom(session::kWorstCase);
+        for (int step = 0; step < delay; ++step)
+            played.stepForward();
+        const QString name = QStringLiteral("delays-a03-b15-press3-delay%1").arg(delay, 2, 10, QLatin1Char('0'));
+        check(nand_adder::schematicImage(played.panel(), played.view()), "views/" + name + ".png", name);
+        const std::vector<QImage> steps = nand_adder::clientAreaSteps(
+            circuit::pressesToReach(session::kWorstCase.a, session::kWorstCase.b), {session::kWorstCase.button}, views);
+        check(steps.at(std::size_t(delay)), "views/window-" + name + ".png", "window-" + name);
     }
 
     // The SVG form as a real renderer draws it: the frame's pixels wherever

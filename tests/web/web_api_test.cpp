@@ -6,6 +6,7 @@
 #include "adder_api.h"
 
 #include "circuit/readouts.h"
+#include "schematic/timing_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +394,68 @@ TEST(WebApi, aPlaybackCountsItsStepsAndEndsOnSkipOrWhenSlowMotionGoesOff)
         EXPECT_STREQ(adder_readout_summary(), "A: 1, B: 0, sum: 1");
         EXPECT_EQ(adder_finish(), 0);
     }
+}
+
+// The worst case played as gate delays, walked by the step functions: the
+// counter, the line a screen reader hears, and the timing diagram with a
+// picked gate, each as the core gives it to the window.
+TEST(WebApi, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDiagram)
+{
+    pressBackToStart();
+    EXPECT_STREQ(adder_delay_counter(), "");
+    EXPECT_EQ(adder_paint_timing(), 0) << "no press played as gate delays yet";
+    ASSERT_GT(adder_play_worst_case(), 0);
+    EXPECT_STREQ(adder_views_query(), "delays");
+    EXPECT_EQ(adder_is_playing(), 1);
+    EXPECT_STREQ(adder_delay_counter(), "delay 0 of 10");
+
+    ASSERT_GE(adder_play_or_pause(), 0);
+    EXPECT_EQ(std::pair(adder_is_playing(), adder_is_paused()), std::pair(0, 1));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_GT(adder_step_forward(), 0);
+    EXPECT_EQ(adder_step_moved(), 1);
+    EXPECT_STREQ(adder_delay_counter(), "delay 3 of 10");
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "18?");
+    EXPECT_EQ(std::string(adder_delay_step_text()).rfind("delay 3: ", 0), 0u) << adder_delay_step_text();
+
+    const int m22 = adder_gate_at(schematic::gateFrameBox(circuit::Net::M2_2).x + 4,
+                                  schematic::gateFrameBox(circuit::Net::M2_2).y + 4);
+    EXPECT_STREQ(adder_gate_name(m22), "M2_2");
+    EXPECT_EQ(adder_gate_at(0, 0), 0);
+    EXPECT_EQ(adder_toggle_timing_gate(m22), 1);
+    EXPECT_EQ(adder_is_timing_gate(m22), 1);
+    EXPECT_EQ(adder_toggle_timing_gate(33), ADDER_BAD_CONTROL);
+
+    ASSERT_EQ(adder_paint_timing(), 1);
+    schematic::TimingOptions options;
+    options.extraRows = {circuit::Net::M2_2};
+    options.markedDelay = 3;
+    const circuit::DelayedPress press = circuit::delaysOfPress(panelAt(3, 15), 3);
+    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    ASSERT_EQ(std::pair(adder_timing_width(), adder_timing_height()), std::pair(size.width, size.height));
+    std::vector<std::uint32_t> core(std::size_t(size.width) * size.height);
+    schematic::paintTimingDiagram({core.data(), size.width, size.height, size.width}, press, options);
+    int differing = 0;
+    for (std::size_t i = 0; i < core.size(); ++i) {
+        const std::uint8_t* rgba = adder_timing_rgba() + 4 * i;
+        const schematic::Rgb colour{std::uint8_t(core[i] >> 16), std::uint8_t(core[i] >> 8), std::uint8_t(core[i])};
+        differing += int(rgba[0] != colour.r || rgba[1] != colour.g || rgba[2] != colour.b || rgba[3] != 255);
+    }
+    EXPECT_EQ(differing, 0);
+    const std::string rows = adder_timing_text();
+    EXPECT_EQ(rows.rfind("timing diagram, gate delays 0 to 10\nA3: ", 0), 0u) << rows;
+    EXPECT_NE(rows.find("\nM2_2: "), std::string::npos) << rows;
+
+    ASSERT_GT(adder_to_end(), 0);
+    EXPECT_STREQ(adder_delay_counter(), "settled after 10 gate delays");
+    EXPECT_EQ(adder_announced(), 1);
+    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
+    EXPECT_EQ(adder_to_end(), 0) << "nothing left to go to";
+    ASSERT_GT(adder_to_start(), 0);
+    EXPECT_GT(adder_play_or_pause(), -1);
+    EXPECT_EQ(adder_is_playing(), 1);
+    EXPECT_EQ(adder_toggle_timing_gate(m22), 0);
+    pressBackToStart();
 }
 
 }  // namespace
