@@ -563,6 +563,7 @@
         watchRatio();
 
         showCaptions();
+        showTiming();
         layout();
         // Only a page of its own takes the keyboard; in a lesson's frame the
         // host's focus and scroll position stay as they are.

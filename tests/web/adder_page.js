@@ -121,15 +121,15 @@ function readShown(frame) {
     });
 }
 
-async function canvasPixels(frame) {
-    const base64 = await frame.evaluate(() => {
-        const canvas = document.getElementById('drawing');
+async function canvasPixels(frame, id = 'drawing') {
+    const base64 = await frame.evaluate((canvasId) => {
+        const canvas = document.getElementById(canvasId);
         const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         let binary = '';
         for (let i = 0; i < pixels.length; i += 0x8000)
             binary += String.fromCharCode(...pixels.subarray(i, i + 0x8000));
         return btoa(binary);
-    });
+    }, id);
     return Buffer.from(base64, 'base64');
 }
 

@@ -17,7 +17,9 @@ const path = require('path');
 const {
     pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, goldenFile, viewFile, golden,
     expectedCaptions, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
+    readShown, assertDrawingIs, canvasPixels,
 } = require('./adder_page.js');
+const { readPng } = require('./png.js');
 
 let browser;
 
@@ -112,6 +114,68 @@ test('views the command line would refuse are left out, said on the page and in 
     const read = await clickAndRead(page, [4]);
     assert.deepEqual([read.buttons, read.sum], [['1'], '1'], 'an instant press');
     await assertShows(page, 1, 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// Gate delays as the window plays them: the worst case from the views menu,
+// walked by the keys, each delay's drawing the window's golden frame, the
+// unsettled sum marked, each delay said in one line, and the timing diagram
+// with the gates picked by a click and from the list the window's golden one.
+test('gate delays: the worst case walked by keys beside its timing diagram', async () => {
+    // Each step held 2 s: the keys, not the clock, move the steps.
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}?delays&slow=2000`,
+        viewport: { width: 1366, height: 768 } });
+    assert.equal(await page.$eval('#timing', (timing) => timing.hidden), false);
+    await page.click('#views-button');
+    await page.click('#worst-case');
+    await page.keyboard.press('Escape');
+    const counter = () => page.$eval('#delay-counter', (element) => element.textContent);
+    assert.equal(await counter(), 'delay 0 of 10');
+    await pressKeys(page, ['End']);
+    assert.equal(await counter(), 'settled after 10 gate delays');
+    await pressKeys(page, ['Home', 'PageDown', 'PageDown', 'PageDown']);
+    assert.equal(await counter(), 'delay 3 of 10');
+    let shown = await readShown(page);
+    await assertDrawingIs(page, shown, 3, 15, viewFile('delays-a03-b15-press3-delay03'));
+    assert.equal(shown.labels[12], '18?');
+    assert.match(shown.news, /^delay 3: .* the sum wires read 1 0 0 1 0, 18, not settled$/);
+    await pressKeys(page, Array(6).fill('PageDown').concat(['PageUp', 'PageDown']));
+    shown = await readShown(page);
+    await assertDrawingIs(page, shown, 3, 15, viewFile('delays-a03-b15-press3-delay09'));
+    assert.equal(shown.labels[12], '24?');
+
+    // M3_1 by a click on its symbol, M2_2 and M2_3 from the list; delay 6 on screen.
+    const box = await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON());
+    const m31 = await page.evaluate(() => [...document.querySelectorAll('#timing-gate option')]
+        .findIndex((option) => option.textContent === 'M3_1'));
+    assert.ok(m31 > 0);
+    // The symbol of M3_1 at (328, 152) in the drawing.
+    await page.mouse.click(box.x + (328 + 8) * box.width / 740, box.y + (152 + 8) * box.height / 457);
+    for (const gate of ['M2_2', 'M2_3']) {
+        const value = await page.evaluate((name) => [...document.querySelectorAll('#timing-gate option')]
+            .find((option) => option.textContent === name).value, gate);
+        await page.select('#timing-gate', value);
+    }
+    await pressKeys(page, ['PageUp', 'PageUp', 'PageUp']);
+    assert.equal(await counter(), 'delay 6 of 10');
+    const expected = readPng(viewFile('timing-a03-b15-press3'));
+    const size = await page.$eval('#timing-diagram', (canvas) => `${canvas.width} x ${canvas.height}`);
+    assert.equal(size, `${expected.width} x ${expected.height}`);
+    assert.ok((await canvasPixels(page, 'timing-diagram')).equals(expected.rgba), 'the timing diagram differs');
+    const rows = await page.$$eval('#timing-rows li', (items) => items.map((item) => item.textContent));
+    assert.equal(rows.length, 1 + 16 + 3);
+    assert.equal(rows[0], 'timing diagram, gate delays 0 to 10');
+    assert.match(rows.at(-1), /^M2_3: /);
+
+    // P plays on from there and pauses again; the end is the instant press.
+    await pressKeys(page, ['p']);
+    assert.equal(await page.$eval('#play', (button) => button.textContent), 'Pause');
+    await pressKeys(page, ['p']);
+    assert.equal(await page.$eval('#play', (button) => button.textContent), 'Play');
+    await page.click('#to-end');
+    assert.equal(await counter(), 'settled after 10 gate delays');
+    await assertShows(page, 1, 15);
     assert.deepEqual(errors, []);
     await page.close();
 });
