@@ -9,7 +9,9 @@
 namespace nand_adder {
 
 namespace {
-constexpr std::array<KnownOption, 7> kOptions{{
+constexpr std::array<KnownOption, 9> kOptions{{
+    {"--a", OptionValue::Required},
+    {"--b", OptionValue::Required},
     {"--slow", OptionValue::Optional},
     {"--delays", OptionValue::None},
     {"--marks", OptionValue::None},
@@ -39,6 +41,11 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
             result.error = session::setViewOption(options.views, option.name, option.value);
             if (result.error)
                 return result;
+        } else if (option.name == "--a" || option.name == "--b") {
+            result.error = session::readOperand(option.name, *option.value,
+                                                option.name == "--a" ? options.startA : options.startB);
+            if (result.error)
+                return result;
         } else if (option.name == "--zoom") {
             const std::string& zoom = *option.value;
             int factor = 0;
@@ -59,11 +66,13 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 
 Message programUsage()
 {
-    return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
+    return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
+                  [--palette classic|colourblind] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
 
+  --a N, --b N     start with A = N, B = N (0 to 15) instead of 0 + 0
   --slow[=MS]      slow motion: each press plays its gates one by one, MS
                    milliseconds each (10 to 2000, default 150)
   --delays         gate delays: each press plays one gate delay a step, every

@@ -1,7 +1,7 @@
 // The window program's command line, parsed before anything else so that
 // --help, --version and a bad argument are answered without a display.
 //
-//   nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
+//   nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
 //
 // Read as every command line of the project is (option_reader.h), the views
 // by the core's one reader of them (session/view_options.h). Every view
@@ -11,6 +11,7 @@
 #pragma once
 
 #include "plain_text.h"
+#include "session/operands.h"
 #include "session/view_options.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ struct ProgramOptions {
     bool version = false;
     session::ViewOptions views;
     int zoom = 1;  // 1..kMaxZoom
+    int startA = 0;  // the operands the window starts with, 0..15
+    int startB = 0;
 };
 
 struct ProgramArguments {

@@ -176,6 +176,8 @@ void TForm1::playWorstCase()
     showChanges(m_session.playFrom(session::kWorstCase));
 }
 
+void TForm1::setOperands(int a, int b) { showChanges(m_session.setOperands(a, b)); }
+
 void TForm1::toggleTimingGate(circuit::Net gate)
 {
     m_session.toggleTimingGate(gate);

@@ -59,6 +59,8 @@ public:
     std::optional<int> slowMotion() const { return m_session.views().stepMilliseconds; }
     void setMarks(bool shown);
     void setPalette(schematic::Palette palette);
+    // Sets A and B (0..15) at once, as a lesson starts from them; a playback ends first.
+    void setOperands(int a, int b);
     const schematic::View& view() const { return m_session.view(); }
     bool isPlaying() const { return m_session.isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.

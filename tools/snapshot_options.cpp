@@ -2,6 +2,7 @@
 
 #include "option_reader.h"
 #include "plain_text.h"
+#include "session/operands.h"
 
 #include <algorithm>
 #include <array>
@@ -11,20 +12,6 @@
 namespace snapshot {
 
 using nand_adder::quoted;
-
-namespace {
-std::optional<int> parseOperand(const std::string& text)
-{
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
-            return std::isdigit(c) != 0;
-        }))
-        return std::nullopt;
-    const int value = std::stoi(text);
-    if (value > 15)
-        return std::nullopt;
-    return value;
-}
-}  // namespace
 
 namespace {
 // The file name's extension in lower case, without the dot; empty when it has none.
@@ -126,10 +113,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         }
         const std::string& value = *given.value;
         if (name == "--a" || name == "--b") {
-            const std::optional<int> operand = parseOperand(value);
-            if (!operand)
-                return fail(TRANSLATABLE("nand-adder-snapshot", "%1: %2 is not a number from 0 to 15"),
-                            {name, quoted(value)});
+            int operand = 0;
+            if (std::optional<nand_adder::Message> refused = session::readOperand(name, value, operand)) {
+                result.error = std::move(refused);
+                return result;
+            }
             (name == "--a" ? options.a : options.b) = operand;
         } else if (name == "--press") {
             if (value.empty())

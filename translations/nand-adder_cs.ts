@@ -212,11 +212,13 @@
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
     <message>
-        <source>Usage: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
+        <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
+                  [--palette classic|colourblind] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
 
+  --a N, --b N     start with A = N, B = N (0 to 15) instead of 0 + 0
   --slow[=MS]      slow motion: each press plays its gates one by one, MS
                    milliseconds each (10 to 2000, default 150)
   --delays         gate delays: each press plays one gate delay a step, every
@@ -237,12 +239,13 @@ too); each option may be given once. Options with one dash (-platform,
 In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
-        <translation>Použití: nand-adder [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind]
-                    [--zoom N]
+        <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
+                    [--palette classic|colourblind] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
 bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
 
+  --a N, --b N     začne s A = N, B = N (0 až 15) místo 0 + 0
   --slow[=MS]      zpomalený chod: každý stisk projde hradla jedno po druhém,
                    každé po MS milisekund (10 až 2000, výchozí 150)
   --delays         zpoždění hradel: každý stisk se přehraje po jednom zpoždění
@@ -290,10 +293,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>could not encode the timing diagram</source>
         <translation>časový diagram nelze zakódovat</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number from 0 to 15</source>
-        <translation>%1: %2 není číslo od 0 do 15</translation>
     </message>
     <message>
         <source>--press: &apos;&apos; names no button (digits 1 to 8)</source>
@@ -539,6 +538,13 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>no press played as gate delays yet</source>
         <translation>zatím žádný stisk se zpožděním hradel</translation>
+    </message>
+</context>
+<context>
+    <name>operands</name>
+    <message>
+        <source>%1: %2 is not a number from 0 to 15</source>
+        <translation>%1: %2 není číslo od 0 do 15</translation>
     </message>
 </context>
 <context>

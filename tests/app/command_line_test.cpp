@@ -33,6 +33,9 @@ TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
     EXPECT_EQ(parseProgramArguments({"nand-adder", "--palette=colorblind"}).options.views.palette,
               schematic::Palette::ColourBlind);
     EXPECT_EQ(parseProgramArguments({"nand-adder", "--zoom", "4"}).options.zoom, 4);
+    const auto started = parseProgramArguments({"nand-adder", "--a", "9", "--b=06"}).options;
+    EXPECT_EQ(std::pair(started.startA, started.startB), std::pair(9, 6));
+    EXPECT_EQ(std::pair(plain.options.startA, plain.options.startB), std::pair(0, 0));
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--help"}).options.help);
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--version"}).options.version);
 }
@@ -60,6 +63,10 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--colour"}, "'--colour'"},
         {{"stray"}, "'stray'"},
         {{"--zoom", "1\n2"}, "'1\\n2'"},
+        {{"--a", "16"}, "--a: '16' is not a number from 0 to 15"},
+        {{"--b=-1"}, "'-1'"},
+        {{"--a", "015"}, "'015'"},
+        {{"--b"}, "--b"},
         {{"--palette", "\x1b[2Kevil"}, "'\\x1b[2Kevil'"},
     };
     for (const Case& c : cases) {
