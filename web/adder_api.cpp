@@ -4,6 +4,7 @@
 #include "schematic/controls.h"
 #include "schematic/painter.h"
 #include "schematic/timing_diagram.h"
+#include "session/operands.h"
 #include "session/press_session.h"
 #include "session/spoken.h"
 
@@ -536,6 +537,25 @@ ADDER_EXPORT int adder_gate_at(int x, int y)
 ADDER_EXPORT const char* adder_gate_name(int gate)
 {
     return validGate(gate) ? circuit::netName(gateOutput(gate)).data() : "";
+}
+
+ADDER_EXPORT int adder_read_operand(void)
+{
+    Page& thePage = page();
+    int operand = 0;
+    const std::optional<nand_adder::Message> refused = session::readOperand(thePage.text(0), thePage.text(1), operand);
+    thePage.message = refused ? nand_adder::englishText(*refused) : std::string();
+    return refused ? ADDER_BAD_CONTROL : operand;
+}
+
+ADDER_EXPORT const char* adder_last_refusal(void) { return page().message.c_str(); }
+
+ADDER_EXPORT int adder_set_operands(int a, int b)
+{
+    if (a < 0 || a > session::kLargestOperand || b < 0 || b > session::kLargestOperand)
+        return ADDER_BAD_CONTROL;
+    Page& thePage = page();
+    return thePage.show(thePage.session.setOperands(a, b));
 }
 
 }  // extern "C"

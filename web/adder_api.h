@@ -76,6 +76,16 @@ int adder_play_or_pause(void);
 // 1 while a playback holds its step until told to go on, else 0.
 int adder_is_paused(void);
 
+// The operands a lesson starts from, as the window's --a and --b read them:
+// adder_read_operand reads the text in adder_text_in(1) as the operand named
+// in adder_text_in(0) ("a" or "b") and returns it (0..15), or returns
+// ADDER_BAD_CONTROL with the line saying why in adder_last_refusal().
+int adder_read_operand(void);
+const char* adder_last_refusal(void);
+// Sets A and B (0..15 each) at once, ending a playback first; returns the
+// number of areas as adder_press does, or ADDER_BAD_CONTROL, changing nothing.
+int adder_set_operands(int a, int b);
+
 // The press with the longest ripple: switches gate delays on, sets A = 3,
 // B = 15 and plays A1 (18 becomes 16, ten gate delays). Returns the number
 // of areas as adder_press does.

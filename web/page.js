@@ -140,8 +140,11 @@
         // ?slow or ?slow=MS, ?marks, ?palette=colourblind. What the module
         // refuses is left off and said on the page; other names are the
         // host's business.
+        // The fragment (#a=9&b=6&marks) holds a state to start from, and
+        // views as the query does; it is read after the query.
+        const fragment = new URLSearchParams(window.location.hash.slice(1));
         const refusals = [];
-        for (const [name, value] of new URLSearchParams(window.location.search)) {
+        for (const [name, value] of [...new URLSearchParams(window.location.search), ...fragment]) {
             putText(0, name);
             if (!module._adder_is_view_option())
                 continue;
@@ -149,9 +152,26 @@
             if (refusal)
                 refusals.push(refusal);
         }
-        for (const refusal of refusals)
+        // A state the window's --a and --b would refuse starts at 0 + 0.
+        const start = { a: 0, b: 0 };
+        let badStart = '';
+        for (const name of Object.keys(start)) {
+            if (!fragment.has(name) || badStart)
+                continue;
+            putText(0, name);
+            putText(1, fragment.get(name));
+            const operand = module._adder_read_operand();
+            if (operand < 0)
+                badStart = `Started at 0 + 0: ${text(module._adder_last_refusal())}`;
+            else
+                start[name] = operand;
+        }
+        if (!badStart)
+            module._adder_set_operands(start.a, start.b);
+        for (const refusal of badStart ? [badStart, ...refusals] : refusals)
             console.warn(`nand-adder: ${refusal}`);
-        notice.textContent = refusals.length ? `Left off: ${refusals.join('; ')}` : '';
+        notice.textContent = [badStart, refusals.length ? `Left off: ${refusals.join('; ')}` : '']
+            .filter(Boolean).join('. ');
 
         // ---- the drawing ----
 
@@ -288,7 +308,23 @@
                 stepText.textContent = `Playing: step ${module._adder_step_number()} of ${module._adder_step_count()}`;
             playButton.textContent = playing ? 'Pause' : 'Play';
             showTiming();
+            keepAddress();
             playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
+        }
+        // The address keeps the state and the views, so that a link opens
+        // this very lesson; each change replaces it, adding no history.
+        function keepAddress() {
+            const operand = (first) => parseInt(buttons.slice(first, first + 4)
+                .map((button) => button.textContent).join(''), 2);
+            const views = text(module._adder_views_query());
+            const kept = `a=${operand(0)}&b=${operand(4)}${views ? `&${views}` : ''}`;
+            if (window.location.hash.slice(1) === kept)
+                return;
+            try {
+                history.replaceState(history.state, '', `#${kept}`);
+            } catch {
+                // A page whose address cannot change (a sandboxed frame) still works.
+            }
         }
         function press(number) {
             lastPressed = buttons[number - 1];
@@ -410,6 +446,9 @@
                 showViews();
             });
             viewsPanel.append(element('div', { className: 'choice' }, [worst]));
+            const copy = element('button', { type: 'button', id: 'copy-link', textContent: 'Copy link' });
+            copy.addEventListener('click', copyLink);
+            viewsPanel.append(element('div', { className: 'choice' }, [copy]));
         }
         // The menu as the module holds the views; a step time given by the
         // address joins the speeds.
@@ -434,6 +473,25 @@
             if (!refusal)
                 show(module._adder_changed_area_count());
             showViews();
+        }
+        // The address with this state and these views, onto the clipboard;
+        // where the browser will not, the link is shown to copy by hand.
+        async function copyLink() {
+            keepAddress();
+            const link = window.location.href;
+            let copied = false;
+            try {
+                await navigator.clipboard.writeText(link);
+                copied = true;
+            } catch {
+                const field = element('textarea', { value: link });
+                document.body.append(field);
+                field.select();
+                copied = document.execCommand('copy');
+                field.remove();
+            }
+            notice.textContent = copied ? `Link copied: ${link}` : `Copy this link: ${link}`;
+            layoutSoon();
         }
         function openViews(open) {
             viewsPanel.hidden = !open;

@@ -180,6 +180,40 @@ test('gate delays: the worst case walked by keys beside its timing diagram', asy
     await page.close();
 });
 
+// The address's fragment holds a state and views: read at load, kept
+// current after each press without adding history, refused values said on
+// the page; Copy link offers the address as it stands.
+test('the fragment starts a lesson from its state and follows every press', async () => {
+    const cases = [
+        { hash: '#a=7&b=1', a: 7, b: 1, notice: '', after: '#a=7&b=0' },
+        { hash: '#b=6&a=9&marks', a: 9, b: 6, file: viewFile('marks-a09-b06'), notice: '', after: '#a=9&b=7&marks' },
+        { hash: '#a=16&b=1', a: 0, b: 0, notice: 'Started at 0 + 0: a: \'16\' is not a number from 0 to 15',
+            after: '#a=0&b=1' },
+        { hash: '#a=7&b=x&palette=red', a: 0, b: 0,
+            notice: 'Started at 0 + 0: b: \'x\' is not a number from 0 to 15. ' +
+                'Left off: palette: \'red\' is neither classic nor colourblind', after: '#a=0&b=1' },
+        { hash: '', a: 0, b: 0, notice: '', after: '#a=0&b=1' },
+    ];
+    for (const c of cases) {
+        const { page, errors } = await openAdder(browser, { url: pageUrl + c.hash });
+        await assertShows(page, c.a, c.b, null, c.file);
+        assert.equal(await page.$eval('#notice', (notice) => notice.textContent), c.notice, c.hash);
+        const entries = await page.evaluate(() => history.length);
+        await page.click('#Button8');
+        assert.deepEqual(await page.evaluate(() => [location.hash, history.length]), [c.after, entries], c.hash);
+        assert.deepEqual(errors, [], c.hash);
+        await page.close();
+    }
+    const { page } = await openAdder(browser, { url: `${pageUrl}#a=3&b=12` });
+    await page.click('#views-button');
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    const [notice, href] = await page.evaluate(() => [document.getElementById('notice').textContent, location.href]);
+    assert.match(notice, /^(Link copied|Copy this link): /);
+    assert.ok(notice.endsWith(href) && href.endsWith('#a=3&b=12'), notice);
+    await page.close();
+});
+
 // Tab goes on past the eight buttons, so that the keyboard can leave the
 // page; the arrow keys move among them and wrap, as in the window.
 test('keyboard focus starts on Button1; the arrow keys wrap through the eight buttons, Tab leaves them', async () => {

@@ -458,4 +458,30 @@ TEST(WebApi, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDiagram)
     pressBackToStart();
 }
 
+// The page's address sets a state as the window's --a and --b do.
+TEST(WebApi, operandsAreReadAsTheWindowReadsThemAndSetAtOnce)
+{
+    pressBackToStart();
+    const auto read = [](const char* name, const char* value) {
+        std::strncpy(adder_text_in(0), name, ADDER_TEXT_IN_BYTES - 1);
+        std::strncpy(adder_text_in(1), value, ADDER_TEXT_IN_BYTES - 1);
+        const int operand = adder_read_operand();
+        return std::pair<int, std::string>(operand, adder_last_refusal());
+    };
+    EXPECT_EQ(read("a", "9"), (std::pair<int, std::string>(9, "")));
+    EXPECT_EQ(read("b", "15"), (std::pair<int, std::string>(15, "")));
+    EXPECT_EQ(read("a", "16"), (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: '16' is not a number from 0 to 15")));
+    EXPECT_EQ(read("b", "").first, ADDER_BAD_CONTROL);
+    EXPECT_EQ(read("b", " 1").first, ADDER_BAD_CONTROL);
+
+    EXPECT_EQ(adder_set_operands(16, 0), ADDER_BAD_CONTROL);
+    EXPECT_EQ(adder_set_operands(0, -1), ADDER_BAD_CONTROL);
+    EXPECT_EQ(frameNow(), expectedFrame(0, 0));
+    EXPECT_GT(adder_set_operands(9, 6), 0);
+    EXPECT_EQ(shownNow(), (Shown{expectedFrame(9, 6), shownNow().captions}));
+    EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
+    EXPECT_EQ(adder_announced(), 0) << "a state set is no press";
+    pressBackToStart();
+}
+
 }  // namespace
