@@ -177,6 +177,15 @@ std::string_view withoutDashes(std::string_view name)
 
 }  // namespace
 
+namespace {
+// Shows what walking the session's steps shows; the number of areas repainted.
+int showWalk(session::Shown (session::PressSession::*walk)())
+{
+    Page& thePage = page();
+    return thePage.show((thePage.session.*walk)());
+}
+}  // namespace
+
 extern "C" {
 
 ADDER_EXPORT int adder_frame_width(void) { return kDrawingWidth; }
@@ -202,21 +211,13 @@ ADDER_EXPORT int adder_changed_area_count(void) { return page().changedCount; }
 
 ADDER_EXPORT int adder_is_playing(void) { return int(page().session.isPlaying()); }
 
-ADDER_EXPORT int adder_advance(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.advance());
-}
+ADDER_EXPORT int adder_advance(void) { return showWalk(&session::PressSession::advance); }
 
 ADDER_EXPORT int adder_step_milliseconds(void) { return page().session.stepMilliseconds(); }
 ADDER_EXPORT int adder_step_number(void) { return page().session.stepNumber(); }
 ADDER_EXPORT int adder_step_count(void) { return page().session.stepCount(); }
 
-ADDER_EXPORT int adder_finish(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.finish());
-}
+ADDER_EXPORT int adder_finish(void) { return showWalk(&session::PressSession::finish); }
 ADDER_EXPORT int adder_announced(void) { return int(page().announced); }
 
 ADDER_EXPORT char* adder_text_in(int slot)
@@ -404,29 +405,13 @@ ADDER_EXPORT const char* adder_readout_summary(void)
 
 ADDER_EXPORT int adder_step_moved(void) { return int(page().stepMoved); }
 
-ADDER_EXPORT int adder_step_forward(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.stepForward());
-}
+ADDER_EXPORT int adder_step_forward(void) { return showWalk(&session::PressSession::stepForward); }
 
-ADDER_EXPORT int adder_step_back(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.stepBack());
-}
+ADDER_EXPORT int adder_step_back(void) { return showWalk(&session::PressSession::stepBack); }
 
-ADDER_EXPORT int adder_to_start(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.toStart());
-}
+ADDER_EXPORT int adder_to_start(void) { return showWalk(&session::PressSession::toStart); }
 
-ADDER_EXPORT int adder_to_end(void)
-{
-    Page& thePage = page();
-    return thePage.show(thePage.session.toEnd());
-}
+ADDER_EXPORT int adder_to_end(void) { return showWalk(&session::PressSession::toEnd); }
 
 ADDER_EXPORT int adder_play_or_pause(void)
 {
