@@ -2,6 +2,7 @@
 // frame, bad arguments are refused with one line and exit status 2 and leave
 // no file behind.
 #include "scratch_folder.h"
+#include "shell_quoting.h"
 #include "test_support.h"
 
 #include "circuit/gate_delays.h"
@@ -31,18 +32,7 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-std::string shellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted.append("'\\''");
-        else
-            quoted.push_back(c);
-    }
-    quoted.push_back('\'');
-    return quoted;
-}
+using testing_support::shellQuoted;
 
 // The snapshot command with its arguments, quoted for the shell.
 std::string snapshotCommand(const std::vector<std::string>& arguments)

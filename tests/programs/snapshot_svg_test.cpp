@@ -4,6 +4,7 @@
 // and in the blank worksheet; the SVG is well-formed XML of vector shapes;
 // a blank worksheet shows no level.
 #include "scratch_folder.h"
+#include "shell_quoting.h"
 #include "test_support.h"
 
 #include "schematic/controls.h"
@@ -30,27 +31,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Built by appending: GCC 12 warns falsely on `"literal" + std::string` here.
-std::string quotedForShell(const std::string& text)
-{
-    std::string quoted("'");
-    for (char c : text) {
-        if (c == '\'')
-            quoted.append("'\\''");
-        else
-            quoted.push_back(c);
-    }
-    quoted.push_back('\'');
-    return quoted;
-}
+using testing_support::shellQuoted;
 
 // Runs a command in `folder`; its exit status, or -1 when it did not exit.
 int run(const fs::path& folder, const std::string& program, const std::vector<std::string>& arguments)
 {
+    // Built by appending: GCC 12 warns falsely on `"literal" + std::string` here.
     std::string command("cd ");
-    command.append(quotedForShell(folder.string())).append(" && ").append(quotedForShell(program));
+    command.append(shellQuoted(folder.string())).append(" && ").append(shellQuoted(program));
     for (const std::string& argument : arguments)
-        command.append(" ").append(quotedForShell(argument));
+        command.append(" ").append(shellQuoted(argument));
     command.append(" >/dev/null 2>&1");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
