@@ -67,7 +67,7 @@ struct TextMetrics {
     int lineHeight;
     int baseline;
 };
-inline constexpr std::array<TextMetrics, 3> kTextMetrics{{{11, 13, 11}, {16, 20, 16}, {19, 24, 18}}};
+inline constexpr std::array<TextMetrics, 3> kTextMetrics{{{11, 13, 11}, {16, 20, 16}, {19, 23, 18}}};
 
 constexpr TextMetrics textMetrics(int pixelHeight)
 {
