@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "schematic/controls.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
@@ -15,17 +17,29 @@ namespace nand_adder {
 
 namespace {
 // The buttons' colours, fixed here so that a desktop theme (a platform theme
-// plugin, a dark scheme) cannot change how the window looks.
+// plugin, a dark scheme) cannot change how the window looks. Those the
+// buttons show come from the core's table, which the snapshot tool's vector
+// pictures draw from too.
 struct RoleColour {
     QPalette::ColorRole role;
     QRgb colour;
 };
+using schematic::rgb32;
 constexpr RoleColour kClassicColours[] = {
-    {QPalette::WindowText, 0xff000000}, {QPalette::Button, 0xffefefef},   {QPalette::Light, 0xffffffff},
-    {QPalette::Midlight, 0xffcacaca},   {QPalette::Dark, 0xff9f9f9f},     {QPalette::Mid, 0xffb8b8b8},
-    {QPalette::Text, 0xff000000},       {QPalette::BrightText, 0xffffffff}, {QPalette::ButtonText, 0xff000000},
-    {QPalette::Base, 0xffffffff},       {QPalette::Window, 0xffefefef},   {QPalette::Shadow, 0xff767676},
-    {QPalette::Highlight, 0xff308cc6},  {QPalette::HighlightedText, 0xffffffff},
+    {QPalette::WindowText, 0xff000000},
+    {QPalette::Button, rgb32(schematic::kButtonFace)},
+    {QPalette::Light, rgb32(schematic::kButtonLight)},
+    {QPalette::Midlight, 0xffcacaca},
+    {QPalette::Dark, rgb32(schematic::kButtonDark)},
+    {QPalette::Mid, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000},
+    {QPalette::BrightText, 0xffffffff},
+    {QPalette::ButtonText, rgb32(schematic::kButtonText)},
+    {QPalette::Base, 0xffffffff},
+    {QPalette::Window, 0xffefefef},
+    {QPalette::Shadow, rgb32(schematic::kButtonShadow)},
+    {QPalette::Highlight, 0xff308cc6},
+    {QPalette::HighlightedText, 0xffffffff},
 };
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "zoom.h"
 
+#include "schematic/controls.h"
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -116,7 +118,8 @@ void TButton::paintClassic(QPainter& painter)
     if (isDown())
         topLeft += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.setClipRect(option.rect.adjusted(2, 2, -2, -2));
+    const schematic::Rect clip = schematic::kButtonCaptionClip;
+    painter.setClipRect(QRect(clip.x, clip.y, clip.width, clip.height));
     drawClassicText(painter, m_font, topLeft, caption, palette().color(QPalette::ButtonText));
 }
 

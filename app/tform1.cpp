@@ -125,7 +125,7 @@ void TForm1::showChanges(const session::Shown& shown)
             m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
-            m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
+            m_labels[label - 1]->setCaption(shownLabelCaption(label));
     if (shown.stepMoved && m_timing && m_session.delays()) {
         m_timing->showSession(m_session);
         // Each gate delay is said in one line; the settled press is announced below.
@@ -377,12 +377,17 @@ void TForm1::openViewMenu(QPoint at)
     QAccessible::updateAccessibility(&focus);
 }
 
+QString TForm1::shownLabelCaption(int label) const
+{
+    return QString::fromStdString(std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)));
+}
+
 void TForm1::showCaptions()
 {
     for (int button = 1; button <= circuit::kButtonCount; ++button)
         m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
-        m_labels[label - 1]->setCaption(QString::fromStdString(m_session.panel().labelCaption(label)));
+        m_labels[label - 1]->setCaption(shownLabelCaption(label));
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -28,7 +28,7 @@ class QMenu;
 
 namespace nand_adder {
 
-inline constexpr QSize kClientSize{751, 474};
+inline constexpr QSize kClientSize{schematic::kClientWidth, schematic::kClientHeight};
 inline constexpr QPoint kFramePosition{150, 112};
 
 class TForm1 : public TForm {
@@ -96,6 +96,8 @@ private:
     void showChanges(const session::Shown& shown);
     void showNextStepLater();
     void showCaptions();
+    // Label `label`'s caption as the views show it (none for the sum in a blank view).
+    QString shownLabelCaption(int label) const;
     void buildViewMenu();
     void showViewsInMenu();
     void openViewMenuAtFocus();

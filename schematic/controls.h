@@ -7,13 +7,17 @@
 #include "pictures.h"
 #include "scene.h"
 
+#include "view.h"
+
 #include "circuit/netlist.h"
 #include "circuit/panel.h"
+#include "circuit/readouts.h"
 #include "plain_text.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace schematic {
 
@@ -53,6 +57,90 @@ inline constexpr std::array<LabelLook, circuit::kLabelCount> kLabelLooks{{
 // Buttons show their bit in 16-pixel bold; like the classic push button
 // they draw the caption in the button text colour.
 inline constexpr int kButtonFontPixelHeight = 16;
+
+// Where the window's text of each size stands: the height of its line (the
+// label's height) and the row of its baseline from the line's top. The
+// 11- and 16-pixel text is MS Sans Serif's raster strikes, the 19-pixel
+// text DejaVu Sans.
+struct TextMetrics {
+    int pixelHeight;
+    int lineHeight;
+    int baseline;
+};
+inline constexpr std::array<TextMetrics, 3> kTextMetrics{{{11, 13, 11}, {16, 20, 16}, {19, 23, 18}}};
+
+constexpr TextMetrics textMetrics(int pixelHeight)
+{
+    for (const TextMetrics& metrics : kTextMetrics)
+        if (metrics.pixelHeight == pixelHeight)
+            return metrics;
+    return kTextMetrics.front();  // unreachable for the sizes the tables use
+}
+
+// The fonts a vector picture names for the window's text: the classic face
+// where a system has it, else the nearest sans serif.
+inline constexpr std::string_view kTextFontFamilies = "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
+
+// The classic push button's colours; the window's palette takes them from here.
+inline constexpr Rgb kButtonFace{0xef, 0xef, 0xef};
+inline constexpr Rgb kButtonLight = kWhite;
+inline constexpr Rgb kButtonDark{0x9f, 0x9f, 0x9f};
+inline constexpr Rgb kButtonShadow{0x76, 0x76, 0x76};
+inline constexpr Rgb kButtonText = kBlack;
+// The focus rectangle's dots: the face colour with every bit inverted.
+inline constexpr Rgb kButtonFocusDots{0xff ^ kButtonFace.r, 0xff ^ kButtonFace.g, 0xff ^ kButtonFace.b};
+
+struct ColouredRect {
+    Rect area;
+    Rgb colour;
+};
+
+// A button as the classic style draws it, from its top-left corner, each
+// rectangle over the ones before: a raised bevel 15 x 15 from (1, 1) (white
+// above and left, two shades of grey below and right), so that the bottom
+// row and the right column stay clear, where the next button overlaps it
+// and the operand lines show beneath. The focused button is the default
+// button: a frame in the shadow colour 16 x 16 from (0, 0) takes the place
+// of the bevel's outer shadow.
+constexpr std::array<ColouredRect, 4> buttonBevel(bool focused)
+{
+    return {{
+        {focused ? Rect{0, 0, 16, 16} : Rect{1, 1, 15, 15}, kButtonShadow},
+        {{1, 1, 14, 14}, kButtonLight},
+        {{2, 2, 13, 13}, kButtonDark},
+        {{2, 2, 12, 12}, kButtonFace},
+    }};
+}
+
+// The focused button's dotted focus rectangle, 9 x 9 from (4, 4): every
+// other pixel of its outline, the corners clear, under the caption.
+inline constexpr Rect kButtonFocusRect{4, 4, 9, 9};
+constexpr bool isFocusDot(int x, int y)
+{
+    const Rect& r = kButtonFocusRect;
+    const bool onOutline = (x == r.x || x == r.right() - 1 || y == r.y || y == r.bottom() - 1) &&
+                           r.contains({x, y, 1, 1});
+    return onOutline && (x - r.x + y - r.y) % 2 == 1;
+}
+
+// The caption is cut off where the bevel starts.
+inline constexpr Rect kButtonCaptionClip{2, 2, 13, 13};
+
+// The baseline of a button's caption from the button's top: the caption's
+// line is centred on the button, as the classic button centres it.
+inline constexpr int kButtonCaptionBaseline =
+    (kButtonSize - textMetrics(kButtonFontPixelHeight).lineHeight) / 2 + textMetrics(kButtonFontPixelHeight).baseline;
+
+// The caption Label `label` (1..13) shows. A blank view is a worksheet: the
+// operands stay as the question, the sum readouts are left for the answer.
+inline std::string_view shownLabelCaption(const circuit::Panel& panel, const View& view, int label)
+{
+    const bool sumReadout = label == circuit::kLabelSum ||
+                            (label >= circuit::kLabelSumBit0 && label <= circuit::kLabelSumBit4);
+    if (view.blank && sumReadout)
+        return {};
+    return panel.labelCaption(label);
+}
 
 // The scene entry of Label `number` or Button `number`: where it lies.
 constexpr const SceneEntry& controlPlace(ItemKind kind, int number)

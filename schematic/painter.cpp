@@ -28,19 +28,16 @@ void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, R
     }
 }
 
-void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip, Palette palette)
+void paintItem(const FrameBuffer& frame, const SceneEntry& item, Rect clip, const View& view)
 {
     const Picture& picture = schematic::picture(pictureOf(item));
-    const Rect pictureBox{item.x, item.y, picture.width, picture.height};
-    const Rect area = extent(item).intersected(pictureBox).intersected(clip);
+    const Rect area = paintedArea(item).intersected(clip);
     if (area.isEmpty())
         return;
     if (picture.pixels)
         blit(frame, picture, item.x, item.y, area);
-    else if (palette == Palette::Classic)
-        fill(frame, area, picture.solid);
     else
-        fill(frame, area, levelColour(palette, isOverlay(item.kind)));  // the solid pictures are the wires
+        fill(frame, area, wireItemColour(item, view));
 }
 
 // The frame's four sides, each clipped to `clip`.
@@ -108,9 +105,23 @@ const OverlapIndex& overlapIndex()
 }
 }  // namespace
 
-bool isShown(const SceneEntry& item, const circuit::Panel& panel)
+bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view)
 {
-    return !isOverlay(item.kind) || panel.overlayShownAt(item.net, item.overlayIndex);
+    return !isOverlay(item.kind) || (!view.blank && panel.overlayShownAt(item.net, item.overlayIndex));
+}
+
+Rect paintedArea(const SceneEntry& item)
+{
+    const Picture& picture = schematic::picture(pictureOf(item));
+    return extent(item).intersected({item.x, item.y, picture.width, picture.height});
+}
+
+// The solid pictures are the wires.
+Rgb wireItemColour(const SceneEntry& item, const View& view)
+{
+    if (view.palette == Palette::Classic && !view.blank)
+        return picture(pictureOf(item)).solid;
+    return wireColour(view, isOverlay(item.kind));
 }
 
 Rect areaRect(int areaId)
@@ -131,9 +142,9 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
     fill(frame, clip, kWindowColour);
     paintGateFrames(frame, view, clip);
     for (const SceneEntry& item : kScene)
-        if (!isControl(item.kind) && isShown(item, panel))
-            paintItem(frame, item, clip, view.palette);
-    if (view.marks)
+        if (!isControl(item.kind) && isShown(item, panel, view))
+            paintItem(frame, item, clip, view);
+    if (view.marks && !view.blank)
         for (int g = 0; g < circuit::kGateCount; ++g)
             paintMark(frame, panel, g, clip);
 }
@@ -182,9 +193,9 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
         fill(frame, clip, kWindowColour);
         paintGateFrames(frame, view, clip);
         for (std::int16_t item : index.itemsMeeting(changed.areaIds[i]))
-            if (isShown(kScene[item], panel))
-                paintItem(frame, kScene[item], clip, view.palette);
-        if (view.marks)
+            if (isShown(kScene[item], panel, view))
+                paintItem(frame, kScene[item], clip, view);
+        if (view.marks && !view.blank)
             for (std::int8_t g : index.marksMeeting(changed.areaIds[i]))
                 paintMark(frame, panel, g, clip);
     }

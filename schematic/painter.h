@@ -35,12 +35,17 @@ struct FrameBuffer {
 };
 
 // Whether the item is painted: symbols, bubbles and base items always are,
-// an overlay exactly while its net is 1.
-bool isShown(const SceneEntry& item, const circuit::Panel& panel);
+// an overlay exactly while its net is 1, and never in a blank view.
+bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view = {});
+
+// The pixels a picture item paints: its extent, within its picture.
+Rect paintedArea(const SceneEntry& item);
+// The colour of a wire item (a solid picture) in `view`.
+Rgb wireItemColour(const SceneEntry& item, const View& view);
 
 // Fills `clip` with the window colour, then paints the marked gate's frame,
 // every shown item in scene order, each clipped to its extent and to
-// `clip`, and the marks. The pixels inside `clip` are exactly those of a
+// `clip`, and the marks (none in a blank view). The pixels inside `clip` are exactly those of a
 // full repaint; pixels outside it are untouched.
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view = {});
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view = {});

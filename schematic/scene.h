@@ -166,6 +166,10 @@ inline constexpr int kPictureItemCount = 417;
 // The drawing's extent: the right edge of Label10 and the bottom of gate C3.
 inline constexpr int kDrawingWidth = 740;
 inline constexpr int kDrawingHeight = 457;
+// The window's client area: the drawing with the labels and buttons that
+// reach past it.
+inline constexpr int kClientWidth = 751;
+inline constexpr int kClientHeight = 474;
 
 // clang-format off
 inline constexpr std::array<SceneEntry, kSceneEntryCount> kScene{{

@@ -1,9 +1,9 @@
 #include "timing_diagram.h"
 
 #include "small_font.h"
+#include "svg_writing.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace schematic {
@@ -117,19 +117,6 @@ void paintCaption(const FrameBuffer& frame, const Caption& caption)
     }
 }
 
-std::string svgColour(Rgb colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-    return text;
-}
-// ` name="value"`, for an SVG element.
-std::string attribute(std::string_view name, const std::string& value)
-{
-    return std::string(" ").append(name).append(R"(=")").append(value).append(R"(")");
-}
-
-std::string attribute(std::string_view name, int value) { return attribute(name, std::to_string(value)); }
 }  // namespace
 
 std::vector<Net> timingRows(const std::vector<Net>& extraRows)
@@ -158,31 +145,26 @@ void paintTimingDiagram(const FrameBuffer& frame, const circuit::DelayedPress& p
 std::string timingDiagramSvg(const circuit::DelayedPress& press, const TimingOptions& options)
 {
     const Drawing drawing = drawingOf(press, options);
-    const std::string width = std::to_string(drawing.size.width);
-    const std::string height = std::to_string(drawing.size.height);
-    std::string svg = R"(<?xml version="1.0" encoding="UTF-8"?>)";
-    svg += "\n<svg" + attribute("xmlns", "http://www.w3.org/2000/svg") + attribute("width", width) +
-           attribute("height", height) + attribute("viewBox", "0 0 " + width + " " + height) +
-           attribute("shape-rendering", "crispEdges") + ">\n";
+    std::string svg = svg::documentStart(drawing.size.width, drawing.size.height);
     for (const Box& box : drawing.boxes) {
         const Rect& r = box.area;
         if (box.dotted) {
             // A 1-unit line down the middle of the column of pixels, dashed one on, one off.
             const std::string x = std::to_string(r.x) + ".5";
-            svg += "<line" + attribute("x1", x) + attribute("y1", r.y) + attribute("x2", x) +
-                   attribute("y2", r.bottom()) + attribute("stroke", svgColour(box.colour)) +
-                   attribute("stroke-width", 1) + attribute("stroke-dasharray", "1 1") + "/>\n";
+            svg += "<line" + svg::attribute("x1", x) + svg::attribute("y1", r.y) + svg::attribute("x2", x) +
+                   svg::attribute("y2", r.bottom()) + svg::attribute("stroke", svg::colour(box.colour)) +
+                   svg::attribute("stroke-width", 1) + svg::attribute("stroke-dasharray", "1 1") + "/>\n";
             continue;
         }
-        svg += "<rect" + attribute("x", r.x) + attribute("y", r.y) + attribute("width", r.width) +
-               attribute("height", r.height) + attribute("fill", svgColour(box.colour)) + "/>\n";
+        svg += "<rect" + svg::attribute("x", r.x) + svg::attribute("y", r.y) + svg::attribute("width", r.width) +
+               svg::attribute("height", r.height) + svg::attribute("fill", svg::colour(box.colour)) + "/>\n";
     }
     // The text's baseline at the bottom of the bitmap glyphs' 7 rows; net
     // names and numbers need no escaping.
-    svg += "<g" + attribute("font-family", "DejaVu Sans Mono, monospace") + attribute("font-size", 9) +
-           attribute("fill", svgColour(kTimingTextColour)) + ">\n";
+    svg += "<g" + svg::attribute("font-family", "DejaVu Sans Mono, monospace") + svg::attribute("font-size", 9) +
+           svg::attribute("fill", svg::colour(kTimingTextColour)) + ">\n";
     for (const Caption& caption : drawing.captions)
-        svg += "<text" + attribute("x", caption.x) + attribute("y", caption.top + kSmallGlyphHeight) + ">" +
+        svg += "<text" + svg::attribute("x", caption.x) + svg::attribute("y", caption.top + kSmallGlyphHeight) + ">" +
                caption.text + "</text>\n";
     svg += "</g>\n</svg>\n";
     return svg;

@@ -14,6 +14,10 @@
 // the digit and a one-pixel margin around it meet no picture item (in any
 // state, since every overlay lies where it would be shown) and no other mark.
 //
+// A blank view is a worksheet to colour in: every wire is drawn as at
+// level 0 and in black, no overlay and no mark, so that no line's colour or
+// width gives its level away (controls.h leaves the sum readouts empty).
+//
 // A framed gate (the one slow motion evaluates, or every gate that switches
 // at one gate delay) gets a 2-pixel frame one pixel outside its symbol,
 // painted under every picture item, so wires and the bubble cross it and it
@@ -41,6 +45,7 @@ struct View {
     bool marks = false;
     Palette palette = Palette::Classic;
     circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
+    bool blank = false;
 
     void frame(Net gate) { framedGates |= circuit::GateSet(1) << gateNumber(gate); }
     bool isFramed(Net gate) const { return ((framedGates >> gateNumber(gate)) & 1u) != 0; }
@@ -52,6 +57,14 @@ constexpr Rgb levelColour(Palette palette, bool level)
     if (palette == Palette::ColourBlind)
         return level ? kLevel1Orange : kLevel0Blue;
     return level ? kLevel1Red : kLevel0Green;
+}
+
+inline constexpr Rgb kBlankWireColour = kBlack;
+
+// The colour of a wire at `level` in `view`.
+constexpr Rgb wireColour(const View& view, bool level)
+{
+    return view.blank ? kBlankWireColour : levelColour(view.palette, level);
 }
 
 // The digits "0" and "1", row by row from the top; bit 4 is the leftmost column.

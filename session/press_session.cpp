@@ -13,6 +13,7 @@ schematic::View chosenView(const ViewOptions& views)
     schematic::View view;
     view.marks = views.marks;
     view.palette = views.palette;
+    view.blank = views.blank;
     return view;
 }
 
@@ -219,10 +220,15 @@ Shown PressSession::setViews(const ViewOptions& views)
         m_paused = false;
         shown = moveTo(m_steps.size() - 1);
     }
-    const bool looksChange = views.marks != m_views.marks || views.palette != m_views.palette;
+    const bool looksChange =
+        views.marks != m_views.marks || views.palette != m_views.palette || views.blank != m_views.blank;
+    // A blank view leaves the sum readouts empty: their captions change with it.
+    if (views.blank != m_views.blank)
+        shown.changedLabels = std::uint16_t((1u << circuit::kLabelCount) - 1);
     m_views = views;
     m_view.marks = views.marks;
     m_view.palette = views.palette;
+    m_view.blank = views.blank;
     shown.wholeDrawing = looksChange;
     return shown;
 }
@@ -230,7 +236,7 @@ Shown PressSession::setViews(const ViewOptions& views)
 Shown PressSession::changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const
 {
     Shown shown;
-    // Marks and palette change only in setViews, which repaints everything.
+    // Marks, palette and blank change only in setViews, which repaints everything.
     schematic::findChangedAreas(before.overlayShown, viewBefore, m_panel, m_view, shown.areas);
     for (int button = 1; button <= circuit::kButtonCount; ++button)
         if (before.buttonCaption(button) != m_panel.buttonCaption(button))

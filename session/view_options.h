@@ -30,6 +30,10 @@ struct ViewOptions {
     // A press plays one gate delay a step (at the slow-motion step time, or
     // the default one), every gate switching at once as real gates do.
     bool gateDelays = false;
+    // A worksheet to colour in (schematic::View::blank): a choice of the
+    // snapshot tool's handouts, not a view a person switches on, so no name
+    // below reads it.
+    bool blank = false;
 
     bool operator==(const ViewOptions&) const = default;
 };

@@ -7,12 +7,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// A test must not pass unseen where the system cannot run it: on CI that is a
+// failure, elsewhere a skip.
+inline bool onCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
 
 // Presses from the start state to reach A = a, B = b: A's buttons first,
 // or with `reversed` the same presses in the opposite order (another path).

@@ -1,4 +1,4 @@
-// nand-adder-snapshot: renders the adder in any state to a PNG or PPM file,
+// nand-adder-snapshot: renders the adder in any state to a PNG, PPM or SVG file,
 // the steps or gate delays of presses as text or as one image per step, and
 // the timing diagram of a press.
 #include "delay_trace.h"
@@ -15,6 +15,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
+#include "schematic/schematic_svg.h"
 #include "schematic/timing_diagram.h"
 #include "session/press_session.h"
 
@@ -60,12 +61,14 @@ struct Request {
     bool stepImages = false;
 };
 
-// The drawing alone, from the core painter, of each step the press session
-// shows when it plays the stepped presses in slow motion, or gate delay by
-// gate delay when the views ask for gate delays.
-Pictures drawSchematic(const Request& request)
+// Plays the presses in a press session as the window does: the setup
+// presses at once, then the stepped ones step by step (in slow motion, or
+// gate delay by gate delay when the views ask for gate delays), calling
+// `atStep` with the session at each step when step images are wanted.
+// Returns the session at the end, all presses made.
+template <typename AtStep>
+session::PressSession playPresses(const Request& request, AtStep atStep)
 {
-    Pictures pictures;
     session::ViewOptions instant = request.views;
     instant.gateDelays = false;
     session::PressSession session(instant);
@@ -75,20 +78,52 @@ Pictures drawSchematic(const Request& request)
     if (request.stepImages)
         stepped.stepMilliseconds = session::kDefaultStepMilliseconds;
     session.setViews(stepped);
-    const auto keepStep = [&] {
-        if (request.stepImages)
-            pictures.steps.push_back(nand_adder::schematicImage(session.panel(), session.view()));
-    };
     for (int button : request.stepped) {
         session.press(button);
-        keepStep();
+        if (request.stepImages)
+            atStep(session);
         while (session.isPlaying()) {
             session.advance();
-            keepStep();
+            if (request.stepImages)
+                atStep(session);
         }
     }
+    return session;
+}
+
+// The drawing alone, from the core painter.
+Pictures drawSchematic(const Request& request)
+{
+    Pictures pictures;
+    const session::PressSession last = playPresses(request, [&pictures](const session::PressSession& session) {
+        pictures.steps.push_back(nand_adder::schematicImage(session.panel(), session.view()));
+    });
     if (request.finalImage)
-        pictures.final = nand_adder::schematicImage(session.panel(), session.view());
+        pictures.final = nand_adder::schematicImage(last.panel(), last.view());
+    return pictures;
+}
+
+// The same pictures as SVG documents, from the core alone: the drawing, or
+// the whole client area with the labels and buttons as the window shows
+// them after the same presses (Button1 focused, as the window starts: the
+// tool's clicks move no focus).
+struct SvgPictures {
+    std::string final;
+    std::vector<std::string> steps;
+};
+
+SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
+{
+    schematic::SvgOptions options;
+    options.controls = !schematicOnly;
+    options.scale = scale;
+    options.focusedButton = 1;
+    SvgPictures pictures;
+    const session::PressSession last = playPresses(request, [&](const session::PressSession& session) {
+        pictures.steps.push_back(schematic::schematicSvg(session.panel(), session.view(), options));
+    });
+    if (request.finalImage)
+        pictures.final = schematic::schematicSvg(last.panel(), last.view(), options);
     return pictures;
 }
 
@@ -129,7 +164,7 @@ bool encode(const QImage& image, snapshot::ImageFormat format, QByteArray& encod
 {
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, format == snapshot::ImageFormat::Png ? "PNG" : "PPM");
+    return image.save(&buffer, snapshot::extensionOf(format));
 }
 
 std::string_view bytesOf(const QByteArray& encoded)
@@ -185,15 +220,25 @@ int main(int argc, char** argv)
                            {nand_adder::quoted(options.framesFolder)}});
     }
 
+    // Images come from the painter or the window, SVG pictures from the core.
+    const snapshot::ImageFormat framesFormat = snapshot::framesFormat(options);
+    const bool svgFinal = !options.output.empty() && options.format == snapshot::ImageFormat::Svg;
+    const bool svgSteps = !options.framesFolder.empty() && framesFormat == snapshot::ImageFormat::Svg;
     Request request;
     request.views = options.views;
     request.setup = circuit::pressesToReach(options.a.value_or(0), options.b.value_or(0));
     request.stepped = options.presses;
-    request.finalImage = !options.output.empty();
-    request.stepImages = !options.framesFolder.empty();
+    request.finalImage = !options.output.empty() && !svgFinal;
+    request.stepImages = !options.framesFolder.empty() && !svgSteps;
     Pictures pictures;
     if (request.finalImage || request.stepImages)
         pictures = options.schematicOnly ? drawSchematic(request) : drawWindow(request);
+    Request svgRequest = request;
+    svgRequest.finalImage = svgFinal;
+    svgRequest.stepImages = svgSteps;
+    SvgPictures svgPictures;
+    if (svgFinal || svgSteps)
+        svgPictures = drawSvg(svgRequest, options.schematicOnly, options.scale);
 
     // The state each --press press starts from, and the gate delays of the last.
     circuit::Panel start = circuit::startPanel();
@@ -210,24 +255,27 @@ int main(int argc, char** argv)
     std::vector<QByteArray> frames;
     for (const QImage& image : pictures.steps) {
         frames.emplace_back();
-        if (!encode(scaled(image, options.scale), snapshot::framesFormat(options), frames.back()))
+        if (!encode(scaled(image, options.scale), framesFormat, frames.back()))
             return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the step images"), {}});
     }
+    for (const std::string& svg : svgPictures.steps)
+        frames.push_back(QByteArray::fromStdString(svg));
     QByteArray encoded;
     if (request.finalImage && !encode(scaled(pictures.final, options.scale), *options.format, encoded))
         return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the image"), {}});
+    if (svgFinal)
+        encoded = QByteArray::fromStdString(svgPictures.final);
     QByteArray waveform;
     if (!options.waveform.empty()) {
         schematic::TimingOptions timing;
         timing.extraRows = options.gates;
         timing.palette = options.views.palette;
         timing.monochrome = options.monochrome;
-        if (options.waveformFormat == snapshot::WaveformFormat::Svg) {
+        if (options.waveformFormat == snapshot::ImageFormat::Svg) {
             waveform = QByteArray::fromStdString(schematic::timingDiagramSvg(lastPress, timing));
         } else {
-            const auto format = options.waveformFormat == snapshot::WaveformFormat::Png ? snapshot::ImageFormat::Png
-                                                                                       : snapshot::ImageFormat::Ppm;
-            if (!encode(scaled(nand_adder::timingDiagramImage(lastPress, timing), options.scale), format, waveform))
+            if (!encode(scaled(nand_adder::timingDiagramImage(lastPress, timing), options.scale),
+                        options.waveformFormat, waveform))
                 return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
         }
     }
@@ -235,7 +283,7 @@ int main(int argc, char** argv)
     std::vector<std::filesystem::path> written;
     if (!frames.empty()) {
         const std::optional<nand_adder::Message> error =
-            writeFrames(options.framesFolder, frames, snapshot::framesFormat(options), written);
+            writeFrames(options.framesFolder, frames, framesFormat, written);
         if (error)
             return refuse(*error);
     }

@@ -15,7 +15,7 @@ using nand_adder::quoted;
 
 namespace {
 // The file name's extension in lower case, without the dot; empty when it has none.
-std::string extensionOf(const std::string& path)
+std::string fileExtension(const std::string& path)
 {
     const auto dot = path.find_last_of('.');
     const auto slash = path.find_last_of('/');
@@ -35,32 +35,32 @@ std::optional<circuit::Net> gateNamed(std::string_view name)
             return gate.output;
     return std::nullopt;
 }
+
+constexpr std::array<ImageFormat, 3> kFormats{ImageFormat::Png, ImageFormat::Ppm, ImageFormat::Svg};
+
+std::optional<ImageFormat> formatNamed(std::string_view name)
+{
+    for (ImageFormat format : kFormats)
+        if (name == extensionOf(format))
+            return format;
+    return std::nullopt;
+}
 }  // namespace
 
-std::optional<ImageFormat> formatForPath(const std::string& path)
+const char* extensionOf(ImageFormat format)
 {
-    const std::string extension = extensionOf(path);
-    if (extension == "png")
-        return ImageFormat::Png;
-    if (extension == "ppm")
-        return ImageFormat::Ppm;
-    return std::nullopt;
+    switch (format) {
+    case ImageFormat::Png: return "png";
+    case ImageFormat::Ppm: return "ppm";
+    case ImageFormat::Svg: break;
+    }
+    return "svg";
 }
 
-std::optional<WaveformFormat> waveformFormatForPath(const std::string& path)
-{
-    const std::string extension = extensionOf(path);
-    if (extension == "svg")
-        return WaveformFormat::Svg;
-    if (extension == "png")
-        return WaveformFormat::Png;
-    if (extension == "ppm")
-        return WaveformFormat::Ppm;
-    return std::nullopt;
-}
+std::optional<ImageFormat> formatForPath(const std::string& path) { return formatNamed(fileExtension(path)); }
 
 namespace {
-constexpr std::array<nand_adder::KnownOption, 17> kOptions{{
+constexpr std::array<nand_adder::KnownOption, 18> kOptions{{
     {"--help", nand_adder::OptionValue::None},
     {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},
@@ -70,6 +70,7 @@ constexpr std::array<nand_adder::KnownOption, 17> kOptions{{
     {"--schematic-only", nand_adder::OptionValue::None},
     {"--marks", nand_adder::OptionValue::None},
     {"--palette", nand_adder::OptionValue::Required},
+    {"--blank", nand_adder::OptionValue::None},
     {"--format", nand_adder::OptionValue::Required},
     {"--trace", nand_adder::OptionValue::None},
     {"--frames", nand_adder::OptionValue::Required},
@@ -95,8 +96,10 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         return result;
     }
 
+    bool paletteGiven = false;
     for (const nand_adder::GivenOption& given : read.given) {
         const std::string name(given.name);
+        paletteGiven = paletteGiven || name == "--palette";
         if (session::isViewOption(name)) {
             if (auto refused = session::setViewOption(options.views, name, given.value))
                 return fail(refused->context, refused->text, std::move(refused->values));
@@ -106,9 +109,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             options.help = true;
             continue;
         }
-        if (name == "--schematic-only" || name == "--trace" || name == "--monochrome") {
-            (name == "--trace" ? options.trace : name == "--monochrome" ? options.monochrome : options.schematicOnly) =
-                true;
+        if (name == "--schematic-only" || name == "--trace" || name == "--monochrome" || name == "--blank") {
+            (name == "--trace"        ? options.trace
+             : name == "--monochrome" ? options.monochrome
+             : name == "--blank"      ? options.views.blank
+                                      : options.schematicOnly) = true;
             continue;
         }
         const std::string& value = *given.value;
@@ -140,7 +145,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         } else if (name == "--waveform") {
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: the file name is empty"));
-            const std::optional<WaveformFormat> format = waveformFormatForPath(value);
+            const std::optional<ImageFormat> format = formatForPath(value);
             if (!format)
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: %1 has no .svg, .png or .ppm extension"),
                             {quoted(value)});
@@ -162,12 +167,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
                 start = comma + 1;
             }
         } else if (name == "--format") {
-            if (value == "png")
-                options.format = ImageFormat::Png;
-            else if (value == "ppm")
-                options.format = ImageFormat::Ppm;
-            else
-                return fail(TRANSLATABLE("nand-adder-snapshot", "--format: %1 is neither png nor ppm"),
+            options.format = formatNamed(value);
+            if (!options.format)
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--format: %1 is not png, ppm or svg"),
                             {quoted(value)});
         } else {
             if (value.empty())
@@ -190,16 +192,33 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     if (!waveform && (options.monochrome || !options.gates.empty()))
         return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is a choice for the timing diagram: give --waveform FILE"),
                     {options.monochrome ? "--monochrome" : "--gates"});
+    // A worksheet hides every level: the views that show them, and the step
+    // images that would differ only in their framed gates, make no sense with it.
+    if (options.views.blank) {
+        if (options.views.marks || paletteGiven)
+            return fail(TRANSLATABLE("nand-adder-snapshot", "--blank draws no levels: %1 has nothing to show"),
+                        {options.views.marks ? "--marks" : "--palette"});
+        if (!options.framesFolder.empty())
+            return fail(TRANSLATABLE("nand-adder-snapshot",
+                                     "--blank draws no levels, so the step images of --frames would all be alike"));
+        if (options.output.empty())
+            return fail(TRANSLATABLE("nand-adder-snapshot", "--blank is a choice for the image: give -o FILE"));
+    }
     if (options.output.empty()) {
         if (steps || waveform)
             return result;
-        return fail(TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png or -o FILE.ppm"));
+        return fail(TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png, -o FILE.ppm or -o FILE.svg"));
     }
+    const std::optional<ImageFormat> named = formatForPath(options.output);
+    if (options.format && named && *named != *options.format)
+        return fail(TRANSLATABLE("nand-adder-snapshot", "-o: %1 does not end in .%2, the format --format asks for"),
+                    {quoted(options.output), extensionOf(*options.format)});
     if (!options.format) {
-        options.format = formatForPath(options.output);
+        options.format = named;
         if (!options.format)
-            return fail(TRANSLATABLE("nand-adder-snapshot", "-o: %1 has no .png or .ppm extension (or give --format)"),
-                        {quoted(options.output)});
+            return fail(
+                TRANSLATABLE("nand-adder-snapshot", "-o: %1 has no .png, .ppm or .svg extension (or give --format)"),
+                {quoted(options.output)});
     }
     return result;
 }
@@ -211,19 +230,20 @@ std::string frameFileName(int step, int stepCount, ImageFormat format)
     const std::size_t digits = std::max<std::size_t>(3, std::to_string(stepCount).size());
     std::string number = std::to_string(step);
     number.insert(0, digits - std::min(digits, number.size()), '0');
-    return "step-" + number + (format == ImageFormat::Png ? ".png" : ".ppm");
+    return "step-" + number + "." + extensionOf(format);
 }
 
 nand_adder::Message usage()
 {
     return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--format png|ppm] [--trace] [--delays] [--frames DIR]
-                           [--waveform FILE] [--monochrome] [--gates LIST] [-o FILE]
+                           [--blank] [--format png|ppm|svg] [--trace] [--delays]
+                           [--frames DIR] [--waveform FILE] [--monochrome]
+                           [--gates LIST] [-o FILE]
 
-Renders the 4-bit NAND adder in any state to an image file, and shows the
-steps of presses gate by gate or gate delay by gate delay, as text, as one
-image per step, or as a timing diagram.
+Renders the 4-bit NAND adder in any state to an image file or a picture to
+print (SVG), and shows the steps of presses gate by gate or gate delay by
+gate delay, as text, as one image per step, or as a timing diagram.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -234,8 +254,12 @@ image per step, or as a timing diagram.
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1, the default) or colourblind
                    (blue 0, orange 1; colorblind too)
-  --format F       png or ppm; by default taken from FILE's extension
-                   (PNG for --frames)
+  --blank          a worksheet to colour in: every wire black whatever its
+                   level, the sum readouts left empty (not with --marks,
+                   --palette or --frames)
+  --format F       png, ppm or svg; by default taken from FILE's extension
+                   (PNG for --frames). SVG draws every line, gate and dot
+                   as a vector shape and the texts as text, sharp at any size
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
@@ -256,8 +280,8 @@ image per step, or as a timing diagram.
                    the height of the line alone
   --gates LIST     add the rows of these gates to the timing diagram, named
                    by the wires they drive, with commas (e.g. N2_0,X_1)
-  -o FILE          the image to write (.png or .ppm); needed unless --trace,
-                   --delays, --frames or --waveform is given
+  -o FILE          the image to write (.png, .ppm or .svg); needed unless
+                   --trace, --delays, --frames or --waveform is given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option

@@ -12,9 +12,8 @@
 
 namespace snapshot {
 
-enum class ImageFormat { Png, Ppm };
-// The timing diagram's file: a picture to print, or an image.
-enum class WaveformFormat { Svg, Png, Ppm };
+// An image, or a picture to print (SVG: vector shapes, sharp at any size).
+enum class ImageFormat { Png, Ppm, Svg };
 
 struct Options {
     std::optional<int> a;      // 0..15
@@ -22,6 +21,8 @@ struct Options {
     std::vector<int> presses;  // button numbers 1..8, in order
     std::string output;
     std::optional<ImageFormat> format;  // from --format, else from the extension
+    // A worksheet to colour in: every wire black, no level shown, the sum
+    // readouts empty (session::ViewOptions::blank); views.blank is set.
     int scale = 1;                      // 1..4
     bool schematicOnly = false;
     bool help = false;
@@ -36,7 +37,7 @@ struct Options {
     // The timing diagram of the last --press press into this file (empty:
     // none), in black with `monochrome`, with the rows of `gates` added.
     std::string waveform;
-    WaveformFormat waveformFormat = WaveformFormat::Svg;
+    ImageFormat waveformFormat = ImageFormat::Svg;
     bool monochrome = false;
     std::vector<circuit::Net> gates;
 };
@@ -51,13 +52,13 @@ ParseResult parseArguments(const std::vector<std::string>& arguments);
 // The format of the step images: --format, else PNG.
 ImageFormat framesFormat(const Options& options);
 // The name of step `step` (1..) of `stepCount` in the --frames folder:
-// step-001.png, with as many digits as the count needs, at least three.
+// step-001.png (or .ppm, .svg), with as many digits as the count needs, at least three.
 std::string frameFileName(int step, int stepCount, ImageFormat format);
 
-// The format for `path` by its extension (.png, .ppm, any case).
+// The format for `path` by its extension (.png, .ppm, .svg, any case).
 std::optional<ImageFormat> formatForPath(const std::string& path);
-// Likewise for the timing diagram: .svg, .png or .ppm.
-std::optional<WaveformFormat> waveformFormatForPath(const std::string& path);
+// The extension of files in `format`, without the dot.
+const char* extensionOf(ImageFormat format);
 
 nand_adder::Message usage();
 

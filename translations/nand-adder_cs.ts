@@ -323,10 +323,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--gates: %1 obsahuje %2, což není název hradla (jako N2_0 nebo C1)</translation>
     </message>
     <message>
-        <source>--format: %1 is neither png nor ppm</source>
-        <translation>--format: %1 není ani png, ani ppm</translation>
-    </message>
-    <message>
         <source>-o: the output file name is empty</source>
         <translation>-o: název výstupního souboru je prázdný</translation>
     </message>
@@ -343,22 +339,43 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>%1 je volba časového diagramu: zadejte --waveform SOUBOR</translation>
     </message>
     <message>
-        <source>no output file: give -o FILE.png or -o FILE.ppm</source>
-        <translation>chybí výstupní soubor: zadejte -o SOUBOR.png nebo -o SOUBOR.ppm</translation>
+        <source>--format: %1 is not png, ppm or svg</source>
+        <translation>--format: %1 není png, ppm ani svg</translation>
     </message>
     <message>
-        <source>-o: %1 has no .png or .ppm extension (or give --format)</source>
-        <translation>-o: %1 nemá příponu .png ani .ppm (nebo zadejte --format)</translation>
+        <source>--blank draws no levels: %1 has nothing to show</source>
+        <translation>--blank nekreslí žádné úrovně: %1 nemá co ukázat</translation>
+    </message>
+    <message>
+        <source>--blank draws no levels, so the step images of --frames would all be alike</source>
+        <translation>--blank nekreslí žádné úrovně, takže obrázky kroků z --frames by byly všechny stejné</translation>
+    </message>
+    <message>
+        <source>--blank is a choice for the image: give -o FILE</source>
+        <translation>--blank je volba obrázku: zadejte -o SOUBOR</translation>
+    </message>
+    <message>
+        <source>no output file: give -o FILE.png, -o FILE.ppm or -o FILE.svg</source>
+        <translation>chybí výstupní soubor: zadejte -o SOUBOR.png, -o SOUBOR.ppm nebo -o SOUBOR.svg</translation>
+    </message>
+    <message>
+        <source>-o: %1 does not end in .%2, the format --format asks for</source>
+        <translation>-o: %1 nekončí příponou .%2, kterou žádá --format</translation>
+    </message>
+    <message>
+        <source>-o: %1 has no .png, .ppm or .svg extension (or give --format)</source>
+        <translation>-o: %1 nemá příponu .png, .ppm ani .svg (nebo zadejte --format)</translation>
     </message>
     <message>
         <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--format png|ppm] [--trace] [--delays] [--frames DIR]
-                           [--waveform FILE] [--monochrome] [--gates LIST] [-o FILE]
+                           [--blank] [--format png|ppm|svg] [--trace] [--delays]
+                           [--frames DIR] [--waveform FILE] [--monochrome]
+                           [--gates LIST] [-o FILE]
 
-Renders the 4-bit NAND adder in any state to an image file, and shows the
-steps of presses gate by gate or gate delay by gate delay, as text, as one
-image per step, or as a timing diagram.
+Renders the 4-bit NAND adder in any state to an image file or a picture to
+print (SVG), and shows the steps of presses gate by gate or gate delay by
+gate delay, as text, as one image per step, or as a timing diagram.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -369,8 +386,12 @@ image per step, or as a timing diagram.
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1, the default) or colourblind
                    (blue 0, orange 1; colorblind too)
-  --format F       png or ppm; by default taken from FILE&apos;s extension
-                   (PNG for --frames)
+  --blank          a worksheet to colour in: every wire black whatever its
+                   level, the sum readouts left empty (not with --marks,
+                   --palette or --frames)
+  --format F       png, ppm or svg; by default taken from FILE&apos;s extension
+                   (PNG for --frames). SVG draws every line, gate and dot
+                   as a vector shape and the texts as text, sharp at any size
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
@@ -391,8 +412,8 @@ image per step, or as a timing diagram.
                    the height of the line alone
   --gates LIST     add the rows of these gates to the timing diagram, named
                    by the wires they drive, with commas (e.g. N2_0,X_1)
-  -o FILE          the image to write (.png or .ppm); needed unless --trace,
-                   --delays, --frames or --waveform is given
+  -o FILE          the image to write (.png, .ppm or .svg); needed unless
+                   --trace, --delays, --frames or --waveform is given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option
@@ -401,14 +422,15 @@ status 2; no file is written, not even a partial one.
 </source>
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
-                             [--palette classic|colourblind] [--format png|ppm]
-                             [--trace] [--delays] [--frames SLOŽKA]
-                             [--waveform SOUBOR] [--monochrome] [--gates SEZNAM]
-                             [-o SOUBOR]
+                             [--palette classic|colourblind] [--blank]
+                             [--format png|ppm|svg] [--trace] [--delays]
+                             [--frames SLOŽKA] [--waveform SOUBOR] [--monochrome]
+                             [--gates SEZNAM] [-o SOUBOR]
 
-Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku a ukáže
-kroky stisků hradlo po hradle nebo zpoždění hradla po zpoždění, jako text,
-jako jeden obrázek na krok nebo jako časový diagram.
+Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku nebo
+do obrázku k tisku (SVG) a ukáže kroky stisků hradlo po hradle nebo zpoždění
+hradla po zpoždění, jako text, jako jeden obrázek na krok nebo jako časový
+diagram.
 
   --a N            nastaví číslo A (0 až 15) stisky jeho tlačítek od začátku
   --b N            stejně nastaví číslo B (0 až 15)
@@ -419,8 +441,12 @@ jako jeden obrázek na krok nebo jako časový diagram.
   --marks          ke každému výstupu hradla napíše 0 nebo 1
   --palette P      classic (zelená 0, červená 1, výchozí) nebo colourblind
                    (modrá 0, oranžová 1; též colorblind)
-  --format F       png nebo ppm; jinak podle přípony SOUBORU
-                   (pro --frames PNG)
+  --blank          pracovní list k vybarvení: každý vodič černě bez ohledu na
+                   úroveň, údaje součtu prázdné (ne s --marks, --palette
+                   ani --frames)
+  --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
+                   (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
+                   jako vektorový tvar a texty jako text, ostré v každé velikosti
   --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
                    jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
                    součtu po něm
@@ -445,8 +471,8 @@ jako jeden obrázek na krok nebo jako časový diagram.
   --gates SEZNAM   přidá do časového diagramu řádky těchto hradel,
                    pojmenovaných podle vodičů, které budí, oddělených čárkami
                    (např. N2_0,X_1)
-  -o SOUBOR        obrázek k zápisu (.png nebo .ppm); nutný, není-li zadáno
-                   --trace, --delays, --frames ani --waveform
+  -o SOUBOR        obrázek k zápisu (.png, .ppm nebo .svg); nutný, není-li
+                   zadáno --trace, --delays, --frames ani --waveform
   --help           zobrazí tento text
 
 Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou

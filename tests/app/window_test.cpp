@@ -2,8 +2,10 @@
 #include "window_test_main.h"
 #include "client_area.h"
 #include "tform1.h"
+#include "font/classic_font.h"
 
 #include "circuit/toggle.h"
+#include "schematic/controls.h"
 #include "schematic/painter.h"
 #include "schematic/scene.h"
 
@@ -91,6 +93,39 @@ private slots:
         }
         for (int b = 1; b <= 8; ++b)
             QCOMPARE(m_form->button(b)->size(), QSize(17, 17));
+    }
+
+    // The vector pictures set the texts where the window's own glyphs stand.
+    void textMetricsOfTheCoreAreTheWindowsFonts()
+    {
+        for (const schematic::TextMetrics& metrics : schematic::kTextMetrics) {
+            const nand_adder::ClassicFont font = nand_adder::classicFont(metrics.pixelHeight, true);
+            QVERIFY2(font.glyphs != nullptr, "a font file of the window's text is missing");
+            QCOMPARE(nand_adder::classicTextSize(font, QStringLiteral("0")).height(), metrics.lineHeight);
+            QCOMPARE(font.glyphs->ascent(), metrics.baseline);
+        }
+    }
+
+    // A worksheet: the drawing blank, the sum readouts empty, the operands
+    // kept; back to the classic look, the readouts come back.
+    void blankViewLeavesTheSumForTheStudent()
+    {
+        for (int button : circuit::pressesToReach(9, 6))
+            m_form->button(button)->click();
+        session::ViewOptions views;
+        views.blank = true;
+        m_form->setViews(views);
+        schematic::View blank;
+        blank.blank = true;
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(m_form->panel(), blank));
+        for (int label : {5, 6, 7, 8, 9, 13})
+            QCOMPARE(m_form->label(label)->caption(), QString());
+        QCOMPARE(m_form->label(11)->caption(), QStringLiteral("9"));
+        QCOMPARE(m_form->label(12)->caption(), QStringLiteral("6"));
+        m_form->setViews({});
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("15"));
+        QCOMPARE(m_form->label(5)->caption(), QStringLiteral("1"));
+        QCOMPARE(m_form->schematicView()->frame(), nand_adder::schematicImage(m_form->panel()));
     }
 
     void pressesSetCaptionsAndReadouts_data()

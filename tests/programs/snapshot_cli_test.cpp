@@ -2,6 +2,7 @@
 // frame, bad arguments are refused with one line and exit status 2 and leave
 // no file behind.
 #include "scratch_folder.h"
+#include "shell_quoting.h"
 #include "test_support.h"
 
 #include "circuit/gate_delays.h"
@@ -31,18 +32,7 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-std::string shellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted.append("'\\''");
-        else
-            quoted.push_back(c);
-    }
-    quoted.push_back('\'');
-    return quoted;
-}
+using testing_support::shellQuoted;
 
 // The snapshot command with its arguments, quoted for the shell.
 std::string snapshotCommand(const std::vector<std::string>& arguments)
@@ -178,6 +168,22 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--waveform", "w.svg", "--gates", "n2_0", "--press", "4"}, "'n2_0'"},
         {{"--gates", "N2_0", "--press", "4", "--delays"}, "--waveform"},
         {{"--monochrome", "--press", "4", "-o", "out.png"}, "--waveform"},
+        // Pictures to print and worksheets.
+        {{"--format", "svg", "-o", "out.png"}, "'out.png'"},
+        {{"--format", "ppm", "-o", "out.svg"}, "'out.svg'"},
+        {{"--format", "png", "-o", "out.SVG"}, "'out.SVG'"},
+        {{"--format", "SVG", "-o", "out.svg"}, "'SVG'"},
+        {{"-o", "/proc/nand-adder.svg"}, "-o: cannot write '/proc/nand-adder.svg'"},
+        {{"--format", "svg", "-o", "/dev/full"}, "'/dev/full'"},
+        {{"--format", "svg", "--frames", "/proc", "--press", "4"}, "--frames: cannot write '/proc/step-001.svg'"},
+        {{"--blank", "--blank", "-o", "out.png"}, "--blank"},
+        {{"--blank=yes", "-o", "out.svg"}, "--blank"},
+        {{"--blank", "--marks", "-o", "out.svg"}, "--marks"},
+        {{"--blank", "--palette", "colourblind", "-o", "out.png"}, "--palette"},
+        {{"--palette=classic", "--blank", "-o", "out.png"}, "--palette"},
+        {{"--blank", "--press", "4", "--frames", "."}, "--frames"},
+        {{"--blank", "--press", "4", "--trace"}, "-o"},
+        {{"--blank"}, "-o"},
         // The diagram is removed again when the image after it cannot be written.
         {{"--waveform", "w.svg", "--press", "4", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
     };
@@ -198,9 +204,9 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 {
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--format", "-o", "--trace",
-                               "--frames", "--marks", "--palette", "colourblind", "--delays", "--waveform", ".svg",
-                               "--monochrome", "--gates"})
+    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--blank", "--format", "-o",
+                               "--trace", "--frames", "--marks", "--palette", "colourblind", "--delays", "--waveform",
+                               ".svg", "--monochrome", "--gates"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }

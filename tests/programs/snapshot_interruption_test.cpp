@@ -301,7 +301,7 @@ TEST_F(SnapshotInterruption, interruptedWriteLeavesTheFolderAsItWas)
         for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
             if (signal == SIGKILL && route != Route::Unnamed)
                 continue;
-            for (const std::string format : {"png", "ppm"}) {
+            for (const std::string format : {"png", "ppm", "svg"}) {
                 for (const bool existed : {false, true}) {
                     const std::string name = "sum." + format;
                     const std::string shown = std::string(routeName(route)) + ", " + signalName(signal) + ", " +

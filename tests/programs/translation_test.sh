@@ -44,7 +44,7 @@ cases=(
     "LANG=en_US.UTF-8 DISPLAY=|$nand_adder|1|nand-adder: cannot open the X display ''"
     "LANG=cs_CZ.UTF-8|$snapshot --help|0|Použití: nand-adder-snapshot"
     "LANG=cs_CZ.UTF-8|$snapshot --scale 5 -o x.png|2|nand-adder-snapshot: --scale: '5' není celé číslo od 1 do 4"
-    "LANG=cs_CZ.UTF-8|$snapshot -o $scratch|2|nand-adder-snapshot: -o: '$scratch' nemá příponu .png ani .ppm"
+    "LANG=cs_CZ.UTF-8|$snapshot -o $scratch|2|nand-adder-snapshot: -o: '$scratch' nemá příponu .png, .ppm ani .svg"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment command status expected <<<"$case"

@@ -288,11 +288,7 @@ TEST(TimingDiagram, paintsOnlyItsOwnRectangleInsideTheFrame)
 
 // --- The SVG form ---
 
-bool onCi()
-{
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
+using testing_support::onCi;
 
 std::size_t count(const std::string& text, const std::string& part)
 {

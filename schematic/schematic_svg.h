@@ -1,0 +1,40 @@
+// The window's picture as an SVG document, for handouts that print sharply
+// at any size:
+//
+//   schematic::SvgOptions options;
+//   options.focusedButton = 1;                       // as the window starts
+//   const std::string svg = schematic::schematicSvg(panel, view, options);
+//
+// It is drawn from the same scene table, pictures and views as the painter
+// (painter.h) and from the controls' table (controls.h), one user unit a
+// pixel: every line and dot a rectangle, every gate symbol and bubble a
+// group of rectangles drawn from its picture, the gate frames of slow motion
+// rectangles too, so that an SVG renderer drawing it at 1x gives the
+// painter's pixels. Texts (the marks, the labels' and buttons' captions)
+// are <text> in a font, at the places and in the colours the window sets
+// them; only their glyphs differ from the window's. A label lies on the
+// window colour and no picture item meets it, so it is its text alone.
+#pragma once
+
+#include "view.h"
+
+#include "circuit/panel.h"
+
+#include <string>
+
+namespace schematic {
+
+struct SvgOptions {
+    // The whole client area, kClientWidth x kClientHeight with the labels
+    // and buttons; else the drawing alone, kDrawingWidth x kDrawingHeight.
+    bool controls = true;
+    // The document's size in the renderer's pixels: `scale` (>= 1) user
+    // units a pixel of the window.
+    int scale = 1;
+    // The button drawn with the focus (1..8), 0 for none.
+    int focusedButton = 0;
+};
+
+std::string schematicSvg(const circuit::Panel& panel, const View& view, const SvgOptions& options = {});
+
+}  // namespace schematic
