@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace session {
 
@@ -9,10 +10,13 @@ std::optional<nand_adder::Message> readOperand(std::string_view name, const std:
 {
     const bool digits = !text.empty() && text.size() <= 2 &&
                         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (!digits || std::stoi(text) > kLargestOperand)
+    int value = 0;
+    if (digits)
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!digits || value > kLargestOperand)
         return nand_adder::Message{TRANSLATABLE("operands", "%1: %2 is not a number from 0 to 15"),
                                    {std::string(name), nand_adder::quoted(text)}};
-    operand = std::stoi(text);
+    operand = value;
     return std::nullopt;
 }
 
