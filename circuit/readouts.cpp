@@ -1,5 +1,7 @@
 #include "readouts.h"
 
+#include <cstdio>
+
 namespace circuit {
 
 namespace {
@@ -24,6 +26,50 @@ const std::string& bitText(bool level)
 }
 
 std::string decimalText(int value) { return std::to_string(value); }
+
+int signedValue(int bits)
+{
+    const int low = bits & 0xf;
+    return low >= 8 ? low - 16 : low;
+}
+
+namespace {
+std::string hexText(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%X", unsigned(value));
+    return text;
+}
+}  // namespace
+
+std::string operandText(NumberView view, int value)
+{
+    switch (view) {
+    case NumberView::Signed:
+        return std::to_string(signedValue(value));
+    case NumberView::Hex:
+        return hexText(value);
+    case NumberView::Unsigned:
+        break;
+    }
+    return decimalText(value);
+}
+
+std::string sumText(NumberView view, int value)
+{
+    // The signed sum is the 4-bit result: C3 carries out of it.
+    return view == NumberView::Signed ? std::to_string(signedValue(value)) : operandText(view, value);
+}
+
+void writeNumbers(Panel& panel, NumberView view)
+{
+    const ReadoutIntegers& r = panel.readouts;
+    panel.labelCaptions[kLabelA - 1] = operandText(view, r.aTotal);
+    panel.labelCaptions[kLabelB - 1] = operandText(view, r.bTotal);
+    panel.labelCaptions[kLabelSum - 1] = sumText(view, r.sumTotal);
+}
+
+bool overflow(const Panel& panel) { return panel.level(Net::C2) != panel.level(Net::C3); }
 
 void refreshOperandReadouts(Panel& panel, ToggleTrace* trace)
 {
