@@ -24,6 +24,7 @@ namespace nand_adder {
 class TimingWindow;
 }
 class QActionGroup;
+class QLabel;
 class QMenu;
 
 namespace nand_adder {
@@ -59,6 +60,7 @@ public:
     std::optional<int> slowMotion() const { return m_session.views().stepMilliseconds; }
     void setMarks(bool shown);
     void setPalette(schematic::Palette palette);
+    void setNumbers(circuit::NumberView numbers);
     const schematic::View& view() const { return m_session.view(); }
     bool isPlaying() const { return m_session.isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.
@@ -70,6 +72,9 @@ public:
     // The menu of views that the right mouse button, the Menu key and
     // Shift+F10 open.
     QMenu* viewMenu() const { return m_viewMenu; }
+    // The signed view's line on the sum (session::overflowText), in the strip
+    // below the drawing; hidden while it has nothing to say.
+    QLabel* overflowLine() const { return m_overflowLine; }
 
 public slots:
     void Button1Click();
@@ -94,6 +99,7 @@ private:
     void showChanges(const session::Shown& shown);
     void showNextStepLater();
     void showCaptions();
+    void showOverflowLine();
     void buildViewMenu();
     void showViewsInMenu();
     void openViewMenuAtFocus();
@@ -117,6 +123,8 @@ private:
     QAction* m_marksAction = nullptr;
     QAction* m_paletteAction = nullptr;
     QAction* m_delaysAction = nullptr;
+    QActionGroup* m_numbersGroup = nullptr;  // unsigned, signed, hex; data: circuit::NumberView
+    QLabel* m_overflowLine = nullptr;
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };

@@ -73,7 +73,7 @@ std::optional<WaveformFormat> waveformFormatForPath(const std::string& path)
 }
 
 namespace {
-constexpr std::array<nand_adder::KnownOption, 17> kOptions{{
+constexpr std::array<nand_adder::KnownOption, 18> kOptions{{
     {"--help", nand_adder::OptionValue::None},
     {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},
@@ -83,6 +83,7 @@ constexpr std::array<nand_adder::KnownOption, 17> kOptions{{
     {"--schematic-only", nand_adder::OptionValue::None},
     {"--marks", nand_adder::OptionValue::None},
     {"--palette", nand_adder::OptionValue::Required},
+    {"--numbers", nand_adder::OptionValue::Required},
     {"--format", nand_adder::OptionValue::Required},
     {"--trace", nand_adder::OptionValue::None},
     {"--frames", nand_adder::OptionValue::Required},
@@ -230,6 +231,7 @@ nand_adder::Message usage()
 {
     return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--numbers unsigned|signed|hex]
                            [--format png|ppm] [--trace] [--delays] [--frames DIR]
                            [--waveform FILE] [--monochrome] [--gates LIST] [-o FILE]
 
@@ -246,6 +248,9 @@ image per step, or as a timing diagram.
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1, the default) or colourblind
                    (blue 0, orange 1; colorblind too)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two's complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
   --format F       png or ppm; by default taken from FILE's extension
                    (PNG for --frames)
   --trace          print the steps of the --press presses, one line each:
