@@ -184,9 +184,10 @@ TEST(OverflowFlag, showsTheCarriesDifferingInsideItsBoxOnlyInEveryState)
                 EXPECT_EQ(shown.at(lamp.x + lamp.width / 2, lamp.y + lamp.height / 2),
                           schematic::levelColour(palette, level));
                 EXPECT_EQ(shown.at(lamp.x, lamp.y), schematic::kBlack);
-                if (flagPixels[level].empty())
-                    flagPixels[level] = inBox;
-                EXPECT_EQ(inBox, flagPixels[level]) << "the flag shows only its level";
+                std::vector<std::uint32_t>& ofLevel = flagPixels[level ? 1 : 0];
+                if (ofLevel.empty())
+                    ofLevel = inBox;
+                EXPECT_EQ(inBox, ofLevel) << "the flag shows only its level";
             }
         }
         ASSERT_FALSE(flagPixels[0].empty());
