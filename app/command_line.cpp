@@ -9,13 +9,14 @@
 namespace nand_adder {
 
 namespace {
-constexpr std::array<KnownOption, 9> kOptions{{
+constexpr std::array<KnownOption, 10> kOptions{{
     {"--a", OptionValue::Required},
     {"--b", OptionValue::Required},
     {"--slow", OptionValue::Optional},
     {"--delays", OptionValue::None},
     {"--marks", OptionValue::None},
     {"--palette", OptionValue::Required},
+    {"--numbers", OptionValue::Required},
     {"--zoom", OptionValue::Required},
     {"--help", OptionValue::None},
     {"--version", OptionValue::None},
@@ -67,7 +68,8 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind] [--zoom N]
+                  [--palette classic|colourblind]
+                  [--numbers unsigned|signed|hex] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -82,6 +84,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
                    colorblind too)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two's complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QShowEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -34,6 +35,17 @@ constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
 // The step times the menu offers; the program's default is one of them.
 constexpr int kDefaultStepMilliseconds = session::kDefaultStepMilliseconds;
 constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMilliseconds, 500, 1000};
+
+// The signed view's line lies in the empty band above the sum wire S0,
+// right of stage 0, wrapped to a second line when it needs one; in a
+// platform font, as the classic raster font lacks letters of the translations.
+constexpr schematic::Rect kOverflowLineBox{262, 4, 450, 36};
+constexpr int kOverflowLinePixelHeight = 12;
+static_assert(std::none_of(schematic::kScene.begin(), schematic::kScene.end(),
+                           [](const schematic::SceneEntry& item) {
+                               return schematic::extent(item).intersects(kOverflowLineBox);
+                           }),
+              "the overflow line covers no wire or gate");
 
 QString buttonName(int button) { return QString::fromStdString(translatedText(schematic::buttonName(button))); }
 
@@ -73,6 +85,13 @@ TForm1::TForm1()
             m_buttons[item.control - 1] = button;
         }
     }
+    m_overflowLine = new QLabel(m_schematic);
+    m_overflowLine->setTextFormat(Qt::PlainText);
+    m_overflowLine->setWordWrap(true);
+    m_overflowLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_overflowLine->setFocusPolicy(Qt::NoFocus);
+    m_overflowLine->setObjectName(QStringLiteral("overflowLine"));
+    m_overflowLine->hide();
     showCaptions();
     setCanvas(m_schematic);
     buildViewMenu();
@@ -103,6 +122,7 @@ void TForm1::setZoom(int zoom)
         label->setZoom(zoom);
     for (TButton* button : m_buttons)
         button->setZoom(zoom);
+    showOverflowLine();
     fitOnScreen(kClientSize * zoom);
 }
 
@@ -126,6 +146,7 @@ void TForm1::showChanges(const session::Shown& shown)
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(shownLabelCaption(label));
+    showOverflowLine();
     if (shown.stepMoved && m_timing && m_session.delays()) {
         m_timing->showSession(m_session);
         // Each gate delay is said in one line; the settled press is announced below.
@@ -140,9 +161,22 @@ void TForm1::showChanges(const session::Shown& shown)
         const int button = shown.announcement->button;
         TButton* pressed = m_buttons[button - 1];
         announcePress(m_schematic, shown.announcement->levelsBefore, button, pressed->accessibleName(),
-                      !pressed->takePressCameWithFocus());
+                      !pressed->takePressCameWithFocus(), m_overflowLine->text());
     }
     showNextStepLater();
+}
+
+void TForm1::showOverflowLine()
+{
+    const QString line = QString::fromStdString(session::overflowText(m_session, translatedText));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kOverflowLinePixelHeight * m_zoom);
+    font.setStyleStrategy(QFont::NoAntialias);
+    m_overflowLine->setFont(font);
+    m_overflowLine->setText(line);
+    const QRect box(kOverflowLineBox.x, kOverflowLineBox.y, kOverflowLineBox.width, kOverflowLineBox.height);
+    m_overflowLine->setGeometry(QRect(box.topLeft() * m_zoom, box.size() * m_zoom));
+    m_overflowLine->setVisible(!line.isEmpty());
 }
 
 void TForm1::showNextStepLater()
@@ -207,6 +241,13 @@ void TForm1::setPalette(schematic::Palette palette)
     setViews(views);
 }
 
+void TForm1::setNumbers(circuit::NumberView numbers)
+{
+    session::ViewOptions views = m_session.views();
+    views.numbers = numbers;
+    setViews(views);
+}
+
 void TForm1::setStepClock(StepClock* clock)
 {
     m_clock->stop();
@@ -251,6 +292,21 @@ void TForm1::buildViewMenu()
     connect(m_paletteAction, &QAction::toggled, this, [this](bool on) {
         setPalette(on ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
     });
+
+    m_viewMenu->addSeparator();
+    m_numbersGroup = new QActionGroup(this);
+    using circuit::NumberView;
+    for (const auto& [numbers, text] : {std::pair{NumberView::Unsigned, tr("&Unsigned numbers")},
+                                        std::pair{NumberView::Signed, tr("S&igned numbers (two's complement)")},
+                                        std::pair{NumberView::Hex, tr("He&x numbers")}}) {
+        QAction* choice = m_viewMenu->addAction(text);
+        choice->setCheckable(true);
+        choice->setChecked(numbers == NumberView::Unsigned);
+        choice->setData(int(numbers));
+        m_numbersGroup->addAction(choice);
+    }
+    connect(m_numbersGroup, &QActionGroup::triggered, this,
+            [this](const QAction* choice) { setNumbers(NumberView(choice->data().toInt())); });
 
     m_viewMenu->addSeparator();
     m_delaysAction = m_viewMenu->addAction(tr("&Gate delays"));
@@ -318,6 +374,10 @@ void TForm1::showViewsInMenu()
     m_slowAction->setChecked(views.stepMilliseconds.has_value());
     m_marksAction->setChecked(views.marks);
     m_paletteAction->setChecked(views.palette == schematic::Palette::ColourBlind);
+    for (QAction* choice : m_numbersGroup->actions()) {
+        const QSignalBlocker blockChoice(choice);
+        choice->setChecked(choice->data().toInt() == int(views.numbers));
+    }
     const QSignalBlocker blockDelays(m_delaysAction);
     m_delaysAction->setChecked(views.gateDelays);
     m_timingGatesMenu->setEnabled(views.gateDelays);

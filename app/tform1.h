@@ -24,6 +24,7 @@ namespace nand_adder {
 class TimingWindow;
 }
 class QActionGroup;
+class QLabel;
 class QMenu;
 
 namespace nand_adder {
@@ -61,6 +62,7 @@ public:
     void setPalette(schematic::Palette palette);
     // Sets A and B (0..15) at once, as a lesson starts from them; a playback ends first.
     void setOperands(int a, int b);
+    void setNumbers(circuit::NumberView numbers);
     const schematic::View& view() const { return m_session.view(); }
     bool isPlaying() const { return m_session.isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.
@@ -72,6 +74,9 @@ public:
     // The menu of views that the right mouse button, the Menu key and
     // Shift+F10 open.
     QMenu* viewMenu() const { return m_viewMenu; }
+    // The signed view's line on the sum (session::overflowText), in the strip
+    // below the drawing; hidden while it has nothing to say.
+    QLabel* overflowLine() const { return m_overflowLine; }
 
 public slots:
     void Button1Click();
@@ -98,6 +103,7 @@ private:
     void showCaptions();
     // Label `label`'s caption as the views show it (none for the sum in a blank view).
     QString shownLabelCaption(int label) const;
+    void showOverflowLine();
     void buildViewMenu();
     void showViewsInMenu();
     void openViewMenuAtFocus();
@@ -121,6 +127,8 @@ private:
     QAction* m_marksAction = nullptr;
     QAction* m_paletteAction = nullptr;
     QAction* m_delaysAction = nullptr;
+    QActionGroup* m_numbersGroup = nullptr;  // unsigned, signed, hex; data: circuit::NumberView
+    QLabel* m_overflowLine = nullptr;
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };

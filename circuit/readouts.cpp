@@ -1,5 +1,8 @@
 #include "readouts.h"
 
+#include <cctype>
+#include <charconv>
+
 namespace circuit {
 
 namespace {
@@ -24,6 +27,55 @@ const std::string& bitText(bool level)
 }
 
 std::string decimalText(int value) { return std::to_string(value); }
+
+int signedValue(int bits)
+{
+    const int low = bits & 0xf;
+    return low >= 8 ? low - 16 : low;
+}
+
+namespace {
+// Upper-case digits after "0x", as std::to_chars writes them in lower case;
+// without printf, whose formatting machinery the page would carry for this alone.
+std::string hexText(int value)
+{
+    char digits[8];
+    const auto written = std::to_chars(digits, digits + sizeof digits, unsigned(value), 16).ptr;
+    std::string text = "0x";
+    for (const char* digit = digits; digit != written; ++digit)
+        text += char(std::toupper(static_cast<unsigned char>(*digit)));
+    return text;
+}
+}  // namespace
+
+std::string operandText(NumberView view, int value)
+{
+    switch (view) {
+    case NumberView::Signed:
+        return std::to_string(signedValue(value));
+    case NumberView::Hex:
+        return hexText(value);
+    case NumberView::Unsigned:
+        break;
+    }
+    return decimalText(value);
+}
+
+std::string sumText(NumberView view, int value)
+{
+    // The signed sum is the 4-bit result: C3 carries out of it.
+    return view == NumberView::Signed ? std::to_string(signedValue(value)) : operandText(view, value);
+}
+
+void writeNumbers(Panel& panel, NumberView view)
+{
+    const ReadoutIntegers& r = panel.readouts;
+    panel.labelCaptions[kLabelA - 1] = operandText(view, r.aTotal);
+    panel.labelCaptions[kLabelB - 1] = operandText(view, r.bTotal);
+    panel.labelCaptions[kLabelSum - 1] = sumText(view, r.sumTotal);
+}
+
+bool overflow(const Panel& panel) { return panel.level(Net::C2) != panel.level(Net::C3); }
 
 void refreshOperandReadouts(Panel& panel, ToggleTrace* trace)
 {

@@ -1,6 +1,10 @@
 #include "painter.h"
 
+#include "circuit/readouts.h"
+
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace schematic {
@@ -74,6 +78,37 @@ void paintMark(const FrameBuffer& frame, const circuit::Panel& panel, int g, Rec
                 *pixelAddress(frame, x, y) = rgb32(kMarkColour);
 }
 
+void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rect clip)
+{
+    for (const char character : text) {
+        const SmallGlyph* glyph = smallGlyph(character);
+        for (int y = 0; glyph && y < kSmallGlyphHeight; ++y)
+            for (int x = 0; x < kSmallGlyphWidth; ++x)
+                if (((glyph->rows[y] >> (kSmallGlyphWidth - 1 - x)) & 1u) != 0 &&
+                    clip.intersects({left + x, top + y, 1, 1}))
+                    *pixelAddress(frame, left + x, top + y) = rgb32(kMarkColour);
+        left += kSmallGlyphAdvance;
+    }
+}
+
+// "V=0" or "V=1" and the lamp, clipped to `clip`; like a mark it lies on
+// the window colour, so only its ink is painted.
+void paintOverflowFlag(const FrameBuffer& frame, const circuit::Panel& panel, Palette palette, Rect clip)
+{
+    clip = clip.intersected(kOverflowBox);
+    if (clip.isEmpty())
+        return;
+    const bool level = circuit::overflow(panel);
+    paintSmallText(frame, std::string(kOverflowName) + (level ? '1' : '0'), kOverflowTextLeft, kOverflowTop, clip);
+    const Rect lamp = kOverflowLamp.intersected(clip);
+    if (!lamp.isEmpty())
+        fill(frame, lamp, kMarkColour);
+    const Rect inside = Rect{kOverflowLamp.x + 1, kOverflowLamp.y + 1, kOverflowLamp.width - 2,
+                             kOverflowLamp.height - 2}.intersected(clip);
+    if (!inside.isEmpty())
+        fill(frame, inside, levelColour(palette, level));
+}
+
 // For each area, the picture items whose extent meets it, in scene order,
 // and the marks that meet it: all that a repaint of the area has to visit.
 class OverlapIndex {
@@ -130,6 +165,8 @@ Rect areaRect(int areaId)
         return extent(kScene[kOverlayItems[areaId]]);
     if (areaId < kGateFrameAreaBase)
         return kMarkBoxes[areaId - kMarkAreaBase];
+    if (areaId == kOverflowAreaId)
+        return kOverflowBox;
     const int side = areaId - kGateFrameAreaBase;
     return gateFrameSides(circuit::kGates[side / 4].output)[side % 4];
 }
@@ -147,6 +184,8 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
     if (view.marks && !view.blank)
         for (int g = 0; g < circuit::kGateCount; ++g)
             paintMark(frame, panel, g, clip);
+    if (view.overflowFlag)
+        paintOverflowFlag(frame, panel, view.palette, clip);
 }
 
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view)
@@ -175,6 +214,12 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
                 changed.areaIds[changed.count++] = std::int16_t(kMarkAreaBase + g);
         }
     }
+    // The flag is read from the two carries: a change of either repaints it.
+    const auto levelChanged = [&before, &after](circuit::Net net) {
+        return before[circuit::overlayBase(net)] != after.level(net);
+    };
+    if (viewAfter.overflowFlag && (levelChanged(circuit::Net::C2) || levelChanged(circuit::Net::C3)))
+        changed.areaIds[changed.count++] = std::int16_t(kOverflowAreaId);
     const circuit::GateSet reframed = viewBefore.framedGates ^ viewAfter.framedGates;
     for (int g = 0; g < circuit::kGateCount; ++g)
         if (((reframed >> g) & 1u) != 0)
@@ -198,6 +243,8 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
         if (view.marks && !view.blank)
             for (std::int8_t g : index.marksMeeting(changed.areaIds[i]))
                 paintMark(frame, panel, g, clip);
+        if (view.overflowFlag)
+            paintOverflowFlag(frame, panel, view.palette, clip);
     }
 }
 

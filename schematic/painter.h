@@ -45,7 +45,7 @@ Rgb wireItemColour(const SceneEntry& item, const View& view);
 
 // Fills `clip` with the window colour, then paints the marked gate's frame,
 // every shown item in scene order, each clipped to its extent and to
-// `clip`, and the marks (none in a blank view). The pixels inside `clip` are exactly those of a
+// `clip`, the marks (none in a blank view) and the overflow flag. The pixels inside `clip` are exactly those of a
 // full repaint; pixels outside it are untouched.
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view = {});
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view = {});
@@ -53,16 +53,19 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const
 // The areas a repaint can be asked for, numbered: the extent of each
 // overlay (its circuit::overlayId), then each gate's mark, then the four
 // sides of each gate's frame (both by gateNumber): the frame's sides and not
-// its box, so that moving it does not repaint the gates.
+// its box, so that moving it does not repaint the gates; last the overflow
+// flag's box.
 inline constexpr int kMarkAreaBase = circuit::kOverlayTotal;
 inline constexpr int kGateFrameAreaBase = kMarkAreaBase + circuit::kGateCount;
-inline constexpr int kAreaCount = kGateFrameAreaBase + 4 * circuit::kGateCount;
+inline constexpr int kOverflowAreaId = kGateFrameAreaBase + 4 * circuit::kGateCount;
+inline constexpr int kAreaCount = kOverflowAreaId + 1;
 Rect areaRect(int areaId);
 
 // What changed on screen between two states and views: the extents of the
 // overlays whose shown flag differs, with marks shown the marks of the gates
-// whose level differs, and the frames of the gates marked before and after
-// when they differ. A change of marks or palette is a change of the whole
+// whose level differs, the frames of the gates marked before and after
+// when they differ, and with the overflow flag shown its box when C2 or C3
+// changes. A change of marks or palette is a change of the whole
 // frame, which paintSchematic makes.
 struct ChangedAreas {
     std::array<std::int16_t, kAreaCount> areaIds;

@@ -1,5 +1,5 @@
-// A 5 x 7 pixel font of the characters that net names and delay numbers
-// need, drawn in the style of the marks' digits (view.h), so that a picture
+// A 5 x 7 pixel font of the characters that net names, delay numbers and
+// the overflow flag need, drawn in the style of the marks' digits (view.h), so that a picture
 // of the core can name its rows without a font from the platform:
 //
 //   const SmallGlyph* glyph = smallGlyph('N');   // nullptr: not in the font
@@ -26,7 +26,7 @@ struct SmallGlyph {
 };
 
 // clang-format off
-inline constexpr std::array<SmallGlyph, 18> kSmallFont{{
+inline constexpr std::array<SmallGlyph, 20> kSmallFont{{
     {'0', {0b01110, 0b10001, 0b10001, 0b10001, 0b10001, 0b10001, 0b01110}},
     {'1', {0b00100, 0b01100, 0b00100, 0b00100, 0b00100, 0b00100, 0b01110}},
     {'2', {0b01110, 0b10001, 0b00001, 0b00010, 0b00100, 0b01000, 0b11111}},
@@ -43,7 +43,9 @@ inline constexpr std::array<SmallGlyph, 18> kSmallFont{{
     {'M', {0b10001, 0b11011, 0b10101, 0b10101, 0b10001, 0b10001, 0b10001}},
     {'N', {0b10001, 0b10001, 0b11001, 0b10101, 0b10011, 0b10001, 0b10001}},
     {'S', {0b01111, 0b10000, 0b10000, 0b01110, 0b00001, 0b00001, 0b11110}},
+    {'V', {0b10001, 0b10001, 0b10001, 0b10001, 0b10001, 0b01010, 0b00100}},
     {'X', {0b10001, 0b10001, 0b01010, 0b00100, 0b01010, 0b10001, 0b10001}},
+    {'=', {0b00000, 0b00000, 0b11111, 0b00000, 0b11111, 0b00000, 0b00000}},
     {'_', {0b00000, 0b00000, 0b00000, 0b00000, 0b00000, 0b00000, 0b11111}},
 }};
 // clang-format on

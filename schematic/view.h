@@ -22,10 +22,16 @@
 // at one gate delay) gets a 2-pixel frame one pixel outside its symbol,
 // painted under every picture item, so wires and the bubble cross it and it
 // covers nothing.
+//
+// The overflow flag of the signed view, V = C2 xor C3, sits between the
+// carry into bit 3 (C2's wire) and the carry out (C3's wire, below and to
+// the right): "V=0" or "V=1" in the small font, so its level reads without
+// colour, and a lamp in the level's colour.
 #pragma once
 
 #include "pictures.h"
 #include "scene.h"
+#include "small_font.h"
 
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
@@ -46,6 +52,7 @@ struct View {
     Palette palette = Palette::Classic;
     circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
     bool blank = false;
+    bool overflowFlag = false;         // the signed view's V beside the carries C2 and C3
 
     void frame(Net gate) { framedGates |= circuit::GateSet(1) << gateNumber(gate); }
     bool isFramed(Net gate) const { return ((framedGates >> gateNumber(gate)) & 1u) != 0; }
@@ -190,5 +197,33 @@ constexpr std::array<Rect, circuit::kGateCount> placeMarks()
 inline constexpr std::array<Rect, circuit::kGateCount> kMarkBoxes = detail::placeMarks();
 
 constexpr Rect markBox(Net gate) { return kMarkBoxes[gateNumber(gate)]; }
+
+// The overflow flag: its text "V=1" at kOverflowTextLeft, kOverflowTop, and
+// its lamp, a square of the level's colour in a one-pixel black outline,
+// right of the text; kOverflowBox holds both with a pixel to spare.
+inline constexpr const char* kOverflowName = "V=";
+inline constexpr int kOverflowTextLeft = 590;
+inline constexpr int kOverflowTop = 414;
+inline constexpr int kOverflowTextWidth = smallTextWidth("V=1");
+inline constexpr Rect kOverflowLamp{kOverflowTextLeft + kOverflowTextWidth + 4, kOverflowTop - 1, 9, 9};
+inline constexpr Rect kOverflowBox{kOverflowTextLeft - 1, kOverflowLamp.y - 1,
+                                   kOverflowLamp.right() + 1 - (kOverflowTextLeft - 1), kOverflowLamp.height + 2};
+
+namespace detail {
+constexpr bool overflowBoxIsFree()
+{
+    for (const SceneEntry& item : kScene)
+        if (!isControl(item.kind) && extent(item).intersects(kOverflowBox))
+            return false;
+    for (const Rect& mark : kMarkBoxes)
+        if (mark.intersects(kOverflowBox))
+            return false;
+    for (int g = 0; g < circuit::kGateCount; ++g)
+        if (kGateFrameBoxes[g].intersects(kOverflowBox))
+            return false;
+    return Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(kOverflowBox);
+}
+}  // namespace detail
+static_assert(detail::overflowBoxIsFree(), "the overflow flag covers no wire, gate, frame or mark");
 
 }  // namespace schematic

@@ -14,6 +14,7 @@ schematic::View chosenView(const ViewOptions& views)
     view.marks = views.marks;
     view.palette = views.palette;
     view.blank = views.blank;
+    view.overflowFlag = views.numbers == circuit::NumberView::Signed;
     return view;
 }
 
@@ -25,10 +26,12 @@ PlaybackKind playbackOf(const ViewOptions& views)
 }
 }  // namespace
 
-circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay)
+circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay,
+                            circuit::NumberView numbers)
 {
     using circuit::Net;
     circuit::Panel panel = after;
+    circuit::writeNumbers(panel, numbers);
     const circuit::NetLevels& levels = press.levels[std::size_t(delay)];
     for (int n = 0; n < circuit::kNetCount; ++n) {
         const Net net = circuit::netAt(n);
@@ -38,7 +41,7 @@ circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedP
     int label = circuit::kLabelSumBit0;
     for (Net sumWire : {Net::S0, Net::S1, Net::S2, Net::S3, Net::C3})
         panel.labelCaptions[label++ - 1] = circuit::bitText(levels.level(sumWire));
-    std::string sum = circuit::decimalText(circuit::sumWires(levels));
+    std::string sum = circuit::sumText(numbers, circuit::sumWires(levels));
     if (delay < press.settledAfter())
         sum += kNotSettled;  // the wires may still change
     panel.labelCaptions[circuit::kLabelSum - 1] = sum;
@@ -63,6 +66,7 @@ Shown PressSession::press(int button)
     m_paused = false;
     if (m_kind == PlaybackKind::None) {
         circuit::toggle(m_panel, button);
+        circuit::writeNumbers(m_panel, m_views.numbers);
         m_view = chosenView(m_views);
         Shown shown = changesSince(before, viewBefore);
         shown.announcement = announce(button);
@@ -119,6 +123,7 @@ Shown PressSession::setOperands(int a, int b)
         if (isOne != (std::find(wanted.begin(), wanted.end(), button) != wanted.end()))
             circuit::toggle(m_panel, button);
     }
+    circuit::writeNumbers(m_panel, m_views.numbers);
     m_view = chosenView(m_views);
     m_heard = m_panel.overlayShown;
     Shown shown = changesSince(before, viewBefore);
@@ -220,15 +225,25 @@ Shown PressSession::setViews(const ViewOptions& views)
         m_paused = false;
         shown = moveTo(m_steps.size() - 1);
     }
-    const bool looksChange =
-        views.marks != m_views.marks || views.palette != m_views.palette || views.blank != m_views.blank;
+    const bool looksChange = views.marks != m_views.marks || views.palette != m_views.palette ||
+                             views.blank != m_views.blank || chosenView(views).overflowFlag != m_view.overflowFlag;
     // A blank view leaves the sum readouts empty: their captions change with it.
     if (views.blank != m_views.blank)
         shown.changedLabels = std::uint16_t((1u << circuit::kLabelCount) - 1);
+    const bool numbersChange = views.numbers != m_views.numbers;
     m_views = views;
     m_view.marks = views.marks;
     m_view.palette = views.palette;
     m_view.blank = views.blank;
+    m_view.overflowFlag = chosenView(views).overflowFlag;
+    if (numbersChange) {
+        const circuit::Panel before = m_panel;
+        if (m_steps.empty())
+            circuit::writeNumbers(m_panel, m_views.numbers);
+        else
+            showStep(m_shownStep);
+        shown.changedLabels = std::uint16_t(shown.changedLabels | changesSince(before, m_view).changedLabels);
+    }
     shown.wholeDrawing = looksChange;
     return shown;
 }
@@ -236,7 +251,8 @@ Shown PressSession::setViews(const ViewOptions& views)
 Shown PressSession::changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const
 {
     Shown shown;
-    // Marks, palette and blank change only in setViews, which repaints everything.
+    // Marks, palette, blank and the overflow flag change only in setViews,
+    // which repaints everything.
     schematic::findChangedAreas(before.overlayShown, viewBefore, m_panel, m_view, shown.areas);
     for (int button = 1; button <= circuit::kButtonCount; ++button)
         if (before.buttonCaption(button) != m_panel.buttonCaption(button))
@@ -249,7 +265,15 @@ Shown PressSession::changesSince(const circuit::Panel& before, const schematic::
 
 void PressSession::showStep(std::size_t step)
 {
-    m_panel = m_steps[step].panel;
+    // The steps keep the readouts as the circuit writes them; the number
+    // view is applied as a step shows, so a change of it reaches every step.
+    const bool delayStep = m_kind == PlaybackKind::GateDelays && step + 1 < m_steps.size();
+    if (delayStep) {
+        m_panel = panelAtDelay(m_steps.back().panel, m_delays, int(step), m_views.numbers);
+    } else {
+        m_panel = m_steps[step].panel;
+        circuit::writeNumbers(m_panel, m_views.numbers);
+    }
     m_view = chosenView(m_views);
     m_view.framedGates = m_steps[step].framed;
     m_shownStep = step;

@@ -27,6 +27,10 @@
 //     and the last picture is always that of instant presses.
 //   - Switching slow motion and gate delays off ends a playback the same way;
 //     a change of marks or palette repaints the whole drawing.
+//   - A, B and the sum are written in the chosen number view on every step
+//     (circuit::writeNumbers); a change of it rewrites the step on screen,
+//     and switching the signed view on or off repaints the whole drawing
+//     for its overflow flag.
 //   - Setting the operands at once (a lesson's start, the worst case) ends a
 //     playback the same way and is not announced itself: the next press is
 //     heard against the levels it set.
@@ -103,6 +107,9 @@ public:
     // Steps are waiting and the playback is not paused: the presenter's
     // clock should call advance() after stepMilliseconds().
     bool isPlaying() const { return !m_paused && !atLastStep(); }
+    // The step on screen shows the whole press, as an instant press does:
+    // no playback, or the playback's last step.
+    bool showsWholePress() const { return atLastStep(); }
     // How long the step on screen is held before the next: the step time.
     int stepMilliseconds() const { return m_views.stepMilliseconds.value_or(kDefaultStepMilliseconds); }
     // The next step of the playback; nothing when none is running.
@@ -187,8 +194,9 @@ private:
 // The panel a gate delay of `press` shows: the levels of that delay on every
 // wire, the buttons and operand readouts of the press (`after`), the sum
 // bits as the sum wires read, the decimal sum followed by "?" until the
-// last delay.
-circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay);
+// last delay; A, B and the sum written in `numbers`.
+circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedPress& press, int delay,
+                            circuit::NumberView numbers = circuit::NumberView::Unsigned);
 
 // The mark of a sum that has not settled yet.
 // A question mark: every font of the window and the page has it.

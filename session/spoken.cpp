@@ -136,4 +136,23 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, 
     return lines;
 }
 
+std::string overflowText(const PressSession& session, Translate translate)
+{
+    if (session.views().numbers != circuit::NumberView::Signed || !session.showsWholePress())
+        return {};
+    const circuit::Panel& panel = session.panel();
+    const circuit::ReadoutIntegers& r = panel.readouts;
+    const int b = circuit::signedValue(r.bTotal);
+    const std::vector<std::string> values{
+        std::to_string(circuit::signedValue(r.aTotal)),
+        b < 0 ? translate({TRANSLATABLE("numbers", "(%1)"), {std::to_string(b)}}) : std::to_string(b),
+        std::to_string(circuit::signedValue(r.sumTotal))};
+    if (circuit::overflow(panel))
+        return translate(
+            {TRANSLATABLE("numbers", "%1 + %2 = %3: overflow, the carry into bit 3 differs from the carry out"),
+             values});
+    return translate(
+        {TRANSLATABLE("numbers", "%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out"), values});
+}
+
 }  // namespace session

@@ -8,6 +8,8 @@
 //       == "C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
 #pragma once
 
+#include "press_session.h"
+
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 #include "circuit/panel.h"
@@ -55,5 +57,13 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
 //   "S0: 1 1 0 0 0 0 1 1 1 1"
 std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
                                             const std::vector<circuit::Net>& extraRows, Translate translate);
+
+// The signed view's one line on the sum on screen, A + B = S3..S0 as signed
+// numbers and why the overflow flag V = C2 xor C3 is what it is:
+//   "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
+//   "3 + 2 = 5: no overflow, the carry into bit 3 equals the carry out"
+// A negative B is put in brackets: "-1 + (-8) = 7". Empty in the other number
+// views and while a playback has not reached the end of its press.
+std::string overflowText(const PressSession& session, Translate translate);
 
 }  // namespace session

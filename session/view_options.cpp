@@ -71,6 +71,20 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         }
         return std::nullopt;
     }
+    if (bare == "numbers") {
+        if (!value)
+            return Message{TRANSLATABLE("views", "%1 needs a value: unsigned, signed or hex"), {given}};
+        if (*value == "unsigned") {
+            views.numbers = circuit::NumberView::Unsigned;
+        } else if (*value == "signed") {
+            views.numbers = circuit::NumberView::Signed;
+        } else if (*value == "hex") {
+            views.numbers = circuit::NumberView::Hex;
+        } else {
+            return Message{TRANSLATABLE("views", "%1: %2 is not unsigned, signed or hex"), {given, quoted(*value)}};
+        }
+        return std::nullopt;
+    }
     return Message{TRANSLATABLE("views", "unknown view %1"), {quoted(given)}};
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "plain_text.h"
+#include "circuit/readouts.h"
 #include "schematic/view.h"
 
 #include <array>
@@ -34,13 +35,15 @@ struct ViewOptions {
     // snapshot tool's handouts, not a view a person switches on, so no name
     // below reads it.
     bool blank = false;
+    // How A, B and the sum are written; signed adds the overflow flag V.
+    circuit::NumberView numbers = circuit::NumberView::Unsigned;
 
     bool operator==(const ViewOptions&) const = default;
 };
 
 // The names of the view options, without dashes; "slow" takes a value or
-// none, "palette" needs one, "marks" and "delays" take none.
-inline constexpr std::array<std::string_view, 4> kViewOptionNames{"slow", "marks", "palette", "delays"};
+// none, "palette" and "numbers" need one, "marks" and "delays" take none.
+inline constexpr std::array<std::string_view, 5> kViewOptionNames{"slow", "marks", "palette", "delays", "numbers"};
 
 // Whether `name` ("--slow", "slow") is one of the view options.
 bool isViewOption(std::string_view name);
@@ -52,6 +55,7 @@ bool isViewOption(std::string_view name);
 //   marks      none
 //   delays     none
 //   palette    classic, colourblind or colorblind
+//   numbers    unsigned, signed or hex
 // A bad value or a name that is no view option leaves `views` as it was and
 // returns one line naming it.
 std::optional<nand_adder::Message> setViewOption(ViewOptions& views, std::string_view name,

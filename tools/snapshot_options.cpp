@@ -60,7 +60,7 @@ const char* extensionOf(ImageFormat format)
 std::optional<ImageFormat> formatForPath(const std::string& path) { return formatNamed(fileExtension(path)); }
 
 namespace {
-constexpr std::array<nand_adder::KnownOption, 18> kOptions{{
+constexpr std::array<nand_adder::KnownOption, 19> kOptions{{
     {"--help", nand_adder::OptionValue::None},
     {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},
@@ -71,6 +71,7 @@ constexpr std::array<nand_adder::KnownOption, 18> kOptions{{
     {"--marks", nand_adder::OptionValue::None},
     {"--palette", nand_adder::OptionValue::Required},
     {"--blank", nand_adder::OptionValue::None},
+    {"--numbers", nand_adder::OptionValue::Required},
     {"--format", nand_adder::OptionValue::Required},
     {"--trace", nand_adder::OptionValue::None},
     {"--frames", nand_adder::OptionValue::Required},
@@ -237,7 +238,8 @@ nand_adder::Message usage()
 {
     return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--blank] [--format png|ppm|svg] [--trace] [--delays]
+                           [--blank] [--numbers unsigned|signed|hex]
+                           [--format png|ppm|svg] [--trace] [--delays]
                            [--frames DIR] [--waveform FILE] [--monochrome]
                            [--gates LIST] [-o FILE]
 
@@ -257,6 +259,9 @@ gate delay, as text, as one image per step, or as a timing diagram.
   --blank          a worksheet to colour in: every wire black whatever its
                    level, the sum readouts left empty (not with --marks,
                    --palette or --frames)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two's complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
   --format F       png, ppm or svg; by default taken from FILE's extension
                    (PNG for --frames). SVG draws every line, gate and dot
                    as a vector shape and the texts as text, sharp at any size

@@ -213,7 +213,8 @@
     </message>
     <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind] [--zoom N]
+                  [--palette classic|colourblind]
+                  [--numbers unsigned|signed|hex] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -228,6 +229,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --marks          write 0 or 1 beside every gate output
   --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
                    colorblind too)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two&apos;s complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version
@@ -240,7 +244,8 @@ In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                    [--palette classic|colourblind] [--zoom N]
+                    [--palette classic|colourblind]
+                    [--numbers unsigned|signed|hex] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
 bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
@@ -255,6 +260,10 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
   --marks          ke každému výstupu hradla napíše 0 nebo 1
   --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
                    oranžová 1; též colorblind)
+  --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
+                   výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
+                   s příznakem přetečení V a řádkem o tom, proč je
+                   nastaven) nebo šestnáctkově
   --zoom N         zvětší okno celočíselně 1× až 4×
   --help           zobrazí tento text
   --version        zobrazí verzi
@@ -369,7 +378,8 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--blank] [--format png|ppm|svg] [--trace] [--delays]
+                           [--blank] [--numbers unsigned|signed|hex]
+                           [--format png|ppm|svg] [--trace] [--delays]
                            [--frames DIR] [--waveform FILE] [--monochrome]
                            [--gates LIST] [-o FILE]
 
@@ -389,6 +399,9 @@ gate delay, as text, as one image per step, or as a timing diagram.
   --blank          a worksheet to colour in: every wire black whatever its
                    level, the sum readouts left empty (not with --marks,
                    --palette or --frames)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two&apos;s complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
   --format F       png, ppm or svg; by default taken from FILE&apos;s extension
                    (PNG for --frames). SVG draws every line, gate and dot
                    as a vector shape and the texts as text, sharp at any size
@@ -423,6 +436,7 @@ status 2; no file is written, not even a partial one.
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
                              [--palette classic|colourblind] [--blank]
+                             [--numbers unsigned|signed|hex]
                              [--format png|ppm|svg] [--trace] [--delays]
                              [--frames SLOŽKA] [--waveform SOUBOR] [--monochrome]
                              [--gates SEZNAM] [-o SOUBOR]
@@ -444,6 +458,10 @@ diagram.
   --blank          pracovní list k vybarvení: každý vodič černě bez ohledu na
                    úroveň, údaje součtu prázdné (ne s --marks, --palette
                    ani --frames)
+  --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
+                   výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
+                   s příznakem přetečení V a řádkem o tom, proč je
+                   nastaven) nebo šestnáctkově
   --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
                    (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
                    jako vektorový tvar a texty jako text, ostré v každé velikosti
@@ -554,6 +572,18 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>Gates in the timing &amp;diagram</source>
         <translation>Hradla v časovém &amp;diagramu</translation>
     </message>
+    <message>
+        <source>&amp;Unsigned numbers</source>
+        <translation>Čísla bez zn&amp;aménka</translation>
+    </message>
+    <message>
+        <source>S&amp;igned numbers (two&apos;s complement)</source>
+        <translation>Čísla &amp;se znaménkem (dvojkový doplněk)</translation>
+    </message>
+    <message>
+        <source>He&amp;x numbers</source>
+        <translation>Šes&amp;tnáctková čísla</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::TimingWindow</name>
@@ -564,6 +594,21 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>no press played as gate delays yet</source>
         <translation>zatím žádný stisk se zpožděním hradel</translation>
+    </message>
+</context>
+<context>
+    <name>numbers</name>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3: overflow, the carry into bit 3 differs from the carry out</source>
+        <translation>%1 + %2 = %3: přetečení, přenos do bitu 3 se liší od přenosu z něj</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out</source>
+        <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná přenosu z něj</translation>
     </message>
 </context>
 <context>
@@ -617,6 +662,14 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>unknown view %1</source>
         <translation>neznámé zobrazení %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: unsigned, signed or hex</source>
+        <translation>%1 potřebuje hodnotu: unsigned, signed nebo hex</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not unsigned, signed or hex</source>
+        <translation>%1: %2 není unsigned, signed ani hex</translation>
     </message>
 </context>
 </TS>

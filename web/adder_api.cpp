@@ -157,7 +157,7 @@ struct ViewPart {
 
 std::vector<ViewPart> viewParts(const session::ViewOptions& views)
 {
-    static_assert(session::kViewOptionNames.size() == 4, "a new view is written here too");
+    static_assert(session::kViewOptionNames.size() == 5, "a new view is written here too");
     std::vector<ViewPart> parts;
     if (views.stepMilliseconds)
         parts.push_back({"slow", std::to_string(*views.stepMilliseconds)});
@@ -167,6 +167,11 @@ std::vector<ViewPart> viewParts(const session::ViewOptions& views)
         parts.push_back({"palette", "colourblind"});
     if (views.gateDelays)
         parts.push_back({"delays", std::nullopt});
+    // Unsigned is the classic readouts: the view off.
+    if (views.numbers == circuit::NumberView::Signed)
+        parts.push_back({"numbers", "signed"});
+    else if (views.numbers == circuit::NumberView::Hex)
+        parts.push_back({"numbers", "hex"});
     return parts;
 }
 
@@ -401,6 +406,13 @@ ADDER_EXPORT const char* adder_readout_summary(void)
         summary += page().session.panel().labelCaption(label);
     }
     return summary.c_str();
+}
+
+ADDER_EXPORT const char* adder_overflow_line(void)
+{
+    Page& thePage = page();
+    thePage.spoken = session::overflowText(thePage.session, nand_adder::englishText);
+    return thePage.spoken.c_str();
 }
 
 ADDER_EXPORT int adder_step_moved(void) { return int(page().stepMoved); }

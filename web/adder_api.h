@@ -188,5 +188,10 @@ const char* adder_stage_text(int stage);
 // reader to speak after a press: "A: 9, B: 6, sum: 15". Valid until the next
 // press.
 const char* adder_readout_summary(void);
+// The signed view's line on the sum on screen: "7 + 1 = -8: overflow, the
+// carry into bit 3 differs from the carry out"; empty in the other number
+// views and while a playback has not reached the end of its press. Valid
+// until the next call that returns a text.
+const char* adder_overflow_line(void);
 
 }  // extern "C"

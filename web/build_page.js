@@ -30,12 +30,24 @@ function inlineScript(text) {
     return `<script>\n${text.replace(/<\/(script)/gi, '<\\/$1')}\n</script>`;
 }
 
+// The page's own script without its comment lines and indentation, which
+// only its readers need: the file stays within its size. A line of an odd
+// number of backquotes would start a template literal spanning lines, whose
+// text this would change: refused.
+function compactScript(text) {
+    return text.split('\n').map((line, index) => {
+        if ((line.match(/`/g) || []).length % 2 !== 0)
+            throw new Error(`build_page.js: line ${index + 1} of the script starts a template literal over several lines`);
+        return line.trim();
+    }).filter((line) => line !== '' && !line.startsWith('//')).join('\n');
+}
+
 function build(options) {
     const template = fs.readFileSync(options.template, 'utf8');
     const parts = {
         MODULE: inlineScript(fs.readFileSync(options.module, 'utf8')),
         WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),
-        SCRIPT: inlineScript(fs.readFileSync(options.script, 'utf8')),
+        SCRIPT: inlineScript(compactScript(fs.readFileSync(options.script, 'utf8'))),
     };
     let page = template;
     for (const [name, text] of Object.entries(parts)) {

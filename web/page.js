@@ -18,6 +18,8 @@
         marks: { text: '0 and 1 marks' },
         palette: { text: 'Colour-blind palette', value: 'colourblind' },
         delays: { text: 'Gate delays' },
+        numbers: { text: 'Signed or hex numbers',
+            choices: [['signed', 'Signed (two\'s complement)'], ['hex', 'Hex']] },
     };
     // Below this many CSS pixels per drawing pixel the drawing's buttons are
     // too small to hit (13 pixels): the large toggles are shown as well.
@@ -104,6 +106,7 @@
         const stepText = document.getElementById('step');
         const skip = document.getElementById('skip');
         const notice = document.getElementById('notice');
+        const overflowLine = document.getElementById('overflow-line');
         const layoutBox = document.getElementById('layout');
         const transport = document.getElementById('transport');
         const playButton = document.getElementById('play');
@@ -137,7 +140,7 @@
         }
 
         // From the page's address, as the window's command line gives them:
-        // ?slow or ?slow=MS, ?marks, ?palette=colourblind. What the module
+        // ?slow or ?slow=MS, ?marks, ?palette=colourblind, ?numbers=signed. What the module
         // refuses is left off and said on the page; other names are the
         // host's business.
         // The fragment (#a=9&b=6&marks) holds a state to start from, and
@@ -298,8 +301,13 @@
             clearTimeout(playback);
             upload(count);
             showGates();
+            const line = text(module._adder_overflow_line());
+            if (overflowLine.textContent !== line) {
+                overflowLine.textContent = line;
+                layoutSoon();  // the bar may take another line, or give one back
+            }
             if (module._adder_announced())
-                news.textContent = text(module._adder_readout_summary());
+                news.textContent = [text(module._adder_readout_summary()), line].filter(Boolean).join('. ');
             else if (module._adder_step_moved() && viewsOn().has('delays'))
                 news.textContent = text(module._adder_delay_step_text());
             const playing = Boolean(module._adder_is_playing());
@@ -424,8 +432,9 @@
                 const words = VIEW_WORDS[name] || { text: name };
                 const box = element('input', { type: 'checkbox', name });
                 viewsPanel.append(element('label', { className: 'choice' }, [box, words.text]));
-                const choice = { name, box, speeds: null,
-                    value: () => (choice.speeds ? choice.speeds.value : words.value ?? null) };
+                const choice = { name, box, speeds: null, values: null,
+                    value: () => (choice.speeds ? choice.speeds.value
+                        : choice.values ? choice.values.value : words.value ?? null) };
                 if (words.speeds) {
                     choice.speeds = element('select', { name: `${name}-time` });
                     choice.speeds.setAttribute('aria-label', 'Step time');
@@ -435,6 +444,16 @@
                     viewsPanel.append(element('label', { className: 'choice' }, [choice.speeds]));
                     // Choosing a speed also switches slow motion on, as in the window.
                     choice.speeds.addEventListener('change', () => changeView(choice, true));
+                }
+                if (words.choices) {
+                    // A view with named values (numbers): the list picks one,
+                    // the box switches it on or back to the classic.
+                    choice.values = element('select', { name: `${name}-value` });
+                    choice.values.setAttribute('aria-label', words.text);
+                    for (const [value, label] of words.choices)
+                        choice.values.append(element('option', { value, textContent: label }));
+                    viewsPanel.append(element('label', { className: 'choice' }, [choice.values]));
+                    choice.values.addEventListener('change', () => changeView(choice, true));
                 }
                 box.addEventListener('change', () => changeView(choice, box.checked));
                 choices.push(choice);
@@ -456,6 +475,8 @@
             const on = viewsOn();
             for (const choice of choices) {
                 choice.box.checked = on.has(choice.name);
+                if (choice.values && on.has(choice.name))
+                    choice.values.value = on.get(choice.name);
                 if (!choice.speeds)
                     continue;
                 const value = on.get(choice.name) || String(module._adder_step_milliseconds());

@@ -384,10 +384,12 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
 }
 
 void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName, bool saysBit)
+                   const QString& buttonName, bool saysBit, const QString& more)
 {
-    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view)))
-        face->pressed(before, pressText(view->panel(), button, buttonName, saysBit));
+    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view))) {
+        const QString text = pressText(view->panel(), button, buttonName, saysBit);
+        face->pressed(before, more.isEmpty() ? text : text + QLatin1Char(' ') + more);
+    }
 }
 
 void announceText(SchematicView* view, const QString& text)

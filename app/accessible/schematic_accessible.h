@@ -98,10 +98,11 @@ private:
 // Tells assistive technology what the press of `button` (1 to 8, called
 // `buttonName`) changed on `view` since `before`: its new bit unless
 // `saysBit` is false (a click that gave it the focus, whose checked state the
-// screen reader has just said), and the sum. Only call it while
+// screen reader has just said), the sum, and `more` when there is more to
+// say of it (the signed view's line on overflow). Only call it while
 // QAccessible::isActive(): it does work that nobody would hear.
 void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName, bool saysBit = true);
+                   const QString& buttonName, bool saysBit = true, const QString& more = {});
 
 // Says one line, such as a gate delay step, as a press is announced. Only
 // call it while QAccessible::isActive().

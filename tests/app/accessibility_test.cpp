@@ -363,10 +363,13 @@ private slots:
             {"1000 ms per step", QAccessible::RadioButton}, {"150 ms per step", QAccessible::RadioButton},
             {"", QAccessible::Separator},               {"0 and 1 marks", QAccessible::CheckBox},
             {"Colour-blind palette", QAccessible::CheckBox}, {"", QAccessible::Separator},
+            {"Unsigned numbers", QAccessible::RadioButton},  {"Signed numbers (two's complement)", QAccessible::RadioButton},
+            {"Hex numbers", QAccessible::RadioButton},       {"", QAccessible::Separator},
             {"Gate delays", QAccessible::CheckBox},          {"Play or pause", QAccessible::MenuItem},
             {"Step forward", QAccessible::MenuItem},         {"Step back", QAccessible::MenuItem},
             {"To the start", QAccessible::MenuItem},         {"To the end", QAccessible::MenuItem},
             {"Worst case: 3 + 15, press A1", QAccessible::MenuItem},
+            {"Gates in the timing diagram", QAccessible::MenuItem},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {

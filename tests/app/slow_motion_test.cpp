@@ -3,14 +3,17 @@
 #include "window_test_main.h"
 #include "test_support.h"
 #include "timing_window.h"
+#include "client_area.h"
 #include "tform1.h"
 
 #include "circuit/gate_delays.h"
+#include "circuit/readouts.h"
 #include "circuit/toggle.h"
 #include "schematic/view.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMenu>
 #include <QtTest>
@@ -413,6 +416,62 @@ private slots:
         QCOMPARE(m_form->slowMotion(), std::nullopt);
         QVERIFY(!m_form->isPlaying());
         verifyShows(testing_support::panelAt(8, 6), viewWith(false, true));
+    }
+
+    // The number views from the menu at 7 + 1: the readouts, the flag V in
+    // the drawing and the line on why, in slow motion only once the press
+    // has played; unsigned again is the classic window, pixel for pixel.
+    void numberViewsFromTheMenu()
+    {
+        reach(7, 0);
+        QMenu* menu = m_form->viewMenu();
+        QAction* unsignedNumbers = menuAction(menu, "Unsigned numbers");
+        QAction* signedNumbers = menuAction(menu, "Signed numbers (two's complement)");
+        QAction* hexNumbers = menuAction(menu, "Hex numbers");
+        QVERIFY(unsignedNumbers && signedNumbers && hexNumbers);
+        QVERIFY(unsignedNumbers->isChecked());
+        const QImage classic = nand_adder::renderClientArea(*m_form);
+
+        signedNumbers->trigger();
+        QVERIFY(signedNumbers->isChecked() && !unsignedNumbers->isChecked());
+        QCOMPARE(m_form->views().numbers, circuit::NumberView::Signed);
+        QVERIFY(m_form->overflowLine()->isVisible());
+        QCOMPARE(m_form->overflowLine()->text(),
+                 QStringLiteral("7 + 0 = 7: no overflow, the carry into bit 3 equals the carry out"));
+        m_form->button(8)->click();  // B0: 7 + 1, played in slow motion
+        QVERIFY(m_form->isPlaying());
+        QVERIFY(!m_form->overflowLine()->isVisible());
+        playToTheEnd();
+        circuit::Panel expected = testing_support::panelAt(7, 1);
+        circuit::writeNumbers(expected, circuit::NumberView::Signed);
+        schematic::View flagged;
+        flagged.overflowFlag = true;
+        verifyShows(expected, flagged);
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("-8"));
+        QVERIFY(m_form->overflowLine()->isVisible());
+        QCOMPARE(m_form->overflowLine()->text(),
+                 QStringLiteral("7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"));
+        // The line lies on no label or button, and grows with the zoom.
+        for (int l = 1; l <= 13; ++l)
+            QVERIFY(!m_form->label(l)->geometry().intersects(m_form->overflowLine()->geometry()));
+        for (int b = 1; b <= 8; ++b)
+            QVERIFY(!m_form->button(b)->geometry().intersects(m_form->overflowLine()->geometry()));
+        const QRect atOne = m_form->overflowLine()->geometry();
+        m_form->setZoom(2);
+        QCOMPARE(m_form->overflowLine()->geometry(), QRect(atOne.topLeft() * 2, atOne.size() * 2));
+        m_form->setZoom(1);
+
+        hexNumbers->trigger();
+        circuit::writeNumbers(expected, circuit::NumberView::Hex);
+        verifyShows(expected);
+        QCOMPARE(m_form->label(11)->caption(), QStringLiteral("0x7"));
+        QVERIFY(!m_form->overflowLine()->isVisible());
+
+        unsignedNumbers->trigger();
+        verifyShows(testing_support::panelAt(7, 1));
+        m_form->button(8)->click();
+        playToTheEnd();
+        QCOMPARE(nand_adder::renderClientArea(*m_form), classic);
     }
 
     // What the command line sets shows in the menu, a speed that no preset

@@ -236,6 +236,45 @@ TEST(Readouts, captionsForNamedStates)
     }
 }
 
+// Every state, read as signed numbers: V (C2 xor C3 from the gates) is set
+// exactly when A + B leaves -8..7, and the readouts write each view's text.
+TEST(Readouts, overflowAndNumberViewsForEveryState)
+{
+    const auto asSigned = [](int fourBits) { return fourBits >= 8 ? fourBits - 16 : fourBits; };
+    const auto hex = [](int value) {
+        constexpr const char* kDigits = "0123456789ABCDEF";
+        std::string text = value >= 16 ? std::string(1, kDigits[value / 16]) : "";
+        return "0x" + text + kDigits[value % 16];
+    };
+    int overflows = 0;
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            SCOPED_TRACE(std::to_string(a) + "+" + std::to_string(b));
+            Panel panel = panelAt(a, b);
+            const int signedSum = asSigned(a) + asSigned(b);
+            const bool outOfRange = signedSum < -8 || signedSum > 7;
+            EXPECT_EQ(circuit::overflow(panel), outOfRange);
+            overflows += outOfRange ? 1 : 0;
+
+            circuit::writeNumbers(panel, circuit::NumberView::Signed);
+            EXPECT_EQ(panel.labelCaption(circuit::kLabelA), std::to_string(asSigned(a)));
+            EXPECT_EQ(panel.labelCaption(circuit::kLabelB), std::to_string(asSigned(b)));
+            // The 4-bit result: the true sum unless it overflowed, then 16 off.
+            const int shownSum = std::stoi(panel.labelCaption(circuit::kLabelSum));
+            EXPECT_EQ(shownSum, outOfRange ? signedSum + (signedSum < 0 ? 16 : -16) : signedSum);
+
+            circuit::writeNumbers(panel, circuit::NumberView::Hex);
+            EXPECT_EQ(panel.labelCaption(circuit::kLabelA), hex(a));
+            EXPECT_EQ(panel.labelCaption(circuit::kLabelB), hex(b));
+            EXPECT_EQ(panel.labelCaption(circuit::kLabelSum), hex(a + b));
+
+            circuit::writeNumbers(panel, circuit::NumberView::Unsigned);
+            EXPECT_EQ(panel, panelAt(a, b)) << "unsigned is the classic readouts";
+        }
+    }
+    EXPECT_EQ(overflows, 28 + 36);  // the pairs above 7, the pairs below -8
+}
+
 TEST(Readouts, aPressOnBStillRewritesTheACaption)
 {
     Panel panel = panelAt(7, 0);

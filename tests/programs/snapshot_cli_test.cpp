@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,9 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--palette", "Colourblind", "-o", "out.png"}, "'Colourblind'"},
         {{"--palette", "colourblind\n", "-o", "out.png"}, R"('colourblind\n')"},
         {{"-o", "out.png", "--palette"}, "--palette"},
+        {{"--numbers", "bad", "-o", "out.png"}, "'bad'"},
+        {{"--numbers=Signed", "-o", "out.png"}, "'Signed'"},
+        {{"-o", "out.png", "--numbers"}, "--numbers"},
         {{"--trace"}, "--trace"},
         {{"--trace", "--a", "3", "-o", "out.png"}, "--press"},
         {{"--trace", "--trace", "--press", "4"}, "--trace"},
@@ -206,7 +210,7 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--blank", "--format", "-o",
                                "--trace", "--frames", "--marks", "--palette", "colourblind", "--delays", "--waveform",
-                               ".svg", "--monochrome", "--gates"})
+                               ".svg", "--monochrome", "--gates", "--numbers", "signed"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
@@ -257,6 +261,54 @@ TEST_F(SnapshotCli, valuesAfterAnEqualsSignAndTheUsSpellingMeanTheSame)
                                        "joined.img");
     EXPECT_FALSE(spaced.empty());
     EXPECT_TRUE(spaced == joined);
+}
+
+// The signed view at 7 + 1 differs from the classic window only in the
+// readouts A, B and the sum, the flag V beside the carries and the line
+// above the sum wire S0; its drawing is the painter's with the flag.
+TEST_F(SnapshotCli, signedNumbersChangeOnlyTheReadoutsTheFlagAndTheLine)
+{
+    const auto pixelsOf = [this](std::vector<std::string> arguments, const std::string& file) {
+        arguments.insert(arguments.end(), {"--a", "7", "--b", "1", "--format", "ppm", "-o", file});
+        const ProcessResult run = runSnapshot(arguments, m_directory);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(m_directory / file, std::ios::binary);
+        const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return contents.substr(std::min(contents.size(), contents.find("255\n") + 4));
+    };
+    const std::string drawing = pixelsOf({"--numbers", "signed", "--schematic-only"}, "drawing.ppm");
+    testing_support::OwnedFrame expected;
+    schematic::View flagged;
+    flagged.overflowFlag = true;
+    schematic::paintSchematic(expected.frame(), testing_support::panelAt(7, 1), flagged);
+    EXPECT_TRUE(drawing == expected.rgbBytes());
+
+    const std::string classic = pixelsOf({}, "classic.ppm");
+    const std::string signedView = pixelsOf({"--numbers=signed"}, "signed.ppm");
+    const int width = 751;
+    ASSERT_EQ(classic.size(), std::size_t(width) * 474 * 3);
+    ASSERT_EQ(signedView.size(), classic.size());
+    // Label11 and Label12 ("7" and "1" stay, in a 19-pixel font), Label13
+    // ("8" becomes "-8"), the flag and the line.
+    const std::vector<schematic::Rect> expectedChanges{
+        {16, 4, 40, 24}, {16, 428, 40, 24}, {688, 364, 50, 24}, schematic::kOverflowBox, {262, 4, 450, 36}};
+    std::array<int, 5> changedIn{};
+    for (int y = 0; y < 474; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = (std::size_t(y) * width + x) * 3;
+            if (classic.compare(at, 3, signedView, at, 3) == 0)
+                continue;
+            const auto box = std::find_if(expectedChanges.begin(), expectedChanges.end(), [x, y](const schematic::Rect& r) {
+                return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+            });
+            ASSERT_NE(box, expectedChanges.end()) << "unexpected change at " << x << "," << y;
+            ++changedIn[std::size_t(box - expectedChanges.begin())];
+        }
+    }
+    EXPECT_EQ(changedIn[0] + changedIn[1], 0) << "7 and 1 read the same signed";
+    EXPECT_GT(changedIn[2], 0);
+    EXPECT_GT(changedIn[3], 0);
+    EXPECT_GT(changedIn[4], 0);
 }
 
 // The steps of one press as text: the carry of 14 + 1 rippling through all

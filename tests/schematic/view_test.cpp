@@ -3,6 +3,7 @@
 // evaluated.
 #include "test_support.h"
 
+#include "circuit/readouts.h"
 #include "schematic/view.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,65 @@ TEST(Marks, showEachGateLevelAndChangeNothingElseInEveryState)
     }
 }
 
+// The signed view's flag V = C2 xor C3: inside its box only, on the window
+// colour where the plain drawing has nothing, its digit the flag's level
+// and its lamp the level's colour in either palette.
+TEST(OverflowFlag, showsTheCarriesDifferingInsideItsBoxOnlyInEveryState)
+{
+    View flagged;
+    flagged.overflowFlag = true;
+    const Rect box = schematic::kOverflowBox;
+    const Rect lamp = schematic::kOverflowLamp;
+    for (const schematic::Palette palette : {schematic::Palette::Classic, schematic::Palette::ColourBlind}) {
+        flagged.palette = palette;
+        View plainView;
+        plainView.palette = palette;
+        std::array<std::vector<std::uint32_t>, 2> flagPixels;  // by level: the box is the same for every state
+        for (int a = 0; a < 16; ++a) {
+            for (int b = 0; b < 16; ++b) {
+                SCOPED_TRACE(std::to_string(a) + "+" + std::to_string(b));
+                const circuit::Panel panel = panelAt(a, b);
+                const bool level = panel.level(Net::C2) != panel.level(Net::C3);
+                const Painted plain(panel, plainView);
+                const Painted shown(panel, flagged);
+                std::vector<std::uint32_t> inBox;
+                for (int y = 0; y < schematic::kDrawingHeight; ++y) {
+                    for (int x = 0; x < schematic::kDrawingWidth; ++x) {
+                        const bool inside = x >= box.x && x < box.right() && y >= box.y && y < box.bottom();
+                        if (!inside) {
+                            ASSERT_EQ(shown.at(x, y), plain.at(x, y)) << "outside the box at " << x << "," << y;
+                            continue;
+                        }
+                        ASSERT_EQ(plain.at(x, y), schematic::kWindowColour) << "the box is free at " << x << "," << y;
+                        inBox.push_back(schematic::rgb32(shown.at(x, y)));
+                    }
+                }
+                EXPECT_EQ(shown.at(lamp.x + lamp.width / 2, lamp.y + lamp.height / 2),
+                          schematic::levelColour(palette, level));
+                EXPECT_EQ(shown.at(lamp.x, lamp.y), schematic::kBlack);
+                std::vector<std::uint32_t>& ofLevel = flagPixels[level ? 1 : 0];
+                if (ofLevel.empty())
+                    ofLevel = inBox;
+                EXPECT_EQ(inBox, ofLevel) << "the flag shows only its level";
+            }
+        }
+        ASSERT_FALSE(flagPixels[0].empty());
+        ASSERT_FALSE(flagPixels[1].empty());
+        EXPECT_NE(flagPixels[0], flagPixels[1]);
+    }
+    // Without colour: the digit after "V=" is the level's mark glyph.
+    const circuit::Panel overflowing = panelAt(7, 1);
+    ASSERT_TRUE(circuit::overflow(overflowing));
+    flagged.palette = schematic::Palette::Classic;
+    const Painted shown(overflowing, flagged);
+    const int digitLeft = schematic::kOverflowTextLeft + 2 * schematic::kSmallGlyphAdvance;
+    for (int y = 0; y < schematic::kSmallGlyphHeight; ++y)
+        for (int x = 0; x < schematic::kSmallGlyphWidth; ++x)
+            EXPECT_EQ(shown.at(digitLeft + x, schematic::kOverflowTop + y) == schematic::kMarkColour,
+                      ((schematic::kMarkGlyphs[1][y] >> (schematic::kMarkWidth - 1 - x)) & 1u) != 0)
+                << x << "," << y;
+}
+
 // The colour-blind palette changes the colour of the wires and nothing
 // else: every green pixel becomes blue, every red one orange, in the same
 // places, so the 2 px and 3 px widths stay.
@@ -225,14 +285,15 @@ TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
 {
     OwnedFrame shown;
     OwnedFrame full;
-    for (const bool marks : {false, true}) {
+    // Marks alone, and marks with the overflow flag of the signed view.
+    for (const auto& [marks, overflowFlag] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
         for (const auto palette : {schematic::Palette::Classic, schematic::Palette::ColourBlind}) {
             for (const auto& [a, b] : kStates) {
                 for (int button = 1; button <= 8; ++button) {
-                    SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") +
+                    SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") + (overflowFlag ? " V" : "") +
                                  (palette == schematic::Palette::ColourBlind ? " colour-blind" : ""));
                     circuit::Panel panel = panelAt(a, b);
-                    View shownView{marks, palette, 0};
+                    View shownView{marks, palette, 0, overflowFlag};
                     schematic::paintSchematic(shown.frame(), panel, shownView);
                     auto before = panel.overlayShown;
                     for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {

@@ -88,6 +88,13 @@ ViewOptions slowMotion(bool marks = false)
     return views;
 }
 
+ViewOptions withNumbers(ViewOptions views, circuit::NumberView numbers)
+{
+    views.numbers = numbers;
+    return views;
+}
+constexpr circuit::NumberView kSignedNumbers = circuit::NumberView::Signed;
+
 TEST(PressSession, followsItsRulesPressByPress)
 {
     // Each action: press (1..8), advance (0), finish (-1), slow motion off
@@ -101,7 +108,8 @@ TEST(PressSession, followsItsRulesPressByPress)
     };
     constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4, kBack = -5, kForward = -6,
                   kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10, kSetNinePlusSix = -11,
-                  kWorstCase = -12;
+                  kWorstCase = -12, kSigned = -13, kHex = -14, kUnsigned = -15,
+                  kSetSevenPlusOne = -16;
     struct Case {
         const char* name;
         ViewOptions views;
@@ -156,6 +164,21 @@ TEST(PressSession, followsItsRulesPressByPress)
          worstCaseThenItsPress()},
         {"the worst case without a playback view is an instant press", {}, {{kWorstCase, false, 3, {}}},
          worstCaseThenItsPress()},
+        {"signed numbers on instant presses, then hex and back to unsigned", withNumbers({}, kSignedNumbers),
+         {{2, false, 2, {}}, {8, false, 8, {}}, {kHex, false, {}, {}}, {kUnsigned, false, {}, {}},
+          {kSigned, false, {}, {}}},
+         {2, 8}},
+        {"a change of number view during slow motion rewrites the step on screen and keeps playing",
+         withNumbers(slowMotion(), kSignedNumbers),
+         {{1, true, {}, {}}, {kHex, true, {}, {}}, {kAdvance, true, {}, {}}, {kSigned, true, {}, {}},
+          {kFinish, false, 1, {}}},
+         {1}},
+        {"gate delays in the signed view: the flag follows the carries delay by delay",
+         withNumbers(gateDelays(), kSignedNumbers),
+         {{kSetSevenPlusOne, false, {}, {}}, {8, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N1_0},
+          {kUnsigned, true, {}, circuit::Net::N1_0}, {kSigned, true, {}, circuit::Net::N1_0}, {kFinish, false, 8, {}},
+          {kToStart, false, {}, {}}, {kHex, false, {}, {}}, {kToEnd, false, {}, {}}},
+         {2, 3, 4, 8, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +201,11 @@ TEST(PressSession, followsItsRulesPressByPress)
             case kToEnd: shown = session.toEnd(); break;
             case kResume: shown = session.resume(); break;
             case kSetNinePlusSix: shown = session.setOperands(9, 6); break;
+            case kSetSevenPlusOne: shown = session.setOperands(7, 1); break;
             case kWorstCase: shown = session.playFrom(session::kWorstCase); break;
+            case kSigned: views.numbers = circuit::NumberView::Signed; shown = session.setViews(views); break;
+            case kHex: views.numbers = circuit::NumberView::Hex; shown = session.setViews(views); break;
+            case kUnsigned: views.numbers = circuit::NumberView::Unsigned; shown = session.setViews(views); break;
             case kDelaysOff:
                 views.gateDelays = false;
                 views.stepMilliseconds.reset();
@@ -199,7 +226,8 @@ TEST(PressSession, followsItsRulesPressByPress)
                 EXPECT_EQ(session.view().framedGates, 0u) << when;
             }
         }
-        const circuit::Panel expected = instantly(c.instantPresses);
+        circuit::Panel expected = instantly(c.instantPresses);
+        circuit::writeNumbers(expected, session.views().numbers);
         EXPECT_EQ(session.panel(), expected);
         EXPECT_EQ(session.view().framedGates, 0u);
     }
@@ -242,32 +270,47 @@ TEST(PressSession, gatesAddedToTheTimingDiagramKeepTheirOrderAndGoAgain)
 // Every step of every press, with marks, repainted only where the session
 // says: the frame is always a full repaint's. The last step is the instant
 // press, and the announcement names every level changed since the last one.
+// The signed view's overflow flag and readouts, in slow motion and as gate
+// delays, hold the same way; the presses pass through overflows both ways.
 TEST(PressSession, aPresenterRepaintingOnlyTheNamedAreasAlwaysHoldsTheWholePicture)
 {
-    PressSession session(slowMotion(true));
-    Presenter presenter(session);
-    std::vector<int> pressed;
-    std::array<bool, circuit::kOverlayTotal> heard = session.panel().overlayShown;
-    for (int button : {4, 8, 1, 4, 3, 5, 2, 6, 7, 8, 4, 4}) {
-        presenter.show(session.press(button));
-        pressed.push_back(button);
-        int steps = 1;
-        presenter.expectWhole("first step of Button" + std::to_string(button));
-        while (session.isPlaying()) {
-            presenter.show(session.advance());
-            ++steps;
-            presenter.expectWhole("step " + std::to_string(steps) + " of Button" + std::to_string(button));
+    for (const ViewOptions& views : {slowMotion(true), withNumbers(slowMotion(true), kSignedNumbers),
+                                     withNumbers(gateDelays(), kSignedNumbers)}) {
+        SCOPED_TRACE(views.gateDelays                   ? "gate delays, signed"
+                     : views.numbers == kSignedNumbers ? "slow motion, signed"
+                                                       : "slow motion");
+        PressSession session(views);
+        Presenter presenter(session);
+        std::vector<int> pressed;
+        std::array<bool, circuit::kOverlayTotal> heard = session.panel().overlayShown;
+        int overflowsSeen = 0;
+        for (int button : {4, 8, 1, 4, 3, 5, 2, 6, 7, 8, 4, 4, 2, 3, 4, 1}) {
+            presenter.show(session.press(button));
+            pressed.push_back(button);
+            int steps = 1;
+            presenter.expectWhole("first step of Button" + std::to_string(button));
+            while (session.isPlaying()) {
+                presenter.show(session.advance());
+                ++steps;
+                presenter.expectWhole("step " + std::to_string(steps) + " of Button" + std::to_string(button));
+            }
+            if (!views.gateDelays) {
+                EXPECT_EQ(steps, int(circuit::gatesEvaluatedBy(button).size()) + 3);
+            }
+            EXPECT_EQ(session.stepNumber(), steps);
+            EXPECT_EQ(session.stepCount(), steps);
+            circuit::Panel expected = instantly(pressed);
+            circuit::writeNumbers(expected, views.numbers);
+            EXPECT_EQ(session.panel(), expected);
+            overflowsSeen += circuit::overflow(session.panel()) ? 1 : 0;
+            ASSERT_FALSE(presenter.announced.empty());
+            EXPECT_EQ(presenter.announced.back().button, button);
+            EXPECT_EQ(presenter.announced.back().levelsBefore, heard);
+            heard = session.panel().overlayShown;
         }
-        EXPECT_EQ(steps, int(circuit::gatesEvaluatedBy(button).size()) + 3);
-        EXPECT_EQ(session.stepNumber(), steps);
-        EXPECT_EQ(session.stepCount(), steps);
-        EXPECT_EQ(session.panel(), instantly(pressed));
-        ASSERT_FALSE(presenter.announced.empty());
-        EXPECT_EQ(presenter.announced.back().button, button);
-        EXPECT_EQ(presenter.announced.back().levelsBefore, heard);
-        heard = session.panel().overlayShown;
+        EXPECT_EQ(presenter.announced.size(), pressed.size());
+        EXPECT_GE(overflowsSeen, 2);
     }
-    EXPECT_EQ(presenter.announced.size(), pressed.size());
 }
 
 // With gate delays the sum readouts follow the sum wires delay by delay, the
@@ -275,10 +318,16 @@ TEST(PressSession, aPresenterRepaintingOnlyTheNamedAreasAlwaysHoldsTheWholePictu
 // delay is framed, and nothing else.
 TEST(PressSession, gateDelaysShowTheSumWiresAsTheyPassWrongValues)
 {
+    const std::vector<std::pair<circuit::NumberView, std::vector<std::string>>> numberViews{
+        {circuit::NumberView::Unsigned, {"8?", "9?", "11?", "15?", "7"}},
+        {circuit::NumberView::Signed, {"-8?", "-7?", "-5?", "-1?", "7"}},
+        {circuit::NumberView::Hex, {"0x8?", "0x9?", "0xB?", "0xF?", "0x7"}},
+    };
+    for (const auto& [numbers, expectedSums] : numberViews) {
     PressSession session;
     for (int button : circuit::pressesToReach(7, 1))
         session.press(button);
-    session.setViews(gateDelays());
+    session.setViews(withNumbers(gateDelays(), numbers));
     const circuit::DelayedPress expected = circuit::delaysOfPress(session.panel(), 8);
     std::vector<std::string> sums;
     session.press(8);
@@ -293,9 +342,12 @@ TEST(PressSession, gateDelaysShowTheSumWiresAsTheyPassWrongValues)
             sums.push_back(sum);
         session.advance();
     } while (session.stepNumber() < session.stepCount());
-    EXPECT_EQ(sums, (std::vector<std::string>{"8?", "9?", "11?", "15?", "7"}));
+    EXPECT_EQ(sums, expectedSums);
     EXPECT_EQ(session.view().framedGates, 0u);
-    EXPECT_EQ(session.panel(), instantly({4, 2, 3, 8, 8}));
+    circuit::Panel instant = instantly({4, 2, 3, 8, 8});
+    circuit::writeNumbers(instant, numbers);
+    EXPECT_EQ(session.panel(), instant);
+    }
 }
 
 TEST(PressSession, namesOnlyTheCaptionsThatChanged)
@@ -311,6 +363,20 @@ TEST(PressSession, namesOnlyTheCaptionsThatChanged)
     EXPECT_TRUE(repaint.wholeDrawing);
     EXPECT_EQ(repaint.changedButtons | repaint.changedLabels, 0);
     EXPECT_TRUE(session.setViews(colourBlind).isEmpty());
+
+    // 0 + 1 in hex: "0x0", "0x1", "0x1"; the sum bits stay.
+    ViewOptions hex = colourBlind;
+    hex.numbers = circuit::NumberView::Hex;
+    const Shown rewritten = session.setViews(hex);
+    EXPECT_FALSE(rewritten.wholeDrawing) << "hex draws no flag";
+    EXPECT_EQ(rewritten.changedLabels, (1u << (circuit::kLabelA - 1)) | (1u << (circuit::kLabelB - 1)) |
+                                           (1u << (circuit::kLabelSum - 1)));
+    EXPECT_EQ(session.panel().labelCaption(circuit::kLabelB), "0x1");
+    ViewOptions signedView = hex;
+    signedView.numbers = circuit::NumberView::Signed;
+    const Shown flagged = session.setViews(signedView);
+    EXPECT_TRUE(flagged.wholeDrawing) << "the flag appears";
+    EXPECT_TRUE(session.view().overflowFlag);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What a screen reader hears of a press played as gate delays: the counter,
-// one line per delay step, and the timing diagram row by row.
+// one line per delay step, and the timing diagram row by row; and the signed
+// view's line on overflow.
 #include "test_support.h"
 
 #include "session/spoken.h"
@@ -94,6 +95,47 @@ TEST(SpokenDelays, timingDiagramReadsRowByRow)
 
     const std::vector<std::string> glitch = session::timingDiagramLines(delaysAt(14, 1, 4), {Net::N2_0}, englishText);
     EXPECT_EQ(glitch.back(), "N2_0: 1 0 1 1 1 1 1 1 1 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The signed view's one line: the sum as signed numbers and why V is what it
+// is, once the press on screen is whole.
+TEST(SpokenNumbers, overflowLineSaysWhyTheFlagIsSet)
+{
+    struct Case {
+        int a, b;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {7, 1, "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"},
+        {3, 2, "3 + 2 = 5: no overflow, the carry into bit 3 equals the carry out"},
+        {15, 8, "-1 + (-8) = 7: overflow, the carry into bit 3 differs from the carry out"},
+        {15, 15, "-1 + (-1) = -2: no overflow, the carry into bit 3 equals the carry out"},
+        {8, 0, "-8 + 0 = -8: no overflow, the carry into bit 3 equals the carry out"},
+    };
+    session::ViewOptions signedView;
+    signedView.numbers = circuit::NumberView::Signed;
+    for (const Case& c : cases) {
+        session::PressSession session(signedView);
+        session.setOperands(c.a, c.b);
+        EXPECT_EQ(session::overflowText(session, englishText), c.line) << c.a << "+" << c.b;
+    }
+
+    // Not while a playback is on its way, nor in another number view.
+    session::ViewOptions slow = signedView;
+    slow.stepMilliseconds = 20;
+    session::PressSession session(slow);
+    session.press(8);
+    EXPECT_EQ(session::overflowText(session, englishText), "");
+    session.finish();
+    EXPECT_EQ(session::overflowText(session, englishText),
+              "0 + 1 = 1: no overflow, the carry into bit 3 equals the carry out");
+    slow.numbers = circuit::NumberView::Hex;
+    session.setViews(slow);
+    EXPECT_EQ(session::overflowText(session, englishText), "");
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
     marks.marks = true;
     ViewOptions colourBlind;
     colourBlind.palette = schematic::Palette::ColourBlind;
+    const auto numbers = [](circuit::NumberView view) {
+        ViewOptions views;
+        views.numbers = view;
+        return views;
+    };
     const std::vector<Case> cases{
         {"--slow", std::nullopt, slow(session::kDefaultStepMilliseconds)},
         {"slow", "500", slow(500)},
@@ -36,6 +41,9 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
         {"--palette", "colourblind", colourBlind},
         {"palette", "colorblind", colourBlind},
         {"--palette", "classic", {}},
+        {"--numbers", "signed", numbers(circuit::NumberView::Signed)},
+        {"numbers", "hex", numbers(circuit::NumberView::Hex)},
+        {"--numbers", "unsigned", {}},
     };
     for (const Case& c : cases) {
         ViewOptions views;
@@ -58,6 +66,8 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
         {"--slow", "+20", "'+20'"},      {"slow", "0", "'0'"},          {"--marks", "1", "--marks"},
         {"--palette", std::nullopt, "--palette"}, {"--palette", "red", "'red'"},
         {"palette", "\x1b[2Kevil", "'\\x1b[2Kevil'"}, {"--zoom", "2", "'--zoom'"},
+        {"--numbers", std::nullopt, "--numbers"}, {"--numbers", "Signed", "'Signed'"},
+        {"numbers", "octal", "'octal'"},
     };
     for (const Case& c : cases) {
         ViewOptions views;

@@ -118,6 +118,48 @@ test('views the command line would refuse are left out, said on the page and in 
     await page.close();
 });
 
+// The number views, as the window's: the signed view from the address at
+// 7 + 1 shows -8, the flag V lit between the carries and the line on why,
+// which a screen reader hears with the press; the views menu switches to hex
+// and back to the classic readouts and drawing; a bad value is said.
+test('numbers: the signed view shows -8, the overflow flag and the line on why; hex; a bad value is refused',
+    async () => {
+        const { page, errors, warnings } = await openAdder(browser, { url: `${pageUrl}?numbers=signed` });
+        for (const button of [2, 3, 4, 8])
+            await page.click(`#Button${button}`);
+        const caption = (id) => page.$eval(`#${id}`, (label) => label.lastChild.textContent);
+        const line = '7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out';
+        assert.deepEqual([await caption('Label11'), await caption('Label12'), await caption('Label13')], ['7', '1', '-8']);
+        assert.equal(await page.$eval('#overflow-line', (shown) => shown.textContent), line);
+        assert.equal(await page.$eval('#news', (news) => news.textContent), `A: 7, B: 1, sum: -8. ${line}`);
+        // The lamp of V (611..619, 413..421) lit red inside a black outline.
+        const pixels = await canvasPixels(page);
+        const at = (x, y) => [...pixels.subarray((y * WIDTH + x) * 4, (y * WIDTH + x) * 4 + 3)];
+        assert.deepEqual(at(615, 417), [255, 0, 0]);
+        assert.deepEqual(at(611, 413), [0, 0, 0]);
+
+        await page.click('#views-button');
+        const box = await page.$('#views input[name="numbers"]');
+        assert.ok(await box.evaluate((input) => input.checked));
+        await page.select('#views select[name="numbers-value"]', 'hex');
+        assert.deepEqual([await caption('Label11'), await caption('Label13')], ['0x7', '0x8']);
+        assert.equal(await page.$eval('#overflow-line', (shown) => shown.textContent), '');
+        await box.click();
+        assert.ok(!(await box.evaluate((input) => input.checked)));
+        await assertShows(page, 7, 1);
+        // The browser's own advice on the test's pixel reads is no warning of ours.
+        assert.deepEqual([errors, warnings.filter((warning) => warning.startsWith('nand-adder'))], [[], []]);
+        await page.close();
+
+        const refused = await openAdder(browser, { url: `${pageUrl}?numbers=octal` });
+        assert.equal(await refused.page.$eval('#notice', (notice) => notice.textContent),
+            'Left off: numbers: \'octal\' is not unsigned, signed or hex');
+        assert.equal(refused.warnings.length, 1);
+        await refused.page.click('#Button8');
+        await assertShows(refused.page, 0, 1);
+        await refused.page.close();
+    });
+
 // Gate delays as the window plays them: the worst case from the views menu,
 // walked by the keys, each delay's drawing the window's golden frame, the
 // unsettled sum marked, each delay said in one line, and the timing diagram
