@@ -89,11 +89,20 @@ struct Case {
     std::vector<std::string> arguments;
 };
 
-class SnapshotSvg : public ScratchFolderTest {
+// The images the tool writes into the scratch folder, read back.
+class SnapshotImages : public ScratchFolderTest {
+protected:
+    QImage image(const std::string& png) const
+    {
+        return QImage(QString::fromStdString((m_directory / png).string())).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+class SnapshotSvg : public SnapshotImages {
 protected:
     void SetUp() override
     {
-        ScratchFolderTest::SetUp();
+        SnapshotImages::SetUp();
         if (rendererMissing()) {
             if (testing_support::onCi())
                 GTEST_FAIL() << "rsvg-convert is missing (Debian's librsvg2-bin; scripts/install-deps.sh test installs it)";
@@ -118,12 +127,7 @@ protected:
     {
         const std::string png = svg + ".drawn.png";
         EXPECT_EQ(run(m_directory, "rsvg-convert", {svg, "-o", png}), 0) << svg;
-        return QImage(QString::fromStdString((m_directory / png).string())).convertToFormat(QImage::Format_RGB32);
-    }
-
-    QImage image(const std::string& png) const
-    {
-        return QImage(QString::fromStdString((m_directory / png).string())).convertToFormat(QImage::Format_RGB32);
+        return image(png);
     }
 };
 
@@ -251,7 +255,7 @@ TEST_F(SnapshotSvg, isWellFormedVectorShapes)
 // A worksheet to colour in, as PNG: no pixel in a level colour of either
 // palette, every wire black, and the sum readouts empty while the
 // operands stay.
-TEST_F(SnapshotSvg, blankPngShowsNoLevel)
+TEST_F(SnapshotImages, blankPngShowsNoLevel)
 {
     ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, {"--a", "15", "--b", "15", "--blank", "-o", "sheet.png"}), 0);
     ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, {"--a", "15", "--b", "15", "-o", "answer.png"}), 0);
