@@ -142,7 +142,7 @@ const OverlapIndex& overlapIndex()
 
 bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view)
 {
-    return !isOverlay(item.kind) || (!view.blank && panel.overlayShownAt(item.net, item.overlayIndex));
+    return !isOverlay(item.kind) || (!view.hides(item.net) && panel.overlayShownAt(item.net, item.overlayIndex));
 }
 
 Rect paintedArea(const SceneEntry& item)
@@ -154,9 +154,11 @@ Rect paintedArea(const SceneEntry& item)
 // The solid pictures are the wires.
 Rgb wireItemColour(const SceneEntry& item, const View& view)
 {
-    if (view.palette == Palette::Classic && !view.blank)
+    if (view.hides(item.net))
+        return kBlankWireColour;
+    if (view.palette == Palette::Classic)
         return picture(pictureOf(item)).solid;
-    return wireColour(view, isOverlay(item.kind));
+    return levelColour(view.palette, isOverlay(item.kind));
 }
 
 Rect areaRect(int areaId)
@@ -183,7 +185,8 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
             paintItem(frame, item, clip, view);
     if (view.marks && !view.blank)
         for (int g = 0; g < circuit::kGateCount; ++g)
-            paintMark(frame, panel, g, clip);
+            if (!view.hides(circuit::kGates[g].output))
+                paintMark(frame, panel, g, clip);
     if (view.overflowFlag)
         paintOverflowFlag(frame, panel, view.palette, clip);
 }
@@ -242,7 +245,8 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
                 paintItem(frame, kScene[item], clip, view);
         if (view.marks && !view.blank)
             for (std::int8_t g : index.marksMeeting(changed.areaIds[i]))
-                paintMark(frame, panel, g, clip);
+                if (!view.hides(circuit::kGates[g].output))
+                    paintMark(frame, panel, g, clip);
         if (view.overflowFlag)
             paintOverflowFlag(frame, panel, view.palette, clip);
     }

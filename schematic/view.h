@@ -53,6 +53,11 @@ struct View {
     circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
     bool blank = false;
     bool overflowFlag = false;         // the signed view's V beside the carries C2 and C3
+    // Bit circuit::index(net): the net's level is hidden, its wires drawn
+    // as in a blank view (an exercise's answer, until it is checked).
+    std::uint64_t hiddenNets = 0;
+
+    bool hides(Net net) const { return blank || ((hiddenNets >> circuit::index(net)) & 1u) != 0; }
 
     void frame(Net gate) { framedGates |= circuit::GateSet(1) << gateNumber(gate); }
     bool isFramed(Net gate) const { return ((framedGates >> gateNumber(gate)) & 1u) != 0; }

@@ -57,6 +57,8 @@ Shown PressSession::press(int button)
 {
     if (!circuit::isButton(button))
         return {};
+    if (isPredicting())
+        return button == m_exercise.task().button ? checkPrediction() : Shown{};
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     const std::optional<Announcement> finished = endPlayback();
@@ -67,7 +69,7 @@ Shown PressSession::press(int button)
     if (m_kind == PlaybackKind::None) {
         circuit::toggle(m_panel, button);
         circuit::writeNumbers(m_panel, m_views.numbers);
-        m_view = chosenView(m_views);
+        m_view = shownView();
         Shown shown = changesSince(before, viewBefore);
         shown.announcement = announce(button);
         return shown;
@@ -124,7 +126,7 @@ Shown PressSession::setOperands(int a, int b)
             circuit::toggle(m_panel, button);
     }
     circuit::writeNumbers(m_panel, m_views.numbers);
-    m_view = chosenView(m_views);
+    m_view = shownView();
     m_heard = m_panel.overlayShown;
     Shown shown = changesSince(before, viewBefore);
     shown.announcement = finished;
@@ -231,6 +233,8 @@ Shown PressSession::setViews(const ViewOptions& views)
     if (views.blank != m_views.blank)
         shown.changedLabels = std::uint16_t((1u << circuit::kLabelCount) - 1);
     const bool numbersChange = views.numbers != m_views.numbers;
+    const bool exerciseStarts = m_views.exercise == ExerciseView::Off && views.exercise != ExerciseView::Off;
+    const bool exerciseChange = views.exercise != m_views.exercise;
     m_views = views;
     m_view.marks = views.marks;
     m_view.palette = views.palette;
@@ -245,6 +249,115 @@ Shown PressSession::setViews(const ViewOptions& views)
         shown.changedLabels = std::uint16_t(shown.changedLabels | changesSince(before, m_view).changedLabels);
     }
     shown.wholeDrawing = looksChange;
+    if (exerciseStarts) {
+        const Shown started = setTask({circuit::operandA(m_panel), circuit::operandB(m_panel), 0});
+        shown.changedButtons |= started.changedButtons;
+        shown.changedLabels = std::uint16_t(shown.changedLabels | started.changedLabels);
+        shown.announcement = shown.announcement ? shown.announcement : started.announcement;
+    } else if (exerciseChange && views.exercise == ExerciseView::Off) {
+        const circuit::Panel before = m_panel;
+        m_exercise.setTask(m_exercise.task());  // an open prediction is dropped
+        writeSumReadouts();
+        shown.changedLabels = std::uint16_t(shown.changedLabels | changesSince(before, m_view).changedLabels);
+    }
+    if (exerciseChange) {
+        const circuit::GateSet framed = m_view.framedGates;
+        m_view = shownView();
+        m_view.framedGates = framed;
+        shown.wholeDrawing = true;
+    }
+    return shown;
+}
+
+schematic::View PressSession::shownView() const
+{
+    schematic::View view = chosenView(m_views);
+    if (!isPredicting())
+        return view;
+    if (m_views.exercise == ExerciseView::HideAll) {
+        view.hiddenNets = (std::uint64_t(1) << circuit::kNetCount) - 1;
+    } else {
+        for (int bit = 0; bit < kSumBitCount; ++bit)
+            view.hiddenNets |= std::uint64_t(1) << circuit::index(sumBitNet(bit));
+    }
+    return view;
+}
+
+void PressSession::writePrediction()
+{
+    const auto& bits = m_exercise.predictedSumBits();
+    for (int bit = 0; bit < kSumBitCount; ++bit)
+        m_panel.labelCaptions[std::size_t(circuit::kLabelSumBit0 - 1 + bit)] =
+            bits[std::size_t(bit)] ? circuit::bitText(*bits[std::size_t(bit)]) : std::string(kNotSettled);
+    const std::optional<int> sum = m_exercise.predictedSum();
+    m_panel.labelCaptions[circuit::kLabelSum - 1] =
+        sum ? circuit::sumText(m_views.numbers, *sum) : std::string(kNotSettled);
+}
+
+void PressSession::writeSumReadouts()
+{
+    circuit::refreshSumReadouts(m_panel);
+    circuit::writeNumbers(m_panel, m_views.numbers);
+}
+
+Shown PressSession::setTask(const ExerciseTask& task)
+{
+    if (m_views.exercise == ExerciseView::Off)
+        return {};
+    const circuit::Panel before = m_panel;
+    const schematic::View viewBefore = m_view;
+    m_exercise.setTask(task);
+    Shown shown = setOperands(task.a, task.b);
+    writePrediction();
+    m_view = shownView();
+    const Shown captions = changesSince(before, viewBefore);
+    shown.changedButtons = captions.changedButtons;
+    shown.changedLabels = captions.changedLabels;
+    shown.wholeDrawing = true;  // the hidden levels change
+    return shown;
+}
+
+Shown PressSession::cycleSumBitPrediction(int bit)
+{
+    if (!isPredicting())
+        return {};
+    const circuit::Panel before = m_panel;
+    m_exercise.cycleSumBit(bit);
+    writePrediction();
+    return changesSince(before, m_view);
+}
+
+Shown PressSession::predictSum(int sum)
+{
+    if (!isPredicting() || !m_exercise.predictSum(sum))
+        return {};
+    const circuit::Panel before = m_panel;
+    writePrediction();
+    return changesSince(before, m_view);
+}
+
+void PressSession::cycleGatePrediction(circuit::Net gate)
+{
+    if (isPredicting())
+        m_exercise.cycleGate(gate);
+}
+
+Shown PressSession::checkPrediction()
+{
+    if (!isPredicting())
+        return {};
+    const circuit::Panel before = m_panel;
+    const schematic::View viewBefore = m_view;
+    m_exercise.check();
+    writeSumReadouts();
+    m_view = shownView();
+    Shown pressed;
+    if (circuit::isButton(m_exercise.task().button))
+        pressed = press(m_exercise.task().button);
+    Shown shown = changesSince(before, viewBefore);
+    shown.wholeDrawing = true;  // the levels are shown again
+    shown.stepMoved = pressed.stepMoved;
+    shown.announcement = pressed.announcement;
     return shown;
 }
 
@@ -274,7 +387,7 @@ void PressSession::showStep(std::size_t step)
         m_panel = m_steps[step].panel;
         circuit::writeNumbers(m_panel, m_views.numbers);
     }
-    m_view = chosenView(m_views);
+    m_view = shownView();
     m_view.framedGates = m_steps[step].framed;
     m_shownStep = step;
 }

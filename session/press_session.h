@@ -31,11 +31,18 @@
 //     (circuit::writeNumbers); a change of it rewrites the step on screen,
 //     and switching the signed view on or off repaints the whole drawing
 //     for its overflow flag.
+//   - Exercises (views().exercise): a task's state is shown with the sum
+//     wires (or every wire) drawn without their levels and the sum readouts
+//     showing the prediction ("?" where none is made). Until it is checked
+//     only the task's own button presses, and it checks; checking reveals the
+//     levels and plays the task's press as any press plays. Switching the
+//     view on sets the state on screen as the task, with no press.
 //   - Setting the operands at once (a lesson's start, the worst case) ends a
 //     playback the same way and is not announced itself: the next press is
 //     heard against the levels it set.
 #pragma once
 
+#include "exercise.h"
 #include "view_options.h"
 
 #include "circuit/gate_delays.h"
@@ -149,6 +156,20 @@ public:
     // setOperands(start.a, start.b), then press(start.button), as one change.
     Shown playFrom(const StartingPress& start);
 
+    // Exercises: the one going on, whether its prediction is still open
+    // (the answer hidden), and the student's moves; each shows nothing
+    // where it does not apply.
+    const Exercise& exercise() const { return m_exercise; }
+    bool isPredicting() const { return m_views.exercise != ExerciseView::Off && !m_exercise.verdict(); }
+    // A new task: its state is set, the prediction cleared, the answer hidden.
+    Shown setTask(const ExerciseTask& task);
+    Shown cycleSumBitPrediction(int bit);
+    Shown predictSum(int sum);
+    void cycleGatePrediction(circuit::Net gate);
+    // Checks the prediction (Exercise::check), shows the levels, and plays
+    // the task's press.
+    Shown checkPrediction();
+
     // The gates the user added to the timing diagram, in the order added.
     const std::vector<circuit::Net>& timingGates() const { return m_timingGates; }
     // Adds `gate`'s row to the timing diagram, or takes it away when it is
@@ -169,6 +190,12 @@ private:
     // From the screen as `before` and `viewBefore` left it to what is shown now.
     Shown changesSince(const circuit::Panel& before, const schematic::View& viewBefore) const;
     void showStep(std::size_t step);
+    // The chosen views, an open prediction's levels hidden.
+    schematic::View shownView() const;
+    // The sum readouts as the open prediction has them; they are the
+    // circuit's again once it is checked.
+    void writePrediction();
+    void writeSumReadouts();
     // Takes a running playback to its last step; the announcement its
     // press still owes, if any.
     std::optional<Announcement> endPlayback();
@@ -189,6 +216,7 @@ private:
     int m_playedButton = 1;
     std::array<bool, circuit::kOverlayTotal> m_heard{};  // the levels as last announced
     std::vector<circuit::Net> m_timingGates;
+    Exercise m_exercise;
 };
 
 // The panel a gate delay of `press` shows: the levels of that delay on every

@@ -85,6 +85,16 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         }
         return std::nullopt;
     }
+    if (bare == "exercise") {
+        if (!value || *value == "sum") {
+            views.exercise = ExerciseView::HideSum;
+        } else if (*value == "all") {
+            views.exercise = ExerciseView::HideAll;
+        } else {
+            return Message{TRANSLATABLE("views", "%1: %2 is neither sum nor all"), {given, quoted(*value)}};
+        }
+        return std::nullopt;
+    }
     return Message{TRANSLATABLE("views", "unknown view %1"), {quoted(given)}};
 }
 

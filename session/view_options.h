@@ -24,6 +24,11 @@ inline constexpr int kDefaultStepMilliseconds = 150;
 inline constexpr int kMinStepMilliseconds = 10;
 inline constexpr int kMaxStepMilliseconds = 2000;
 
+// Exercises: predict, then press. The levels that would give the answer
+// away are hidden until the prediction is checked: the sum wires and
+// readouts, or every level.
+enum class ExerciseView : std::uint8_t { Off, HideSum, HideAll };
+
 struct ViewOptions {
     bool marks = false;  // "0" / "1" beside every gate output
     schematic::Palette palette = schematic::Palette::Classic;
@@ -37,13 +42,16 @@ struct ViewOptions {
     bool blank = false;
     // How A, B and the sum are written; signed adds the overflow flag V.
     circuit::NumberView numbers = circuit::NumberView::Unsigned;
+    ExerciseView exercise = ExerciseView::Off;
 
     bool operator==(const ViewOptions&) const = default;
 };
 
 // The names of the view options, without dashes; "slow" takes a value or
-// none, "palette" and "numbers" need one, "marks" and "delays" take none.
-inline constexpr std::array<std::string_view, 5> kViewOptionNames{"slow", "marks", "palette", "delays", "numbers"};
+// none, "palette" and "numbers" need one, "marks" and "delays" take none,
+// "exercise" takes none (the sum hidden) or "sum" or "all" (every level hidden).
+inline constexpr std::array<std::string_view, 6> kViewOptionNames{"slow",   "marks",   "palette",
+                                                                   "delays", "numbers", "exercise"};
 
 // Whether `name` ("--slow", "slow") is one of the view options.
 bool isViewOption(std::string_view name);

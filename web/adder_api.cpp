@@ -157,7 +157,7 @@ struct ViewPart {
 
 std::vector<ViewPart> viewParts(const session::ViewOptions& views)
 {
-    static_assert(session::kViewOptionNames.size() == 5, "a new view is written here too");
+    static_assert(session::kViewOptionNames.size() == 6, "a new view is written here too");
     std::vector<ViewPart> parts;
     if (views.stepMilliseconds)
         parts.push_back({"slow", std::to_string(*views.stepMilliseconds)});
@@ -172,6 +172,10 @@ std::vector<ViewPart> viewParts(const session::ViewOptions& views)
         parts.push_back({"numbers", "signed"});
     else if (views.numbers == circuit::NumberView::Hex)
         parts.push_back({"numbers", "hex"});
+    if (views.exercise == session::ExerciseView::HideSum)
+        parts.push_back({"exercise", std::nullopt});
+    else if (views.exercise == session::ExerciseView::HideAll)
+        parts.push_back({"exercise", "all"});
     return parts;
 }
 

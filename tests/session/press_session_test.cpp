@@ -380,3 +380,81 @@ TEST(PressSession, namesOnlyTheCaptionsThatChanged)
 }
 
 }  // namespace
+
+namespace {
+
+ViewOptions exerciseHiding(session::ExerciseView hiding)
+{
+    ViewOptions views;
+    views.exercise = hiding;
+    return views;
+}
+
+// An exercise hides what would give its answer away until it is checked,
+// locks every button but its own, and shows the prediction in the sum
+// readouts; checking shows the levels and plays the press. A presenter that
+// repaints what it is told holds the full picture throughout.
+TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
+{
+    using circuit::Net;
+    for (const session::ExerciseView hiding : {session::ExerciseView::HideSum, session::ExerciseView::HideAll}) {
+        PressSession session;
+        Presenter presenter(session);
+        presenter.show(session.press(8));
+        presenter.show(session.setViews(exerciseHiding(hiding)));
+        EXPECT_TRUE(session.isPredicting());
+        EXPECT_EQ(session.exercise().task(), (session::ExerciseTask{0, 1, 0})) << "the state on screen";
+        EXPECT_TRUE(session.view().hides(Net::S0));
+        EXPECT_EQ(session.view().hides(Net::N1_0), hiding == session::ExerciseView::HideAll);
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?");
+        presenter.expectWhole("switched on");
+
+        presenter.show(session.setTask({3, 15, 3}));
+        EXPECT_EQ(circuit::operandA(session.panel()), 3);
+        EXPECT_TRUE(session.press(1).isEmpty()) << "another button is locked";
+        presenter.show(session.cycleSumBitPrediction(4));
+        presenter.show(session.cycleSumBitPrediction(4));
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSumBit4), "1");
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?");
+        presenter.show(session.predictSum(16));
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "16");
+        presenter.expectWhole("predicted");
+
+        presenter.show(session.press(3));  // the task's own button checks
+        EXPECT_FALSE(session.isPredicting());
+        ASSERT_TRUE(session.exercise().verdict());
+        EXPECT_TRUE(session.exercise().verdict()->allRight());
+        EXPECT_EQ(session.view().hiddenNets, 0u);
+        EXPECT_EQ(session.panel(), session::answerOf({3, 15, 3}));
+        presenter.expectWhole("checked");
+        EXPECT_FALSE(presenter.announced.empty());
+
+        presenter.show(session.setTask({7, 1, 0}));
+        presenter.show(session.predictSum(9));
+        presenter.show(session.checkPrediction());
+        EXPECT_FALSE(session.exercise().verdict()->allRight());
+        EXPECT_EQ(std::pair(session.exercise().tallyRight(), session.exercise().tallyChecked()), std::pair(1, 2));
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "8");
+
+        presenter.show(session.setTask({5, 5, 0}));
+        presenter.show(session.setViews({}));
+        EXPECT_FALSE(session.isPredicting());
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "10") << "the real sum is back";
+        presenter.expectWhole("switched off");
+    }
+}
+
+// With gate delays on, the check plays the press delay by delay.
+TEST(PressSessionExercise, theCheckPlaysAsGateDelays)
+{
+    ViewOptions views = gateDelays();
+    views.exercise = session::ExerciseView::HideSum;
+    PressSession session(views);
+    session.setTask({session::kWorstCase.a, session::kWorstCase.b, session::kWorstCase.button});
+    session.checkPrediction();
+    EXPECT_TRUE(session.isPlaying());
+    ASSERT_NE(session.delays(), nullptr);
+    EXPECT_EQ(session.delays()->settledAfter(), 10);
+}
+
+}  // namespace
