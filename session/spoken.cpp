@@ -1,6 +1,7 @@
 #include "spoken.h"
 
 #include "circuit/readouts.h"
+#include "schematic/controls.h"
 #include "schematic/timing_diagram.h"
 
 namespace session {
@@ -153,6 +154,44 @@ std::string overflowText(const PressSession& session, Translate translate)
              values});
     return translate(
         {TRANSLATABLE("numbers", "%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out"), values});
+}
+
+std::string exerciseTaskText(const ExerciseTask& task, Translate translate)
+{
+    const std::string a = std::to_string(task.a);
+    const std::string b = std::to_string(task.b);
+    if (!circuit::isButton(task.button))
+        return translate({TRANSLATABLE("exercise", "What is A = %1 plus B = %2? Predict the sum bits."), {a, b}});
+    return translate({TRANSLATABLE("exercise", "From A = %1, B = %2, what does pressing %3 show? Predict the sum bits."),
+                      {a, b, translate(schematic::buttonName(task.button))}});
+}
+
+std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task, Translate translate)
+{
+    if (verdict.predicted == 0)
+        return translate({TRANSLATABLE("exercise", "Nothing was predicted."), {}});
+    std::string text = translate({TRANSLATABLE("exercise", "%1 of %2 right."),
+                                  {std::to_string(verdict.right), std::to_string(verdict.predicted)}});
+    const circuit::NetLevels answer = circuit::levelsOf(answerOf(task));
+    const auto wrong = [&](const std::string& what, bool level) {
+        text += ' ';
+        text += translate({TRANSLATABLE("exercise", "%1 is %2, not %3."),
+                           {what, circuit::bitText(level), circuit::bitText(!level)}});
+    };
+    for (int bit = 0; bit < kSumBitCount; ++bit)
+        if (verdict.sumBits[std::size_t(bit)] == Mark::Wrong)
+            wrong(translate({TRANSLATABLE("exercise", "Sum bit %1"), {std::to_string(bit)}}),
+                  answer.level(sumBitNet(bit)));
+    for (const auto& [gate, mark] : verdict.gates)
+        if (mark == Mark::Wrong)
+            wrong(std::string(circuit::netName(gate)), answer.level(gate));
+    return text;
+}
+
+std::string exerciseTallyText(const Exercise& exercise, Translate translate)
+{
+    return translate({TRANSLATABLE("exercise", "%1 of %2 right"),
+                      {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}});
 }
 
 }  // namespace session

@@ -66,4 +66,13 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
 // views and while a playback has not reached the end of its press.
 std::string overflowText(const PressSession& session, Translate translate);
 
+// An exercise's texts, shown and spoken alike:
+//   exerciseTaskText   "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
+//                      "What is A = 7 plus B = 1? Predict the sum bits."
+//   exerciseVerdictText "4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
+//   exerciseTallyText  "7 of 9 right"  (tasks whose every prediction was right, of those checked)
+std::string exerciseTaskText(const ExerciseTask& task, Translate translate);
+std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task, Translate translate);
+std::string exerciseTallyText(const Exercise& exercise, Translate translate);
+
 }  // namespace session

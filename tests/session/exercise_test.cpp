@@ -2,6 +2,7 @@
 // arithmetic on the operands must agree with; predictions are marked one by
 // one, and the tally counts each task once.
 #include "session/exercise.h"
+#include "session/spoken.h"
 
 #include "circuit/gate_delays.h"
 
@@ -97,6 +98,28 @@ TEST(Exercise, randomBitsReachEveryStateAndPress)
         seen.emplace(task.a, task.b, task.button);
     }
     EXPECT_EQ(seen.size(), 16u * 16u * 9u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExerciseTexts, sayTheTaskTheWrongPredictionsAndTheTally)
+{
+    Exercise exercise;
+    EXPECT_EQ(session::exerciseTaskText({3, 15, 3}, nand_adder::englishText),
+              "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits.");
+    EXPECT_EQ(session::exerciseTaskText({7, 1, 0}, nand_adder::englishText),
+              "What is A = 7 plus B = 1? Predict the sum bits.");
+    exercise.setTask({7, 1, 0});
+    EXPECT_EQ(session::exerciseVerdictText(exercise.check(), exercise.task(), nand_adder::englishText),
+              "Nothing was predicted.");
+    exercise.setTask({7, 1, 0});  // 8: 01000
+    exercise.predictSum(9);
+    exercise.cycleGate(Net::C2);  // 0, but C2 is 1
+    EXPECT_EQ(session::exerciseVerdictText(exercise.check(), exercise.task(), nand_adder::englishText),
+              "4 of 6 right. Sum bit 0 is 0, not 1. C2 is 1, not 0.");
+    EXPECT_EQ(session::exerciseTallyText(exercise, nand_adder::englishText), "0 of 2 right");
 }
 
 }  // namespace
