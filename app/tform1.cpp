@@ -2,6 +2,7 @@
 
 #include "accessible/schematic_accessible.h"
 #include "command_line.h"
+#include "exercise_window.h"
 #include "timing_window.h"
 #include "translations.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QShortcut>
 
 #include <algorithm>
@@ -99,8 +101,12 @@ TForm1::TForm1()
     // With gate delays on, a click on a gate adds its row to the timing
     // diagram or takes it away; otherwise the drawing takes no clicks.
     connect(m_schematic, &SchematicView::gateClicked, this, [this](circuit::Net gate) {
-        if (m_session.views().gateDelays)
+        if (m_session.isPredicting()) {
+            m_session.cycleGatePrediction(gate);
+            exerciseMove({});
+        } else if (m_session.views().gateDelays) {
             toggleTimingGate(gate);
+        }
     });
 
     const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
@@ -199,6 +205,46 @@ void TForm1::setViews(const session::ViewOptions& views)
     }
     if (m_timing)
         m_timing->setVisible(views.gateDelays && isVisible());
+    // So does the exercise.
+    const bool exercising = views.exercise != session::ExerciseView::Off;
+    if (exercising && !m_exerciseWindow) {
+        ExerciseWindow::Moves moves{
+            [this](int bit) { exerciseMove(m_session.cycleSumBitPrediction(bit)); },
+            [this](int sum) { exerciseMove(m_session.predictSum(sum)); },
+            [this](circuit::Net gate) {
+                m_session.cycleGatePrediction(gate);
+                exerciseMove({});
+            },
+            [this] { exerciseMove(m_session.checkPrediction()); },
+            [this] { nextTask(); },
+        };
+        m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
+        m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+    }
+    if (m_exerciseWindow) {
+        m_exerciseWindow->showSession(m_session);
+        m_exerciseWindow->setVisible(exercising && isVisible());
+    }
+}
+
+void TForm1::exerciseMove(const session::Shown& shown, const std::string& said)
+{
+    const bool checked = m_session.exercise().verdict() && !shown.isEmpty() && shown.wholeDrawing;
+    showChanges(shown);
+    if (m_exerciseWindow)
+        m_exerciseWindow->showSession(m_session);
+    if (!QAccessible::isActive())
+        return;
+    if (!said.empty())
+        announceText(m_schematic, QString::fromStdString(said));
+    else if (checked)
+        announceText(m_schematic, m_exerciseWindow->verdictText() + QLatin1Char(' ') + m_exerciseWindow->tallyText());
+}
+
+void TForm1::nextTask()
+{
+    const session::Shown shown = m_session.setTask(session::taskFrom(QRandomGenerator::global()->generate()));
+    exerciseMove(shown, session::exerciseTaskText(m_session.exercise().task(), translatedText));
 }
 
 // Played as gate delays, the worst case's point being its ten delays.
@@ -338,6 +384,21 @@ void TForm1::buildViewMenu()
     addStepAction(tr("To the s&tart"), {QKeySequence(Qt::Key_Home)}, [this] { showChanges(m_session.toStart()); });
     addStepAction(tr("To the &end"), {QKeySequence(Qt::Key_End)}, [this] { showChanges(m_session.toEnd()); });
     m_viewMenu->addAction(tr("&Worst case: 3 + 15, press A1"), this, &TForm1::playWorstCase);
+
+    m_viewMenu->addSeparator();
+    m_exerciseAction = m_viewMenu->addAction(tr("Exe&rcise: predict, then press"));
+    m_exerciseAction->setCheckable(true);
+    m_hideAllAction = m_viewMenu->addAction(tr("Hide a&ll levels"));
+    m_hideAllAction->setCheckable(true);
+    const auto setExercise = [this] {
+        session::ViewOptions views = m_session.views();
+        views.exercise = !m_exerciseAction->isChecked() ? session::ExerciseView::Off
+                         : m_hideAllAction->isChecked() ? session::ExerciseView::HideAll
+                                                        : session::ExerciseView::HideSum;
+        setViews(views);
+    };
+    connect(m_exerciseAction, &QAction::toggled, this, setExercise);
+    connect(m_hideAllAction, &QAction::toggled, this, setExercise);
     // The keyboard's way to what a click on a gate does: a check item per
     // gate, stage by stage.
     m_timingGatesMenu = m_viewMenu->addMenu(tr("Gates in the timing &diagram"));
@@ -380,6 +441,11 @@ void TForm1::showViewsInMenu()
     }
     const QSignalBlocker blockDelays(m_delaysAction);
     m_delaysAction->setChecked(views.gateDelays);
+    const QSignalBlocker blockExercise(m_exerciseAction);
+    const QSignalBlocker blockHideAll(m_hideAllAction);
+    m_exerciseAction->setChecked(views.exercise != session::ExerciseView::Off);
+    m_hideAllAction->setChecked(views.exercise == session::ExerciseView::HideAll);
+    m_hideAllAction->setEnabled(views.exercise != session::ExerciseView::Off);
     m_timingGatesMenu->setEnabled(views.gateDelays);
     const std::vector<circuit::Net>& picked = m_session.timingGates();
     for (QAction* item : m_timingGatesMenu->actions()) {
@@ -412,6 +478,8 @@ void TForm1::showEvent(QShowEvent* event)
     TForm::showEvent(event);
     if (m_timing && m_session.views().gateDelays)
         m_timing->show();
+    if (m_exerciseWindow && m_session.views().exercise != session::ExerciseView::Off)
+        m_exerciseWindow->show();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

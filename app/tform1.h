@@ -21,6 +21,7 @@
 
 class QAction;
 namespace nand_adder {
+class ExerciseWindow;
 class TimingWindow;
 }
 class QActionGroup;
@@ -67,6 +68,9 @@ public:
     bool isPlaying() const { return m_session.isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.
     TimingWindow* timingWindow() const { return m_timing; }
+    // The exercise's window, while the exercise view is on; nullptr before.
+    ExerciseWindow* exerciseWindow() const { return m_exerciseWindow; }
+    const session::PressSession& session() const { return m_session; }
     // What paces slow motion; nullptr: the window's own timer. `clock` must
     // outlive its use. A running playback is finished first.
     void setStepClock(StepClock* clock);
@@ -111,6 +115,9 @@ private:
     void playWorstCase();
     // Adds the gate's row to the timing diagram, or takes it away.
     void toggleTimingGate(circuit::Net gate);
+    // The exercise's moves, shown and, where a screen reader listens, said.
+    void exerciseMove(const session::Shown& shown, const std::string& said = {});
+    void nextTask();
 
     session::PressSession m_session;
     int m_zoom = 1;
@@ -130,6 +137,9 @@ private:
     QActionGroup* m_numbersGroup = nullptr;  // unsigned, signed, hex; data: circuit::NumberView
     QLabel* m_overflowLine = nullptr;
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
+    QAction* m_exerciseAction = nullptr;
+    QAction* m_hideAllAction = nullptr;
+    ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
     TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };
 

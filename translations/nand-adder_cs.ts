@@ -150,6 +150,37 @@
     </message>
 </context>
 <context>
+    <name>exercise</name>
+    <message>
+        <source>What is A = %1 plus B = %2? Predict the sum bits.</source>
+        <translation>Kolik je A = %1 plus B = %2? Předpovězte bity součtu.</translation>
+    </message>
+    <message>
+        <source>From A = %1, B = %2, what does pressing %3 show? Predict the sum bits.</source>
+        <translation>Co ukáže stisk %3 z A = %1, B = %2? Předpovězte bity součtu.</translation>
+    </message>
+    <message>
+        <source>Nothing was predicted.</source>
+        <translation>Nic nebylo předpovězeno.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 z %2 správně.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3.</source>
+        <translation>%1 je %2, ne %3.</translation>
+    </message>
+    <message>
+        <source>Sum bit %1</source>
+        <translation>Bit součtu %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 z %2 správně</translation>
+    </message>
+</context>
+<context>
     <name>nand-adder</name>
     <message>
         <source>--zoom: %1 is not a whole number from 1 to %2</source>
@@ -214,7 +245,7 @@
     <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -232,6 +263,8 @@ of A (top row) and B (bottom row); every wire shows its level.
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two&apos;s complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
+  --exercise[=all] predict, then press: each task hides the sum wires (all:
+                   every level) until the prediction is checked
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version
@@ -245,7 +278,8 @@ views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                     [--palette classic|colourblind]
-                    [--numbers unsigned|signed|hex] [--zoom N]
+                    [--numbers unsigned|signed|hex] [--exercise[=all]]
+                    [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
 bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
@@ -264,6 +298,8 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
                    s příznakem přetečení V a řádkem o tom, proč je
                    nastaven) nebo šestnáctkově
+  --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
+                   (all: všechny úrovně), dokud předpověď není zkontrolována
   --zoom N         zvětší okno celočíselně 1× až 4×
   --help           zobrazí tento text
   --version        zobrazí verzi
@@ -500,6 +536,61 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
 </context>
 <context>
+    <name>nand_adder::ExerciseWindow</name>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>&amp;Next task</source>
+        <translation>&amp;Další úloha</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Cvičení</translation>
+    </message>
+    <message>
+        <source>Sum bit %1</source>
+        <translation>Bit součtu %1</translation>
+    </message>
+    <message>
+        <source>Sum &amp;bits:</source>
+        <translation>&amp;Bity součtu:</translation>
+    </message>
+    <message>
+        <source>Sum in decimal</source>
+        <translation>Součet v desítkové soustavě</translation>
+    </message>
+    <message>
+        <source>&amp;Sum (Enter):</source>
+        <translation>&amp;Součet (Enter):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Predict a gate&apos;s output</source>
+        <translation>Předpovězte výstup hradla</translation>
+    </message>
+    <message>
+        <source>&amp;Gate:</source>
+        <translation>&amp;Hradlo:</translation>
+    </message>
+    <message>
+        <source>predicted %1</source>
+        <translation>předpovězeno %1</translation>
+    </message>
+    <message>
+        <source>not predicted</source>
+        <translation>nepředpovězeno</translation>
+    </message>
+    <message>
+        <source>Gates predicted: %1</source>
+        <translation>Předpovězená hradla: %1</translation>
+    </message>
+</context>
+<context>
     <name>nand_adder::TButton</name>
     <message>
         <source>%1; press to toggle</source>
@@ -583,6 +674,14 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>He&amp;x numbers</source>
         <translation>Šes&amp;tnáctková čísla</translation>
+    </message>
+    <message>
+        <source>Exe&amp;rcise: predict, then press</source>
+        <translation>&amp;Cvičení: předpověď, pak stisk</translation>
+    </message>
+    <message>
+        <source>Hide a&amp;ll levels</source>
+        <translation>Skrýt všechny ú&amp;rovně</translation>
     </message>
 </context>
 <context>
@@ -670,6 +769,10 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1: %2 is not unsigned, signed or hex</source>
         <translation>%1: %2 není unsigned, signed ani hex</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither sum nor all</source>
+        <translation>%1: %2 není ani sum, ani all</translation>
     </message>
 </context>
 </TS>

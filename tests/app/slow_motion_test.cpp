@@ -4,6 +4,10 @@
 #include "test_support.h"
 #include "timing_window.h"
 #include "client_area.h"
+#include "exercise_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 #include "tform1.h"
 
 #include "circuit/gate_delays.h"
@@ -381,6 +385,49 @@ private slots:
         QVERIFY(m_form->isPlaying());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));
+    }
+
+    // An exercise from the menu: the state on screen is the task, its sum
+    // hidden; the prediction typed in shows in the readouts; Check reveals,
+    // marks it and counts it; Next sets another task; every level can be
+    // hidden too.
+    void exerciseFromTheMenu()
+    {
+        reach(7, 1);
+        QAction* exercise = menuAction(m_form->viewMenu(), QStringLiteral("Exercise: predict, then press"));
+        QVERIFY(exercise);
+        exercise->trigger();
+        nand_adder::ExerciseWindow* window = m_form->exerciseWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->taskText(), QStringLiteral("What is A = 7 plus B = 1? Predict the sum bits."));
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("?"));
+        QVERIFY(m_form->view().hides(circuit::Net::S3));
+        m_form->button(8)->click();
+        // The buttons wait for the check.
+        QCOMPARE(m_form->label(11)->caption(), QStringLiteral("7"));
+
+        window->sumBitButton(3)->click();
+        window->sumBitButton(3)->click();
+        QCOMPARE(m_form->label(8)->caption(), QStringLiteral("1"));
+        QTest::keyClicks(window->sumField(), QStringLiteral("9"));
+        QTest::keyClick(window->sumField(), Qt::Key_Return);
+        QCOMPARE(m_form->label(13)->caption(), QStringLiteral("9"));
+        window->checkButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("4 of 5 right. Sum bit 0 is 0, not 1."));
+        QCOMPARE(window->tallyText(), QStringLiteral("0 of 1 right"));
+        verifyShows(testing_support::panelAt(7, 1));
+        QVERIFY(!window->checkButton()->isEnabled());
+
+        window->nextButton()->click();
+        QVERIFY(m_form->session().isPredicting());
+        QVERIFY(window->verdictText().isEmpty());
+        QAction* hideAll = menuAction(m_form->viewMenu(), QStringLiteral("Hide all levels"));
+        hideAll->trigger();
+        QVERIFY(m_form->view().hides(circuit::Net::N1_0));
+        exercise->trigger();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!m_form->view().hides(circuit::Net::S3));
+        QVERIFY(m_form->label(13)->caption() != QStringLiteral("?"));
     }
 
     // Every view is a check item; choosing one repaints the whole frame in it.

@@ -1,0 +1,123 @@
+#include "exercise_window.h"
+
+#include "translations.h"
+
+#include "session/spoken.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace nand_adder {
+
+namespace {
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
+    : QWidget(owner, Qt::Tool), m_moves(std::move(moves)), m_task(new QLabel(this)), m_sum(new QLineEdit(this)),
+      m_gate(new QComboBox(this)), m_gates(new QLabel(this)), m_check(new QPushButton(tr("&Check"), this)),
+      m_next(new QPushButton(tr("&Next task"), this)), m_verdict(new QLabel(this)), m_tally(new QLabel(this))
+{
+    setWindowTitle(tr("Exercise"));
+    setAccessibleName(tr("Exercise"));
+    auto* layout = new QGridLayout(this);
+    m_task->setWordWrap(true);
+    layout->addWidget(m_task, 0, 0, 1, 2);
+
+    // Sum bit 4 on the left, as the readouts stand.
+    auto* bits = new QHBoxLayout;
+    for (int bit = session::kSumBitCount - 1; bit >= 0; --bit) {
+        auto* button = new QPushButton(this);
+        button->setFixedWidth(32);
+        button->setAccessibleName(tr("Sum bit %1").arg(bit));
+        connect(button, &QPushButton::clicked, this, [this, bit] { m_moves.cycleSumBit(bit); });
+        m_sumBits[std::size_t(bit)] = button;
+        bits->addWidget(button);
+    }
+    auto* bitsLabel = new QLabel(tr("Sum &bits:"), this);
+    bitsLabel->setBuddy(m_sumBits[session::kSumBitCount - 1]);
+    layout->addWidget(bitsLabel, 1, 0);
+    layout->addLayout(bits, 1, 1);
+
+    m_sum->setValidator(new QIntValidator(0, (1 << session::kSumBitCount) - 1, m_sum));
+    m_sum->setAccessibleName(tr("Sum in decimal"));
+    connect(m_sum, &QLineEdit::returnPressed, this, [this] {
+        if (m_sum->hasAcceptableInput())
+            m_moves.predictSum(m_sum->text().toInt());
+    });
+    auto* sumLabel = new QLabel(tr("&Sum (Enter):"), this);
+    sumLabel->setBuddy(m_sum);
+    layout->addWidget(sumLabel, 2, 0);
+    layout->addWidget(m_sum, 2, 1);
+
+    m_gate->addItem(tr("none"));
+    for (const circuit::Gate& gate : circuit::kGates) {
+        const std::string_view name = circuit::netName(gate.output);
+        m_gate->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), circuit::index(gate.output));
+    }
+    m_gate->setAccessibleName(tr("Predict a gate's output"));
+    connect(m_gate, &QComboBox::activated, this, [this](int item) {
+        if (item > 0)
+            m_moves.cycleGate(circuit::Net(m_gate->itemData(item).toInt()));
+        m_gate->setCurrentIndex(0);
+    });
+    auto* gateLabel = new QLabel(tr("&Gate:"), this);
+    gateLabel->setBuddy(m_gate);
+    layout->addWidget(gateLabel, 3, 0);
+    layout->addWidget(m_gate, 3, 1);
+    layout->addWidget(m_gates, 4, 0, 1, 2);
+
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(m_check);
+    actions->addWidget(m_next);
+    layout->addLayout(actions, 5, 0, 1, 2);
+    connect(m_check, &QPushButton::clicked, this, [this] { m_moves.check(); });
+    connect(m_next, &QPushButton::clicked, this, [this] { m_moves.next(); });
+    m_verdict->setWordWrap(true);
+    layout->addWidget(m_verdict, 6, 0, 1, 2);
+    layout->addWidget(m_tally, 7, 0, 1, 2);
+    setFixedWidth(340);
+}
+
+QString ExerciseWindow::taskText() const { return m_task->text(); }
+QString ExerciseWindow::verdictText() const { return m_verdict->text(); }
+QString ExerciseWindow::tallyText() const { return m_tally->text(); }
+
+void ExerciseWindow::showSession(const session::PressSession& session)
+{
+    const session::Exercise& exercise = session.exercise();
+    m_task->setText(fromStd(session::exerciseTaskText(exercise.task(), translatedText)));
+    const bool predicting = session.isPredicting();
+    for (int bit = 0; bit < session::kSumBitCount; ++bit) {
+        const std::optional<bool> level = exercise.predictedSumBits()[std::size_t(bit)];
+        QPushButton* button = m_sumBits[std::size_t(bit)];
+        button->setText(level ? QString::number(int(*level)) : QStringLiteral("?"));
+        button->setAccessibleDescription(level ? tr("predicted %1").arg(int(*level)) : tr("not predicted"));
+        button->setEnabled(predicting);
+    }
+    m_sum->setEnabled(predicting);
+    if (const std::optional<int> sum = exercise.predictedSum(); sum && !m_sum->hasFocus())
+        m_sum->setText(QString::number(*sum));
+    else if (!sum)
+        m_sum->clear();
+    m_gate->setEnabled(predicting);
+    QStringList gates;
+    for (const auto& [gate, level] : exercise.predictedGates()) {
+        const std::string_view name = circuit::netName(gate);
+        gates << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name.data(), qsizetype(name.size()))).arg(int(level));
+    }
+    m_gates->setText(gates.isEmpty() ? QString() : tr("Gates predicted: %1").arg(gates.join(QStringLiteral(", "))));
+    m_check->setEnabled(predicting);
+    m_verdict->setText(exercise.verdict()
+                           ? fromStd(session::exerciseVerdictText(*exercise.verdict(), exercise.task(), translatedText))
+                           : QString());
+    m_tally->setText(fromStd(session::exerciseTallyText(exercise, translatedText)));
+    adjustSize();
+}
+
+}  // namespace nand_adder
