@@ -384,21 +384,6 @@ void TForm1::buildViewMenu()
     addStepAction(tr("To the s&tart"), {QKeySequence(Qt::Key_Home)}, [this] { showChanges(m_session.toStart()); });
     addStepAction(tr("To the &end"), {QKeySequence(Qt::Key_End)}, [this] { showChanges(m_session.toEnd()); });
     m_viewMenu->addAction(tr("&Worst case: 3 + 15, press A1"), this, &TForm1::playWorstCase);
-
-    m_viewMenu->addSeparator();
-    m_exerciseAction = m_viewMenu->addAction(tr("Exe&rcise: predict, then press"));
-    m_exerciseAction->setCheckable(true);
-    m_hideAllAction = m_viewMenu->addAction(tr("Hide a&ll levels"));
-    m_hideAllAction->setCheckable(true);
-    const auto setExercise = [this] {
-        session::ViewOptions views = m_session.views();
-        views.exercise = !m_exerciseAction->isChecked() ? session::ExerciseView::Off
-                         : m_hideAllAction->isChecked() ? session::ExerciseView::HideAll
-                                                        : session::ExerciseView::HideSum;
-        setViews(views);
-    };
-    connect(m_exerciseAction, &QAction::toggled, this, setExercise);
-    connect(m_hideAllAction, &QAction::toggled, this, setExercise);
     // The keyboard's way to what a click on a gate does: a check item per
     // gate, stage by stage.
     m_timingGatesMenu = m_viewMenu->addMenu(tr("Gates in the timing &diagram"));
@@ -415,6 +400,21 @@ void TForm1::buildViewMenu()
             connect(item, &QAction::triggered, this, [this, output = gate.output] { toggleTimingGate(output); });
         }
     }
+
+    m_viewMenu->addSeparator();
+    m_exerciseAction = m_viewMenu->addAction(tr("Exe&rcise: predict, then press"));
+    m_exerciseAction->setCheckable(true);
+    m_hideAllAction = m_viewMenu->addAction(tr("Hide a&ll levels"));
+    m_hideAllAction->setCheckable(true);
+    const auto setExercise = [this] {
+        session::ViewOptions views = m_session.views();
+        views.exercise = !m_exerciseAction->isChecked() ? session::ExerciseView::Off
+                         : m_hideAllAction->isChecked() ? session::ExerciseView::HideAll
+                                                        : session::ExerciseView::HideSum;
+        setViews(views);
+    };
+    connect(m_exerciseAction, &QAction::toggled, this, setExercise);
+    connect(m_hideAllAction, &QAction::toggled, this, setExercise);
 
     auto* open = new QAction(this);
     open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});

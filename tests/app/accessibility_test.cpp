@@ -369,7 +369,8 @@ private slots:
             {"Step forward", QAccessible::MenuItem},         {"Step back", QAccessible::MenuItem},
             {"To the start", QAccessible::MenuItem},         {"To the end", QAccessible::MenuItem},
             {"Worst case: 3 + 15, press A1", QAccessible::MenuItem},
-            {"Gates in the timing diagram", QAccessible::MenuItem},
+            {"Gates in the timing diagram", QAccessible::MenuItem}, {"", QAccessible::Separator},
+            {"Exercise: predict, then press", QAccessible::CheckBox}, {"Hide all levels", QAccessible::CheckBox},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {
