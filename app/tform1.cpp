@@ -98,6 +98,12 @@ TForm1::TForm1()
     setCanvas(m_schematic);
     buildViewMenu();
     m_buttons[0]->setFocus(Qt::OtherFocusReason);
+    // During an exercise a click on a sum readout cycles that bit's prediction.
+    for (int bit = 0; bit < session::kSumBitCount; ++bit)
+        connect(m_labels[circuit::kLabelSumBit0 - 1 + bit], &TLabel::clicked, this, [this, bit] {
+            if (m_session.isPredicting())
+                exerciseMove(m_session.cycleSumBitPrediction(bit));
+        });
     // With gate delays on, a click on a gate adds its row to the timing
     // diagram or takes it away; otherwise the drawing takes no clicks.
     connect(m_schematic, &SchematicView::gateClicked, this, [this](circuit::Net gate) {

@@ -4,6 +4,7 @@
 
 #include "schematic/pictures.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace nand_adder {
@@ -45,6 +46,13 @@ void TLabel::paintEvent(QPaintEvent* /*event*/)
         classic.fillRect(QRect(QPoint(0, 0), size), window);
         drawClassicText(classic, m_font, QPoint(0, 0), text(), m_colour);
     });
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
 }
 
 }  // namespace nand_adder

@@ -21,8 +21,13 @@ public:
     // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
     void setZoom(int zoom);
 
+signals:
+    // The left mouse button went down on the label; the label itself does nothing with it.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void placeAndSize();

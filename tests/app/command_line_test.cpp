@@ -67,6 +67,8 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--b=-1"}, "'-1'"},
         {{"--a", "015"}, "'015'"},
         {{"--b"}, "--b"},
+        {{"--exercise=bad"}, "'bad'"},
+        {{"--numbers=bad"}, "'bad'"},
         {{"--palette", "\x1b[2Kevil"}, "'\\x1b[2Kevil'"},
     };
     for (const Case& c : cases) {

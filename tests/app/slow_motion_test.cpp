@@ -407,8 +407,9 @@ private slots:
         QCOMPARE(m_form->label(11)->caption(), QStringLiteral("7"));
 
         window->sumBitButton(3)->click();
-        window->sumBitButton(3)->click();
+        QTest::mouseClick(m_form->label(8), Qt::LeftButton);  // the readout of sum bit 3
         QCOMPARE(m_form->label(8)->caption(), QStringLiteral("1"));
+        QCOMPARE(window->sumBitButton(3)->text(), QStringLiteral("1"));
         QTest::keyClicks(window->sumField(), QStringLiteral("9"));
         QTest::keyClick(window->sumField(), Qt::Key_Return);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("9"));
