@@ -228,8 +228,11 @@ void TForm1::setViews(const session::ViewOptions& views)
         m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
     }
     if (m_exerciseWindow) {
+        const bool starts = exercising && !m_exerciseWindow->isVisible() && isVisible();
         m_exerciseWindow->showSession(m_session);
         m_exerciseWindow->setVisible(exercising && isVisible());
+        if (starts && QAccessible::isActive())
+            announceText(m_schematic, m_exerciseWindow->taskText());
     }
 }
 
