@@ -34,7 +34,9 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
     for (int bit = session::kSumBitCount - 1; bit >= 0; --bit) {
         auto* button = new QPushButton(this);
         button->setFixedWidth(32);
-        button->setAccessibleName(tr("Sum bit %1").arg(bit));
+        // Named as the verdict names it.
+        button->setAccessibleName(
+            fromStd(translatedText({TRANSLATABLE("exercise", "Sum bit %1"), {std::to_string(bit)}})));
         connect(button, &QPushButton::clicked, this, [this, bit] { m_moves.cycleSumBit(bit); });
         m_sumBits[std::size_t(bit)] = button;
         bits->addWidget(button);

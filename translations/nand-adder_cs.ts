@@ -550,10 +550,6 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>Cvičení</translation>
     </message>
     <message>
-        <source>Sum bit %1</source>
-        <translation>Bit součtu %1</translation>
-    </message>
-    <message>
         <source>Sum &amp;bits:</source>
         <translation>&amp;Bity součtu:</translation>
     </message>
