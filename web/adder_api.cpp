@@ -602,11 +602,6 @@ ADDER_EXPORT int adder_cycle_sum_bit(int bit)
     return thePage.show(thePage.session.cycleSumBitPrediction(bit));
 }
 
-ADDER_EXPORT int adder_sum_bit_label(int bit)
-{
-    return validSumBit(bit) ? circuit::kLabelSumBit0 + bit : ADDER_BAD_CONTROL;
-}
-
 ADDER_EXPORT int adder_predict_sum(int sum)
 {
     Page& thePage = page();

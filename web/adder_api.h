@@ -110,10 +110,9 @@ int adder_exercise_next(std::uint32_t random_bits);
 int adder_exercise_set_task(int a, int b, int button);
 // 1 while a task waits for its prediction to be checked, else 0.
 int adder_is_predicting(void);
-// bit 0..4, else ADDER_BAD_CONTROL. The label that reads sum bit `bit`:
-// adder_sum_bit_label.
+// bit 0..4, else ADDER_BAD_CONTROL; the readout of sum bit `bit` is the
+// label whose meaning is "sum bit `bit`".
 int adder_cycle_sum_bit(int bit);
-int adder_sum_bit_label(int bit);
 // sum 0..31; ADDER_BAD_CONTROL for another number or no open prediction. A
 // prediction changes captions only: no area of the drawing is repainted.
 int adder_predict_sum(int sum);

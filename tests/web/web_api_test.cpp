@@ -530,7 +530,7 @@ TEST(WebApi, anExerciseHidesTheAnswerTakesThePredictionAndChecksIt)
     EXPECT_STREQ(adder_exercise_verdict_text(), "");
     EXPECT_EQ(adder_press(1), 0) << "another button is locked";
 
-    EXPECT_EQ(adder_sum_bit_label(4), 9);
+    EXPECT_STREQ(adder_label_meaning(9), "sum bit 4");
     // A prediction is held in the readouts: no pixel of the drawing changes.
     EXPECT_EQ(adder_cycle_sum_bit(4), 0);
     EXPECT_EQ(adder_cycle_sum_bit(4), 0);
