@@ -413,14 +413,19 @@
             if (timingShown)
                 showTiming();
         }
-        for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
-            timingGate.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
-        timingGate.addEventListener('change', () => {
-            const gate = Number(timingGate.value);
-            timingGate.value = '';
-            if (gate)
-                toggleTimingGate(gate);
-        });
+        // A list of the gates by name that picks one and goes back to its
+        // first line, so that the same gate can be picked again.
+        function gateList(list, pick) {
+            for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
+                list.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
+            list.addEventListener('change', () => {
+                const gate = Number(list.value);
+                list.value = '';
+                if (gate)
+                    pick(gate);
+            });
+        }
+        gateList(timingGate, toggleTimingGate);
         // While a prediction is open a click on a gate predicts its output;
         // else, with gate delays on, it adds the gate's row or takes it away.
         canvas.addEventListener('click', (event) => {
@@ -536,14 +541,7 @@
             showExercise();
             say(`${text(module._adder_gate_name(gate))}: ${level === 2 ? 'not predicted' : `predicted ${level}`}`);
         }
-        for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
-            exerciseGate.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
-        exerciseGate.addEventListener('change', () => {
-            const gate = Number(exerciseGate.value);
-            exerciseGate.value = '';
-            if (gate)
-                cycleGate(gate);
-        });
+        gateList(exerciseGate, cycleGate);
         predictedSum.addEventListener('change', predictTypedSum);
         predictedSum.addEventListener('keydown', (event) => {
             if (event.key === 'Enter')
