@@ -448,6 +448,10 @@ ADDER_EXPORT int adder_play_worst_case(void)
     views.gateDelays = true;
     // Switching gate delays on changes no look: nothing to repaint yet.
     thePage.session.setViews(views);
+    // In an exercise the worst case is the next task, its answer hidden.
+    if (views.exercise != session::ExerciseView::Off)
+        return thePage.show(thePage.session.setTask(
+            {session::kWorstCase.a, session::kWorstCase.b, session::kWorstCase.button}));
     return thePage.show(thePage.session.playFrom(session::kWorstCase));
 }
 
@@ -556,7 +560,116 @@ ADDER_EXPORT int adder_set_operands(int a, int b)
     if (a < 0 || a > session::kLargestOperand || b < 0 || b > session::kLargestOperand)
         return ADDER_BAD_CONTROL;
     Page& thePage = page();
+    // The sum of operands set under an open prediction is the answer: it stays hidden.
+    if (thePage.session.isPredicting())
+        return thePage.show(thePage.session.setTask({a, b, 0}));
     return thePage.show(thePage.session.setOperands(a, b));
+}
+
+ADDER_EXPORT int adder_exercise_next(std::uint32_t random_bits)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.setTask(session::taskFrom(random_bits)));
+}
+
+ADDER_EXPORT int adder_exercise_set_task(int a, int b, int button)
+{
+    if (a < 0 || a > session::kLargestOperand || b < 0 || b > session::kLargestOperand ||
+        (button != 0 && !validButton(button)))
+        return ADDER_BAD_CONTROL;
+    Page& thePage = page();
+    return thePage.show(thePage.session.setTask({a, b, button}));
+}
+
+ADDER_EXPORT int adder_is_predicting(void) { return int(page().session.isPredicting()); }
+
+namespace {
+bool validSumBit(int bit) { return bit >= 0 && bit < session::kSumBitCount; }
+
+int levelOrNotPredicted(std::optional<bool> level) { return level ? int(*level) : ADDER_NOT_PREDICTED; }
+
+int markNumber(session::Mark mark)
+{
+    return mark == session::Mark::NotPredicted ? ADDER_NOT_PREDICTED : int(mark == session::Mark::Right);
+}
+}  // namespace
+
+ADDER_EXPORT int adder_cycle_sum_bit(int bit)
+{
+    if (!validSumBit(bit))
+        return ADDER_BAD_CONTROL;
+    Page& thePage = page();
+    return thePage.show(thePage.session.cycleSumBitPrediction(bit));
+}
+
+ADDER_EXPORT int adder_predict_sum(int sum)
+{
+    Page& thePage = page();
+    if (!thePage.session.isPredicting() || sum < 0 || sum >= (1 << session::kSumBitCount))
+        return ADDER_BAD_CONTROL;
+    return thePage.show(thePage.session.predictSum(sum));
+}
+
+ADDER_EXPORT int adder_gate_prediction(int gate)
+{
+    if (!validGate(gate))
+        return ADDER_BAD_CONTROL;
+    for (const auto& [predicted, level] : page().session.exercise().predictedGates())
+        if (predicted == gateOutput(gate))
+            return int(level);
+    return ADDER_NOT_PREDICTED;
+}
+
+ADDER_EXPORT int adder_cycle_gate_prediction(int gate)
+{
+    if (!validGate(gate))
+        return ADDER_BAD_CONTROL;
+    page().session.cycleGatePrediction(gateOutput(gate));
+    return adder_gate_prediction(gate);
+}
+
+ADDER_EXPORT int adder_check_prediction(void)
+{
+    Page& thePage = page();
+    return thePage.show(thePage.session.checkPrediction());
+}
+
+ADDER_EXPORT int adder_sum_bit_mark(int bit)
+{
+    if (!validSumBit(bit))
+        return ADDER_BAD_CONTROL;
+    const std::optional<session::Verdict>& verdict = page().session.exercise().verdict();
+    return verdict ? markNumber(verdict->sumBits[std::size_t(bit)]) : ADDER_NOT_PREDICTED;
+}
+
+ADDER_EXPORT int adder_gate_mark(int gate)
+{
+    if (!validGate(gate))
+        return ADDER_BAD_CONTROL;
+    const std::optional<session::Verdict>& verdict = page().session.exercise().verdict();
+    if (verdict)
+        for (const auto& [predicted, mark] : verdict->gates)
+            if (predicted == gateOutput(gate))
+                return markNumber(mark);
+    return ADDER_NOT_PREDICTED;
+}
+
+ADDER_EXPORT const char* adder_exercise_task_text(void)
+{
+    return keptText(session::exerciseTaskText(page().session.exercise().task(), nand_adder::englishText));
+}
+
+ADDER_EXPORT const char* adder_exercise_verdict_text(void)
+{
+    const session::Exercise& exercise = page().session.exercise();
+    return keptText(exercise.verdict()
+                        ? session::exerciseVerdictText(*exercise.verdict(), exercise.task(), nand_adder::englishText)
+                        : std::string());
+}
+
+ADDER_EXPORT const char* adder_exercise_tally_text(void)
+{
+    return keptText(session::exerciseTallyText(page().session.exercise(), nand_adder::englishText));
 }
 
 }  // extern "C"

@@ -91,6 +91,51 @@ int adder_set_operands(int a, int b);
 // of areas as adder_press does.
 int adder_play_worst_case(void);
 
+// Exercises, with the view "exercise" on: a task's state is shown with the
+// levels that would give its answer away hidden and the sum readouts
+// holding the prediction ("?" where none is made); until it is checked only
+// the task's own button presses, and that checks. Each call that shows
+// something returns the number of areas as adder_press does, and 0 where it
+// does not apply (the view off, or the task already checked).
+//   adder_exercise_next(bits)          a new task made from 32 random bits
+//   adder_exercise_set_task(3, 15, 3)  from A = 3, B = 15, what does A1 show?
+//   adder_cycle_sum_bit(4)             sum bit 4 (Label9): ? -> 0 -> 1 -> ?
+//   adder_predict_sum(16)              all five bits from a decimal sum
+//   adder_check_prediction()           the levels shown, the task's press played
+// Setting the operands at once (adder_set_operands) while a prediction is
+// open sets them as a new task with no press.
+int adder_exercise_next(std::uint32_t random_bits);
+// A = a, B = b (0..15) and button 1..8, or 0 for the operands alone; other
+// numbers are refused with ADDER_BAD_CONTROL.
+int adder_exercise_set_task(int a, int b, int button);
+// 1 while a task waits for its prediction to be checked, else 0.
+int adder_is_predicting(void);
+// bit 0..4, else ADDER_BAD_CONTROL; the readout of sum bit `bit` is the
+// label whose meaning is "sum bit `bit`".
+int adder_cycle_sum_bit(int bit);
+// sum 0..31; ADDER_BAD_CONTROL for another number or no open prediction. A
+// prediction changes captions only: no area of the drawing is repainted.
+int adder_predict_sum(int sum);
+// The predicted output of gate (1..32): ADDER_NOT_PREDICTED, then 0, then 1,
+// then not predicted again; returns the prediction now, ADDER_BAD_CONTROL for
+// a bad number. The drawing does not change.
+inline constexpr int ADDER_NOT_PREDICTED = 2;
+int adder_cycle_gate_prediction(int gate);
+int adder_gate_prediction(int gate);
+int adder_check_prediction(void);
+// After the check, how each prediction fared: ADDER_NOT_PREDICTED, 1 right
+// or 0 wrong; ADDER_NOT_PREDICTED for all before it, ADDER_BAD_CONTROL for a
+// bad number.
+int adder_sum_bit_mark(int bit);
+int adder_gate_mark(int gate);
+// The exercise's texts, valid until the next call that returns a text:
+//   adder_exercise_task_text()     "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
+//   adder_exercise_verdict_text()  "4 of 5 right. Sum bit 0 is 0, not 1." ("" until checked)
+//   adder_exercise_tally_text()    "7 of 9 right"
+const char* adder_exercise_task_text(void);
+const char* adder_exercise_verdict_text(void);
+const char* adder_exercise_tally_text(void);
+
 // Gate delays of the press played last, for the step on screen; "" before
 // the first press played as gate delays. Valid until the next call.
 //   adder_delay_counter()    "delay 3 of 9", "settled after 9 gate delays"
@@ -117,7 +162,8 @@ int adder_gate_at(int x, int y);
 
 // The views, off until set, named and valued as on the command line:
 // "slow" (none or 10..2000 ms), "marks" (none), "palette" (classic,
-// colourblind or colorblind), "delays" (none). Write the name into adder_text_in(0) and the
+// colourblind or colorblind), "delays" (none), "numbers" (signed or hex),
+// "exercise" (none or sum: the sum hidden; all: every level hidden). Write the name into adder_text_in(0) and the
 // value into adder_text_in(1) as NUL-terminated UTF-8, then call
 // adder_set_view_option with has_value 0 or 1. Returns "" when the option
 // was taken (the drawing is repainted: adder_changed_area_count areas), else

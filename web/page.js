@@ -20,6 +20,7 @@
         delays: { text: 'Gate delays' },
         numbers: { text: 'Signed or hex numbers',
             choices: [['signed', 'Signed (two\'s complement)'], ['hex', 'Hex']] },
+        exercise: { text: 'Exercise', choices: [['sum', 'hide the sum'], ['all', 'hide all levels']] },
     };
     // Below this many CSS pixels per drawing pixel the drawing's buttons are
     // too small to hit (13 pixels): the large toggles are shown as well.
@@ -115,6 +116,16 @@
         const timingCanvas = document.getElementById('timing-diagram');
         const timingRows = document.getElementById('timing-rows');
         const timingGate = document.getElementById('timing-gate');
+        const exercise = document.getElementById('exercise');
+        const exerciseTask = document.getElementById('exercise-task');
+        const prediction = document.getElementById('prediction');
+        const predictedSum = document.getElementById('predicted-sum');
+        const exerciseGate = document.getElementById('exercise-gate');
+        const gatePredictions = document.getElementById('gate-predictions');
+        const checkButton = document.getElementById('check');
+        const nextButton = document.getElementById('next');
+        const verdict = document.getElementById('verdict');
+        const tally = document.getElementById('tally');
         const windowColour = cssColour(module._adder_window_colour());
         document.documentElement.style.background = windowColour;
         document.body.style.background = windowColour;
@@ -316,6 +327,7 @@
                 stepText.textContent = `Playing: step ${module._adder_step_number()} of ${module._adder_step_count()}`;
             playButton.textContent = playing ? 'Pause' : 'Play';
             showTiming();
+            showExercise();
             keepAddress();
             playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
         }
@@ -336,7 +348,11 @@
         }
         function press(number) {
             lastPressed = buttons[number - 1];
+            const predicting = module._adder_is_predicting();
             show(module._adder_press(number));
+            // The task's own button checks the prediction.
+            if (predicting && !module._adder_is_predicting())
+                sayVerdict();
         }
         // ---- walking the steps, and the timing diagram of gate delays ----
 
@@ -397,23 +413,152 @@
             if (timingShown)
                 showTiming();
         }
-        for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
-            timingGate.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
-        timingGate.addEventListener('change', () => {
-            const gate = Number(timingGate.value);
-            timingGate.value = '';
-            if (gate)
-                toggleTimingGate(gate);
-        });
-        // With gate delays on, a click on a gate adds its row or takes it away.
+        // A list of the gates by name that picks one and goes back to its
+        // first line, so that the same gate can be picked again.
+        function gateList(list, pick) {
+            for (let gate = 1; gate <= module._adder_gate_count(); ++gate)
+                list.append(element('option', { value: String(gate), textContent: text(module._adder_gate_name(gate)) }));
+            list.addEventListener('change', () => {
+                const gate = Number(list.value);
+                list.value = '';
+                if (gate)
+                    pick(gate);
+            });
+        }
+        gateList(timingGate, toggleTimingGate);
+        // While a prediction is open a click on a gate predicts its output;
+        // else, with gate delays on, it adds the gate's row or takes it away.
         canvas.addEventListener('click', (event) => {
-            if (!viewsOn().has('delays'))
+            const predicting = Boolean(module._adder_is_predicting());
+            if (!predicting && !viewsOn().has('delays'))
                 return;
             const box = canvas.getBoundingClientRect();
             const gate = module._adder_gate_at(Math.floor((event.clientX - box.left) * width / box.width),
                 Math.floor((event.clientY - box.top) * height / box.height));
-            if (gate)
+            if (gate && predicting)
+                cycleGate(gate);
+            else if (gate)
                 toggleTimingGate(gate);
+        });
+
+        // ---- exercises: predict, then check ----
+
+        // Sum bits 4..0 as toggles, each in step with its readout: the
+        // module keeps the prediction in the readouts' captions.
+        const caption = (label) => text(module._adder_label_caption(label));
+        const meaning = (label) => text(module._adder_label_meaning(label));
+        const SUM_LABEL = labels.findIndex((_, i) => meaning(i + 1) === 'sum') + 1;
+        const sumBitLabel = (bit) => labels.findIndex((_, i) => meaning(i + 1) === `sum bit ${bit}`) + 1;
+        const bitToggles = [4, 3, 2, 1, 0].map((bit) => {
+            const label = sumBitLabel(bit);
+            const toggle = element('button', { type: 'button', className: 'toggle' });
+            toggle.addEventListener('click', () => cycleSumBit(bit));
+            prediction.append(toggle);
+            // A click on the readout in the drawing predicts too.
+            document.getElementById(`Label${label}`).addEventListener('click', () => {
+                if (module._adder_is_predicting())
+                    cycleSumBit(bit);
+            });
+            return { bit, label, toggle };
+        });
+        const MARKS = ['wrong', 'right'];
+        function say(line) {
+            news.textContent = line;
+        }
+        let exerciseWasShown = false;
+        let taskShown = '';
+        function showExercise() {
+            const on = viewsOn().has('exercise');
+            if (exercise.hidden === on) {
+                exercise.hidden = !on;
+                layoutSoon();
+            }
+            if (!on) {
+                exerciseWasShown = false;
+                return;
+            }
+            const predicting = Boolean(module._adder_is_predicting());
+            const task = text(module._adder_exercise_task_text());
+            // A task that has just appeared is spoken: switched on, Next, a state set.
+            if (predicting && (!exerciseWasShown || task !== taskShown))
+                say(task);
+            exerciseWasShown = true;
+            taskShown = task;
+            exerciseTask.textContent = task;
+            const bits = bitToggles.map(({ bit, label, toggle }) => {
+                const value = caption(label);
+                const mark = MARKS[module._adder_sum_bit_mark(bit)];
+                toggle.textContent = value;
+                toggle.className = `toggle${mark ? ` ${mark}` : ''}`;
+                toggle.setAttribute('aria-label', `${meaning(label)}: ${value}${mark ? `, ${mark}` : ''}`);
+                return value;
+            });
+            if (document.activeElement !== predictedSum)
+                predictedSum.value = bits.includes('?') ? '' : String(parseInt(bits.join(''), 2));
+            predictedSum.disabled = !predicting;
+            const gates = [];
+            for (let gate = 1; gate <= module._adder_gate_count(); ++gate) {
+                const level = module._adder_gate_prediction(gate);
+                const option = exerciseGate.options[gate];
+                const name = text(module._adder_gate_name(gate));
+                option.textContent = level === 2 ? name : `${name} = ${level}`;
+                if (level !== 2) {
+                    const mark = MARKS[module._adder_gate_mark(gate)];
+                    gates.push(`${name} = ${level}${mark ? ` (${mark})` : ''}`);
+                }
+            }
+            gatePredictions.textContent = gates.length ? `Gates predicted: ${gates.join(', ')}` : '';
+            exerciseGate.disabled = !predicting;
+            // The focus is not lost with Check: the check moves it to Next.
+            if (!predicting && document.activeElement === checkButton)
+                nextButton.focus();
+            checkButton.disabled = !predicting;
+            verdict.textContent = text(module._adder_exercise_verdict_text());
+            tally.textContent = `So far: ${text(module._adder_exercise_tally_text())}`;
+        }
+        function sayPrediction(what) {
+            say(`${what}, ${meaning(SUM_LABEL)}: ${caption(SUM_LABEL)}`);
+        }
+        function cycleSumBit(bit) {
+            show(module._adder_cycle_sum_bit(bit));
+            const label = sumBitLabel(bit);
+            sayPrediction(`${meaning(label)}: ${caption(label)}`);
+        }
+        function predictTypedSum() {
+            const typed = predictedSum.value.trim();
+            if (!module._adder_is_predicting() || typed === '')
+                return;
+            const count = module._adder_predict_sum(/^[0-9]+$/.test(typed) ? Number(typed) : -1);
+            if (count < 0) {
+                say(`${typed} is not a sum from 0 to 31`);
+                return;
+            }
+            show(count);
+            sayPrediction(`${meaning(SUM_LABEL)} typed`);
+        }
+        function cycleGate(gate) {
+            const level = module._adder_cycle_gate_prediction(gate);
+            showExercise();
+            say(`${text(module._adder_gate_name(gate))}: ${level === 2 ? 'not predicted' : `predicted ${level}`}`);
+        }
+        gateList(exerciseGate, cycleGate);
+        predictedSum.addEventListener('change', predictTypedSum);
+        predictedSum.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter')
+                predictTypedSum();
+        });
+        function sayVerdict() {
+            say([text(module._adder_exercise_verdict_text()), tally.textContent,
+                module._adder_is_playing() ? '' : text(module._adder_readout_summary())].filter(Boolean).join(' '));
+        }
+        checkButton.addEventListener('click', () => {
+            show(module._adder_check_prediction());
+            sayVerdict();
+        });
+        nextButton.addEventListener('click', () => {
+            const [bits] = crypto.getRandomValues(new Uint32Array(1));
+            show(module._adder_exercise_next(bits));
+            say(text(module._adder_exercise_task_text()));
         });
 
         skip.addEventListener('click', () => {
@@ -475,8 +620,9 @@
             const on = viewsOn();
             for (const choice of choices) {
                 choice.box.checked = on.has(choice.name);
+                // A view's first value may be written as the name alone (exercise).
                 if (choice.values && on.has(choice.name))
-                    choice.values.value = on.get(choice.name);
+                    choice.values.value = on.get(choice.name) || choice.values.options[0].value;
                 if (!choice.speeds)
                     continue;
                 const value = on.get(choice.name) || String(module._adder_step_milliseconds());
@@ -643,6 +789,7 @@
 
         showCaptions();
         showTiming();
+        showExercise();
         layout();
         // Only a page of its own takes the keyboard; in a lesson's frame the
         // host's focus and scroll position stay as they are.

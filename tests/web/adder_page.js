@@ -113,7 +113,7 @@ function readShown(frame) {
             digest: [...new Uint8Array(digest)].map((x) => x.toString(16).padStart(2, '0')).join(''),
             buttons: buttons.map((button) => button.textContent),
             pressed: buttons.map((button) => button.getAttribute('aria-pressed')),
-            toggles: [...document.querySelectorAll('.toggle')].map((toggle) => toggle.textContent),
+            toggles: [...document.querySelectorAll('#touch .toggle')].map((toggle) => toggle.textContent),
             labels: labels.map((label) => label.lastChild.textContent),
             news: document.getElementById('news').textContent,
             focused: document.activeElement.id,

@@ -88,7 +88,7 @@ function readLayout(frame) {
         };
         const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible';
         const root = document.documentElement;
-        const toggles = [...document.querySelectorAll('.toggle')].filter(shown);
+        const toggles = [...document.querySelectorAll('#touch .toggle')].filter(shown);
         return {
             room: { width: root.clientWidth, height: root.clientHeight },
             scrolls: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight,
@@ -407,7 +407,7 @@ test('under forced colours the drawing keeps its colours and its buttons, and th
             return {
                 shot: await screenshot(page),
                 drawing: box(await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON())),
-                toggles: (await page.$$eval('.toggle', (all) => all.map((t) => t.getBoundingClientRect().toJSON()))).map(box),
+                toggles: (await page.$$eval('#touch .toggle', (all) => all.map((t) => t.getBoundingClientRect().toJSON()))).map(box),
             };
         };
         const plain = await openAdder(browser, { viewport });

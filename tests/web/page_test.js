@@ -538,6 +538,172 @@ test('a browser that will not compile the module on the spot still shows the add
     await page.close();
 });
 
+// ---- exercises ----
+
+// What the exercise panel and the sum readouts show.
+function readExercise(page) {
+    return page.evaluate(() => {
+        const shown = (id) => document.getElementById(id).textContent;
+        return {
+            on: !document.getElementById('exercise').hidden,
+            task: shown('exercise-task'),
+            bits: [...document.querySelectorAll('#prediction .toggle')].map((toggle) => toggle.textContent),
+            marks: [...document.querySelectorAll('#prediction .toggle')].map((toggle) => toggle.className.split(' ')[1] || ''),
+            readouts: [9, 8, 7, 6, 5, 13].map((n) => document.getElementById(`Label${n}`).lastChild.textContent),
+            typed: document.getElementById('predicted-sum').value,
+            gates: shown('gate-predictions'),
+            verdict: shown('verdict'),
+            tally: shown('tally'),
+            news: shown('news'),
+            checkable: !document.getElementById('check').disabled,
+        };
+    });
+}
+
+// The pixels where the canvas differs from the golden frame of A = a, B = b.
+async function differingPixels(page, a, b) {
+    const actual = await canvasPixels(page);
+    const expected = golden(goldenFile(a, b)).rgba;
+    const differing = [];
+    for (let p = 0; p < WIDTH * HEIGHT; ++p)
+        if (actual.compare(expected, 4 * p, 4 * p + 4, 4 * p, 4 * p + 4) !== 0)
+            differing.push({ x: p % WIDTH, y: Math.floor(p / WIDTH) });
+    return differing;
+}
+
+// Bit toggle of sum bit `bit`: they stand from bit 4 to bit 0.
+const bitToggle = (bit) => `#prediction .toggle:nth-child(${5 - bit})`;
+
+// From the address the exercise sets the state on screen as its task: the
+// sum wires (or every wire) drawn without levels, the sum readouts "?";
+// the check shows the golden frame of the answer.
+test('exercise: the address sets the task, its answer hidden until the check', async () => {
+    const cases = [
+        { query: '?exercise', hash: '#a=9&b=6', a: 9, b: 6, everyLevel: false, value: 'sum' },
+        { query: '?exercise=sum', hash: '', a: 0, b: 0, everyLevel: false, value: 'sum' },
+        { query: '?exercise=all', hash: '#a=9&b=6', a: 9, b: 6, everyLevel: true, value: 'all' },
+    ];
+    for (const c of cases) {
+        const { page, errors, warnings } = await openAdder(browser, { url: pageUrl + c.query + c.hash });
+        const task = `What is A = ${c.a} plus B = ${c.b}? Predict the sum bits.`;
+        const shown = await readExercise(page);
+        assert.deepEqual([shown.on, shown.task, shown.bits, shown.readouts, shown.news, shown.checkable],
+            [true, task, Array(5).fill('?'), Array(6).fill('?'), task, true], c.query);
+        // Hidden: the sum wires, which leave the sum gates at x = 250 and
+        // beyond; with every level hidden, the input lines at the left too.
+        const differing = await differingPixels(page, c.a, c.b);
+        assert.ok(differing.length > 0, `${c.query}: something is hidden`);
+        assert.equal(differing.some(({ x }) => x < 245), c.everyLevel, `${c.query}: what is hidden`);
+        await page.click('#views-button');
+        assert.equal(await page.$eval('select[name="exercise-value"]', (select) => select.value), c.value);
+        await page.click('#views-button');
+
+        await page.click('#check');
+        await assertShows(page, c.a, c.b);
+        const checked = await readExercise(page);
+        assert.deepEqual([checked.verdict, checked.tally, checked.checkable, checked.news],
+            ['Nothing was predicted.', 'So far: 0 of 1 right', false,
+                `Nothing was predicted. So far: 0 of 1 right A: ${c.a}, B: ${c.b}, sum: ${c.a + c.b}`], c.query);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'next', 'the focus is not lost');
+        assert.deepEqual([errors, warnings.filter((warning) => warning.startsWith('nand-adder'))], [[], []], c.query);
+        await page.close();
+    }
+});
+
+test('exercise: predictions by toggles, the readouts, typing and gates; Check marks them; Next sets a task',
+    async () => {
+        const { page, errors } = await openAdder(browser, { url: `${pageUrl}?exercise#a=9&b=6` });
+        // 15 is 01111: bit 4 once to 0, bits 3 to 0 twice to 1.
+        const steps = [
+            { clicks: [bitToggle(4)], bits: ['0', '?', '?', '?', '?'], typed: '', news: 'sum bit 4: 0, sum: ?' },
+            { clicks: [3, 2, 1, 0].flatMap((bit) => [bitToggle(bit), bitToggle(bit)]),
+                bits: ['0', '1', '1', '1', '1'], typed: '15', news: 'sum bit 0: 1, sum: 15' },
+            // The readout in the drawing cycles its bit too: 1 to ?.
+            { clicks: ['#Label5'], bits: ['0', '1', '1', '1', '?'], typed: '', news: 'sum bit 0: ?, sum: ?' },
+            { type: '6', bits: ['0', '0', '1', '1', '0'], typed: '6', news: 'sum typed, sum: 6' },
+            { type: '15', bits: ['0', '1', '1', '1', '1'], typed: '15', news: 'sum typed, sum: 15' },
+            { type: '32', bits: ['0', '1', '1', '1', '1'], typed: '32', news: '32 is not a sum from 0 to 31' },
+        ];
+        for (const step of steps) {
+            for (const selector of step.clicks || [])
+                await page.click(selector);
+            if (step.type) {
+                await page.click('#predicted-sum');
+                await pressKeys(page, ['Control+a', 'Backspace']);
+                await page.type('#predicted-sum', step.type);
+                await page.keyboard.press('Enter');
+            }
+            const shown = await readExercise(page);
+            assert.deepEqual([shown.bits, shown.readouts.slice(0, 5), shown.typed, shown.news],
+                [step.bits, step.bits, step.typed, step.news], JSON.stringify(step));
+        }
+        // A gate's output: a click on gate S0 in the drawing, or the list.
+        // The panel takes room below the drawing, which is drawn smaller.
+        const box = await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON());
+        for (const [level, news] of [['0', 'S0: predicted 0'], ['1', 'S0: predicted 1']]) {
+            await page.mouse.click(box.x + 236 * box.width / WIDTH, box.y + 48 * box.height / HEIGHT);
+            assert.deepEqual([(await readExercise(page)).gates, (await readExercise(page)).news],
+                [`Gates predicted: S0 = ${level}`, news]);
+        }
+        const n10 = await page.$eval('#exercise-gate', (select) =>
+            [...select.options].find((option) => option.textContent === 'N1_0').value);
+        await page.select('#exercise-gate', n10);
+        assert.deepEqual([(await readExercise(page)).gates, (await readExercise(page)).news],
+            ['Gates predicted: N1_0 = 0, S0 = 1', 'N1_0: predicted 0']);
+        // Gate delays are on as well: while predicting, the click predicts.
+        await page.click('#check');
+        const checked = await readExercise(page);
+        assert.deepEqual([checked.verdict, checked.tally, checked.marks, checked.gates],
+            ['6 of 7 right. N1_0 is 1, not 0.', 'So far: 0 of 1 right', Array(5).fill('right'),
+                'Gates predicted: N1_0 = 0 (wrong), S0 = 1 (right)']);
+        await assertShows(page, 9, 6);
+        await page.click('#Button1');
+        await assertShows(page, 1, 6);
+
+        // Next, with the page's random bits made 0x4F3: from 3 + 15 press A0.
+        await page.evaluate(() => {
+            crypto.getRandomValues = (array) => array.fill(0x4f3);
+        });
+        await page.click('#next');
+        const task = 'From A = 3, B = 15, what does pressing A bit 0 show? Predict the sum bits.';
+        const next = await readExercise(page);
+        assert.deepEqual([next.task, next.news, next.bits, next.verdict, next.gates, next.checkable],
+            [task, task, Array(5).fill('?'), '', '', true]);
+        await page.click('#Button1');  // locked: only the task's own button presses
+        await page.type('#predicted-sum', '16');
+        await page.keyboard.press('Enter');
+        await page.click('#Button4');  // the task's own button checks
+        await assertShows(page, 2, 15, 'Button4');
+        const verdict = await readExercise(page);
+        assert.deepEqual([verdict.verdict, verdict.tally, verdict.marks, verdict.news],
+            ['4 of 5 right. Sum bit 0 is 1, not 0.', 'So far: 0 of 2 right', ['right', 'right', 'right', 'right', 'wrong'],
+                '4 of 5 right. Sum bit 0 is 1, not 0. So far: 0 of 2 right A: 2, B: 15, sum: 17']);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+test('exercise: the views menu switches it on and off; a bad value is refused and said', async () => {
+    const { page } = await openAdder(browser, { url: `${pageUrl}#a=5&b=2` });
+    assert.equal((await readExercise(page)).on, false);
+    await page.click('#views-button');
+    await page.click('input[name="exercise"]');
+    const on = await readExercise(page);
+    assert.deepEqual([on.on, on.task, on.readouts[5]], [true, 'What is A = 5 plus B = 2? Predict the sum bits.', '?']);
+    assert.equal(await page.evaluate(() => location.hash), '#a=5&b=2&exercise');
+    await page.select('select[name="exercise-value"]', 'all');
+    assert.equal(await page.evaluate(() => location.hash), '#a=5&b=2&exercise=all');
+    await page.click('input[name="exercise"]');
+    assert.equal((await readExercise(page)).on, false);
+    await assertShows(page, 5, 2);
+    await page.close();
+
+    const refused = await openAdder(browser, { url: `${pageUrl}?exercise=bad` });
+    assert.match(await refused.page.$eval('#notice', (notice) => notice.textContent), /^Left off: exercise: 'bad'/);
+    assert.equal((await readExercise(refused.page)).on, false);
+    await assertShows(refused.page, 0, 0);
+    await refused.page.close();
+});
+
 test('the page keeps no cookies or storage', async () => {
     const { page } = await openAdder(browser);
     await page.click('#Button5');

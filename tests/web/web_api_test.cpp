@@ -7,12 +7,17 @@
 
 #include "circuit/readouts.h"
 #include "schematic/timing_diagram.h"
+#include "session/exercise.h"
+#include "session/press_session.h"
+#include "session/spoken.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -482,6 +487,124 @@ TEST(WebApi, operandsAreReadAsTheWindowReadsThemAndSetAtOnce)
     EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
     EXPECT_EQ(adder_announced(), 0) << "a state set is no press";
     pressBackToStart();
+}
+
+// The gate numbered as the page numbers them, by the name of its output.
+int gateNamed(std::string_view name)
+{
+    for (int gate = 1; gate <= adder_gate_count(); ++gate)
+        if (name == adder_gate_name(gate))
+            return gate;
+    return 0;
+}
+
+// The frame the window shows of an exercise at `task`, the answer hidden.
+std::vector<std::uint8_t> expectedTaskFrame(session::ExerciseView hiding, const session::ExerciseTask& task)
+{
+    session::ViewOptions views;
+    views.exercise = hiding;
+    session::PressSession window(views);
+    window.setTask(task);
+    return expectedFrame(window.panel(), window.view());
+}
+
+// An exercise on the page: the task's sum hidden, the prediction in the
+// sum readouts, every button but the task's locked; the check shows the
+// answer's frame, marks each prediction and counts the task in the tally.
+TEST(WebApi, anExerciseHidesTheAnswerTakesThePredictionAndChecksIt)
+{
+    pressBackToStart();
+    EXPECT_EQ(adder_exercise_set_task(3, 15, 3), 0) << "the view is off";
+    EXPECT_EQ(adder_is_predicting(), 0);
+
+    ASSERT_EQ(setViewOption("exercise", nullptr), "");
+    EXPECT_STREQ(adder_views_query(), "exercise");
+    EXPECT_EQ(adder_is_predicting(), 1);
+    EXPECT_STREQ(adder_exercise_task_text(), "What is A = 0 plus B = 0? Predict the sum bits.");
+    ASSERT_GT(adder_exercise_set_task(3, 15, 3), 0);
+    EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideSum, {3, 15, 3}));
+    EXPECT_NE(frameNow(), expectedFrame(3, 15)) << "the sum wires are hidden";
+    EXPECT_STREQ(adder_exercise_task_text(),
+                 "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits.");
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "?");
+    EXPECT_STREQ(adder_exercise_verdict_text(), "");
+    EXPECT_EQ(adder_press(1), 0) << "another button is locked";
+
+    EXPECT_STREQ(adder_label_meaning(9), "sum bit 4");
+    // A prediction is held in the readouts: no pixel of the drawing changes.
+    EXPECT_EQ(adder_cycle_sum_bit(4), 0);
+    EXPECT_EQ(adder_cycle_sum_bit(4), 0);
+    EXPECT_STREQ(adder_label_caption(9), "1");
+    EXPECT_EQ(adder_predict_sum(16), 0);
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "16");
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSumBit0), "0");
+    const int c3 = gateNamed("C3");
+    const int n10 = gateNamed("N1_0");
+    EXPECT_EQ(adder_cycle_gate_prediction(c3), 0);
+    EXPECT_EQ(adder_cycle_gate_prediction(c3), 1);
+    EXPECT_EQ(adder_cycle_gate_prediction(n10), 0);
+    EXPECT_EQ(adder_cycle_gate_prediction(n10), 1);  // wrong: A0 = B0 = 1 after the press
+    EXPECT_EQ(adder_gate_prediction(c3), 1);
+    EXPECT_EQ(adder_gate_prediction(gateNamed("S0")), ADDER_NOT_PREDICTED);
+    EXPECT_EQ(adder_sum_bit_mark(0), ADDER_NOT_PREDICTED) << "not checked yet";
+
+    ASSERT_GT(adder_press(3), 0) << "the task's own button checks";
+    EXPECT_EQ(adder_is_predicting(), 0);
+    EXPECT_EQ(adder_announced(), 1);
+    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "16");
+    EXPECT_STREQ(adder_exercise_verdict_text(), "6 of 7 right. N1_0 is 0, not 1.");
+    EXPECT_STREQ(adder_exercise_tally_text(), "0 of 1 right");
+    EXPECT_EQ(adder_sum_bit_mark(4), 1);
+    EXPECT_EQ(adder_gate_mark(c3), 1);
+    EXPECT_EQ(adder_gate_mark(n10), 0);
+    EXPECT_EQ(adder_gate_mark(gateNamed("S0")), ADDER_NOT_PREDICTED);
+    EXPECT_EQ(adder_cycle_sum_bit(0), 0);
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSumBit0), "0") << "a checked task takes no more predictions";
+    EXPECT_EQ(adder_predict_sum(3), ADDER_BAD_CONTROL);
+    EXPECT_EQ(adder_check_prediction(), 0);
+
+    // A random task, as session::taskFrom makes it from the page's bits.
+    for (const std::uint32_t bits : {0u, 0x12345678u, 0xffffffffu}) {
+        ASSERT_GT(adder_exercise_next(bits), 0);
+        const session::ExerciseTask task = session::taskFrom(bits);
+        EXPECT_STREQ(adder_exercise_task_text(), session::exerciseTaskText(task, nand_adder::englishText).c_str());
+        EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideSum, task));
+        EXPECT_EQ(adder_is_predicting(), 1);
+    }
+    ASSERT_GT(adder_exercise_set_task(7, 1, 0), 0);
+    ASSERT_EQ(adder_predict_sum(8), 0);
+    ASSERT_GT(adder_check_prediction(), 0);
+    EXPECT_STREQ(adder_exercise_verdict_text(), "5 of 5 right.");
+    EXPECT_STREQ(adder_exercise_tally_text(), "1 of 2 right");
+
+    // Operands set under an open prediction are a new task, their sum hidden.
+    ASSERT_GT(adder_exercise_next(0), 0);
+    ASSERT_GT(adder_set_operands(9, 6), 0);
+    EXPECT_STREQ(adder_exercise_task_text(), "What is A = 9 plus B = 6? Predict the sum bits.");
+    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "?");
+
+    // Hiding every level, and the worst case as a task.
+    ASSERT_EQ(setViewOption("exercise", "all"), "");
+    EXPECT_STREQ(adder_views_query(), "exercise=all");
+    ASSERT_GT(adder_play_worst_case(), 0);
+    const session::ExerciseTask worst{session::kWorstCase.a, session::kWorstCase.b, session::kWorstCase.button};
+    EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideAll, worst));
+    EXPECT_EQ(adder_is_playing(), 0);
+    ASSERT_GT(adder_check_prediction(), 0);
+    EXPECT_STREQ(adder_exercise_verdict_text(), "Nothing was predicted.");
+    EXPECT_EQ(adder_is_playing(), 1) << "the check plays the press as gate delays";
+    ASSERT_GT(adder_to_end(), 0);
+    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
+
+    for (const auto& [a, b, button] : {std::tuple(16, 0, 0), std::tuple(0, -1, 0), std::tuple(0, 0, 9)})
+        EXPECT_EQ(adder_exercise_set_task(a, b, button), ADDER_BAD_CONTROL);
+    for (const int bad : {-1, 5})
+        EXPECT_EQ(std::pair(adder_cycle_sum_bit(bad), adder_sum_bit_mark(bad)),
+                  std::pair(ADDER_BAD_CONTROL, ADDER_BAD_CONTROL));
+    EXPECT_EQ(adder_cycle_gate_prediction(33), ADDER_BAD_CONTROL);
+    pressBackToStart();
+    EXPECT_EQ(adder_is_predicting(), 0);
 }
 
 }  // namespace
