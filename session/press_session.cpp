@@ -126,6 +126,13 @@ Shown PressSession::setOperands(int a, int b)
             circuit::toggle(m_panel, button);
     }
     circuit::writeNumbers(m_panel, m_views.numbers);
+    // Operands set under an open prediction are the task from then on:
+    // their sum stays hidden.
+    if (isPredicting()) {
+        if (m_exercise.task().a != a || m_exercise.task().b != b)
+            m_exercise.setTask({a, b, 0});
+        writePrediction();
+    }
     m_view = shownView();
     m_heard = m_panel.overlayShown;
     Shown shown = changesSince(before, viewBefore);

@@ -151,7 +151,8 @@ public:
     Shown setViews(const ViewOptions& views);
 
     // Sets A = a and B = b (0..15 each) at once; other numbers change and
-    // show nothing. The press played last is forgotten.
+    // show nothing. The press played last is forgotten. Under an open
+    // prediction the operands become the task, their sum hidden.
     Shown setOperands(int a, int b);
     // setOperands(start.a, start.b), then press(start.button), as one change.
     Shown playFrom(const StartingPress& start);

@@ -42,8 +42,14 @@ function compactScript(text) {
     }).filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
+// The style sheet without its comments and indentation, likewise.
+function compactStyle(page) {
+    return page.replace(/<style>([\s\S]*?)<\/style>/, (whole, css) => `<style>${css.replace(/\/\*[\s\S]*?\*\//g, '')
+        .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')}</style>`);
+}
+
 function build(options) {
-    const template = fs.readFileSync(options.template, 'utf8');
+    const template = compactStyle(fs.readFileSync(options.template, 'utf8'));
     const parts = {
         MODULE: inlineScript(fs.readFileSync(options.module, 'utf8')),
         WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),

@@ -437,9 +437,15 @@ TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
         EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "8");
 
         presenter.show(session.setTask({5, 5, 0}));
+        presenter.show(session.setOperands(9, 6));
+        EXPECT_EQ(session.exercise().task(), (session::ExerciseTask{9, 6, 0})) << "operands set are the task";
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?");
+        presenter.show(session.playFrom(session::kWorstCase));
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?") << "its press waits for the check";
+        presenter.expectWhole("operands set under a prediction");
         presenter.show(session.setViews({}));
         EXPECT_FALSE(session.isPredicting());
-        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "10") << "the real sum is back";
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "18") << "the real sum is back";
         presenter.expectWhole("switched off");
     }
 }
