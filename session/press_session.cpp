@@ -144,6 +144,9 @@ Shown PressSession::playFrom(const StartingPress& start)
 {
     if (!circuit::isButton(start.button))
         return {};
+    // In an exercise a press to start from is the next task, its answer hidden.
+    if (m_views.exercise != ExerciseView::Off)
+        return setTask({start.a, start.b, start.button});
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     const Shown set = setOperands(start.a, start.b);

@@ -154,7 +154,8 @@ public:
     // show nothing. The press played last is forgotten. Under an open
     // prediction the operands become the task, their sum hidden.
     Shown setOperands(int a, int b);
-    // setOperands(start.a, start.b), then press(start.button), as one change.
+    // setOperands(start.a, start.b), then press(start.button), as one change;
+    // in an exercise, the next task instead.
     Shown playFrom(const StartingPress& start);
 
     // Exercises: the one going on, whether its prediction is still open

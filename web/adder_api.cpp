@@ -448,10 +448,6 @@ ADDER_EXPORT int adder_play_worst_case(void)
     views.gateDelays = true;
     // Switching gate delays on changes no look: nothing to repaint yet.
     thePage.session.setViews(views);
-    // In an exercise the worst case is the next task, its answer hidden.
-    if (views.exercise != session::ExerciseView::Off)
-        return thePage.show(thePage.session.setTask(
-            {session::kWorstCase.a, session::kWorstCase.b, session::kWorstCase.button}));
     return thePage.show(thePage.session.playFrom(session::kWorstCase));
 }
 
@@ -560,9 +556,6 @@ ADDER_EXPORT int adder_set_operands(int a, int b)
     if (a < 0 || a > session::kLargestOperand || b < 0 || b > session::kLargestOperand)
         return ADDER_BAD_CONTROL;
     Page& thePage = page();
-    // The sum of operands set under an open prediction is the answer: it stays hidden.
-    if (thePage.session.isPredicting())
-        return thePage.show(thePage.session.setTask({a, b, 0}));
     return thePage.show(thePage.session.setOperands(a, b));
 }
 

@@ -441,7 +441,8 @@ TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
         EXPECT_EQ(session.exercise().task(), (session::ExerciseTask{9, 6, 0})) << "operands set are the task";
         EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?");
         presenter.show(session.playFrom(session::kWorstCase));
-        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?") << "its press waits for the check";
+        EXPECT_EQ(session.exercise().task(), (session::ExerciseTask{3, 15, 3})) << "the worst case is the next task";
+        EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "?");
         presenter.expectWhole("operands set under a prediction");
         presenter.show(session.setViews({}));
         EXPECT_FALSE(session.isPredicting());
