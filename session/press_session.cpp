@@ -297,7 +297,7 @@ void PressSession::writePrediction()
 {
     const auto& bits = m_exercise.predictedSumBits();
     for (int bit = 0; bit < kSumBitCount; ++bit)
-        m_panel.labelCaptions[std::size_t(circuit::kLabelSumBit0 - 1 + bit)] =
+        m_panel.labelCaptions[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)] =
             bits[std::size_t(bit)] ? circuit::bitText(*bits[std::size_t(bit)]) : std::string(kNotSettled);
     const std::optional<int> sum = m_exercise.predictedSum();
     m_panel.labelCaptions[circuit::kLabelSum - 1] =
