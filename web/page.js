@@ -328,7 +328,7 @@
             playButton.textContent = playing ? 'Pause' : 'Play';
             showTiming();
             showExercise();
-            keepAddress();
+            keepAddressSoon();
             playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
         }
         // The address keeps the state and the views, so that a link opens
@@ -345,6 +345,13 @@
             } catch {
                 // A page whose address cannot change (a sandboxed frame) still works.
             }
+        }
+        // Writing the address costs the browser a millisecond or so: done
+        // once a burst of presses or steps has ended, not in each.
+        let addressPending = null;
+        function keepAddressSoon() {
+            clearTimeout(addressPending);
+            addressPending = setTimeout(keepAddress, 100);
         }
         function press(number) {
             lastPressed = buttons[number - 1];

@@ -242,6 +242,9 @@ test('the fragment starts a lesson from its state and follows every press', asyn
         assert.equal(await page.$eval('#notice', (notice) => notice.textContent), c.notice, c.hash);
         const entries = await page.evaluate(() => history.length);
         await page.click('#Button8');
+        // Written once the presses have paused.
+        await page.waitForFunction((after) => location.hash === after, { timeout: 2000 }, c.after)
+            .catch(() => {});
         assert.deepEqual(await page.evaluate(() => [location.hash, history.length]), [c.after, entries], c.hash);
         assert.deepEqual(errors, [], c.hash);
         await page.close();
@@ -689,9 +692,11 @@ test('exercise: the views menu switches it on and off; a bad value is refused an
     await page.click('input[name="exercise"]');
     const on = await readExercise(page);
     assert.deepEqual([on.on, on.task, on.readouts[5]], [true, 'What is A = 5 plus B = 2? Predict the sum bits.', '?']);
-    assert.equal(await page.evaluate(() => location.hash), '#a=5&b=2&exercise');
+    // The address follows once the changes have paused.
+    const hashBecomes = (hash) => page.waitForFunction((wanted) => location.hash === wanted, { timeout: 2000 }, hash);
+    await hashBecomes('#a=5&b=2&exercise');
     await page.select('select[name="exercise-value"]', 'all');
-    assert.equal(await page.evaluate(() => location.hash), '#a=5&b=2&exercise=all');
+    await hashBecomes('#a=5&b=2&exercise=all');
     await page.click('input[name="exercise"]');
     assert.equal((await readExercise(page)).on, false);
     await assertShows(page, 5, 2);
