@@ -221,7 +221,14 @@ void TForm1::setViews(const session::ViewOptions& views)
                 m_session.cycleGatePrediction(gate);
                 exerciseMove({});
             },
-            [this] { exerciseMove(m_session.checkPrediction()); },
+            [this] {
+                const session::Shown shown = m_session.checkPrediction();
+                const session::Exercise& exercise = m_session.exercise();
+                exerciseMove(shown, exercise.verdict() ? session::exerciseVerdictText(*exercise.verdict(), exercise.task(),
+                                                                                     translatedText) +
+                                                             ' ' + session::exerciseTallyText(exercise, translatedText)
+                                                       : std::string());
+            },
             [this] { nextTask(); },
         };
         m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
@@ -238,16 +245,11 @@ void TForm1::setViews(const session::ViewOptions& views)
 
 void TForm1::exerciseMove(const session::Shown& shown, const std::string& said)
 {
-    const bool checked = m_session.exercise().verdict() && !shown.isEmpty() && shown.wholeDrawing;
     showChanges(shown);
     if (m_exerciseWindow)
         m_exerciseWindow->showSession(m_session);
-    if (!QAccessible::isActive())
-        return;
-    if (!said.empty())
+    if (!said.empty() && QAccessible::isActive())
         announceText(m_schematic, QString::fromStdString(said));
-    else if (checked)
-        announceText(m_schematic, m_exerciseWindow->verdictText() + QLatin1Char(' ') + m_exerciseWindow->tallyText());
 }
 
 void TForm1::nextTask()
