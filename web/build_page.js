@@ -48,12 +48,32 @@ function compactStyle(page) {
         .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')}</style>`);
 }
 
+// The page is written in ASCII alone, every other character as an escape:
+// a browser decodes and parses a page of one-byte text much sooner (some
+// 15 ms of the start in Chromium) than the same page with one Czech letter
+// in it, which makes the whole page two-byte text.
+const BEYOND_ASCII = /[^\x00-\x7f]/u;
+
+// In the markup, a character reference; a style sheet has no use for them.
+function asciiMarkup(page) {
+    const style = /<style>[\s\S]*?<\/style>/.exec(page);
+    if (style && BEYOND_ASCII.test(style[0]))
+        throw new Error('build_page.js: the style sheet holds a character beyond ASCII: write it as a CSS escape');
+    return page.replace(new RegExp(BEYOND_ASCII, 'gu'), (character) => `&#${character.codePointAt(0)};`);
+}
+
+// In a script, a \u escape of each UTF-16 unit: the same string, regular
+// expression or identifier to JavaScript.
+function asciiScript(text) {
+    return text.replace(new RegExp(BEYOND_ASCII, 'g'), (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
+}
+
 function build(options) {
-    const template = compactStyle(fs.readFileSync(options.template, 'utf8'));
+    const template = asciiMarkup(compactStyle(fs.readFileSync(options.template, 'utf8')));
     const parts = {
-        MODULE: inlineScript(fs.readFileSync(options.module, 'utf8')),
+        MODULE: inlineScript(asciiScript(fs.readFileSync(options.module, 'utf8'))),
         WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),
-        SCRIPT: inlineScript(compactScript(fs.readFileSync(options.script, 'utf8'))),
+        SCRIPT: inlineScript(asciiScript(compactScript(fs.readFileSync(options.script, 'utf8')))),
     };
     let page = template;
     for (const [name, text] of Object.entries(parts)) {
