@@ -34,9 +34,8 @@ constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
     &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button8Click,
 };
 
-// The step times the menu offers; the program's default is one of them.
 constexpr int kDefaultStepMilliseconds = session::kDefaultStepMilliseconds;
-constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMilliseconds, 500, 1000};
+using session::kPresetStepMilliseconds;
 
 // The signed view's line lies in the empty band above the sum wire S0,
 // right of stage 0, wrapped to a second line when it needs one; in a

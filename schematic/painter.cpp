@@ -15,11 +15,17 @@ static_assert(std::none_of(kMarkBoxes.begin(), kMarkBoxes.end(), [](const Rect& 
 
 std::uint32_t* pixelAddress(const FrameBuffer& frame, int x, int y) { return frame.data + y * frame.stride + x; }
 
-// `area` lies inside the frame.
+// `area` lies inside the frame. Each row after the first is a copy of it:
+// one block copy a row, which WebAssembly does at native speed where a
+// loop over the pixels is slow until the browser has optimised it.
 void fill(const FrameBuffer& frame, Rect area, Rgb colour)
 {
-    for (int y = area.y; y < area.bottom(); ++y)
-        std::fill_n(pixelAddress(frame, area.x, y), area.width, rgb32(colour));
+    if (area.isEmpty())
+        return;
+    const std::uint32_t* const firstRow = pixelAddress(frame, area.x, area.y);
+    std::fill_n(pixelAddress(frame, area.x, area.y), area.width, pixelWord(colour, frame.order));
+    for (int y = area.y + 1; y < area.bottom(); ++y)
+        std::copy_n(firstRow, area.width, pixelAddress(frame, area.x, y));
 }
 
 // Copies the part of `picture`, placed at (left, top), that falls in `area`.
@@ -28,7 +34,7 @@ void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, R
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* out = pixelAddress(frame, area.x, y);
         for (int x = area.x; x < area.right(); ++x)
-            *out++ = rgb32(picture.pixel(x - left, y - top));
+            *out++ = pixelWord(picture.pixel(x - left, y - top), frame.order);
     }
 }
 
@@ -75,7 +81,7 @@ void paintMark(const FrameBuffer& frame, const circuit::Panel& panel, int g, Rec
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x)
             if ((glyph[y - box.y] >> (kMarkWidth - 1 - (x - box.x))) & 1)
-                *pixelAddress(frame, x, y) = rgb32(kMarkColour);
+                *pixelAddress(frame, x, y) = pixelWord(kMarkColour, frame.order);
 }
 
 void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rect clip)
@@ -86,7 +92,7 @@ void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, i
             for (int x = 0; x < kSmallGlyphWidth; ++x)
                 if (((glyph->rows[y] >> (kSmallGlyphWidth - 1 - x)) & 1u) != 0 &&
                     clip.intersects({left + x, top + y, 1, 1}))
-                    *pixelAddress(frame, left + x, top + y) = rgb32(kMarkColour);
+                    *pixelAddress(frame, left + x, top + y) = pixelWord(kMarkColour, frame.order);
         left += kSmallGlyphAdvance;
     }
 }

@@ -23,13 +23,15 @@
 
 namespace schematic {
 
-// One 32-bit pixel 0xffRRGGBB (rgb32) a pixel; `data` points at row 0, and
-// a row starts `stride` pixels after the one above it.
+// One 32-bit pixel a pixel, in `order` (rgb32 words unless a browser's
+// canvas wants its bytes); `data` points at row 0, and a row starts
+// `stride` pixels after the one above it.
 struct FrameBuffer {
     std::uint32_t* data = nullptr;
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0;
+    PixelOrder order = PixelOrder::Rgb32;
 
     Rect bounds() const { return {0, 0, width, height}; }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace schematic {
@@ -19,6 +20,23 @@ struct Rgb {
 constexpr std::uint32_t rgb32(Rgb colour)
 {
     return 0xff000000u | (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+}
+
+// How a frame's 32-bit pixels hold a colour: as rgb32 words, or as the bytes
+// red, green, blue, alpha in memory, which is what a browser's canvas takes.
+enum class PixelOrder { Rgb32, RgbaBytes };
+
+constexpr std::uint32_t pixelWord(Rgb colour, PixelOrder order)
+{
+    if (order == PixelOrder::Rgb32)
+        return rgb32(colour);
+    const std::uint32_t red = colour.r;
+    const std::uint32_t green = colour.g;
+    const std::uint32_t blue = colour.b;
+    if constexpr (std::endian::native == std::endian::little)
+        return 0xff000000u | (blue << 16) | (green << 8) | red;
+    else
+        return (red << 24) | (green << 16) | (blue << 8) | 0xffu;
 }
 
 // The classic colour of inactive window borders, the window's background.

@@ -93,7 +93,7 @@ Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& optio
 void fill(const FrameBuffer& frame, const Box& box)
 {
     const Rect area = box.area.intersected(frame.bounds());
-    const std::uint32_t pixel = rgb32(box.colour);
+    const std::uint32_t pixel = pixelWord(box.colour, frame.order);
     for (int y = area.y; y < area.bottom(); ++y) {
         if (box.dotted && (y - box.area.y) % 2 != 0)
             continue;
@@ -103,7 +103,7 @@ void fill(const FrameBuffer& frame, const Box& box)
 
 void paintCaption(const FrameBuffer& frame, const Caption& caption)
 {
-    const std::uint32_t ink = rgb32(kTimingTextColour);
+    const std::uint32_t ink = pixelWord(kTimingTextColour, frame.order);
     int left = caption.x;
     for (char character : caption.text) {
         if (const SmallGlyph* glyph = smallGlyph(character)) {

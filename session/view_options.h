@@ -23,6 +23,8 @@ namespace session {
 inline constexpr int kDefaultStepMilliseconds = 150;
 inline constexpr int kMinStepMilliseconds = 10;
 inline constexpr int kMaxStepMilliseconds = 2000;
+// The step times the window's menu and the page offer; the default is one.
+inline constexpr std::array<int, 4> kPresetStepMilliseconds{50, kDefaultStepMilliseconds, 500, 1000};
 
 // Exercises: predict, then press. The levels that would give the answer
 // away are hidden until the prediction is checked: the sum wires and

@@ -36,34 +36,14 @@ bool validLabel(int label) { return label >= 1 && label <= kLabelCount; }
 
 constexpr std::size_t kPixelCount = std::size_t(kDrawingWidth) * kDrawingHeight;
 
-// The one frame, painted by the core in its own format (0xffRRGGBB words) and
-// turned into the canvas's byte order area by area, in place: a second frame
-// would cost a page that starts in a fresh process more than the painting.
-// In static storage it is zero from the start, cleared by nobody.
+// The one frame, painted by the core in the canvas's byte order (red,
+// green, blue, alpha), so that the canvas takes it as it is. In static
+// storage it is zero from the start, cleared by nobody.
 std::array<std::uint32_t, kPixelCount> g_pixels;
-
-// The canvas wants bytes red, green, blue, alpha: one little-endian word
-// 0xAABBGGRR, as WebAssembly (and the machines the tests run on) store it.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint32_t rgbaWord(std::uint32_t rgb32)
-{
-    return 0xff000000u | (rgb32 & 0x00ff00u) | ((rgb32 >> 16) & 0xffu) | ((rgb32 & 0xffu) << 16);
-}
-static_assert(rgbaWord(0xff123456u) == 0xff563412u);
 
 schematic::FrameBuffer coreFrame()
 {
-    return {g_pixels.data(), kDrawingWidth, kDrawingHeight, kDrawingWidth};
-}
-
-// `area`, freshly painted by the core, into the canvas's byte order.
-void toRgba(schematic::Rect area)
-{
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const std::size_t row = std::size_t(y) * kDrawingWidth;
-        for (std::size_t at = row + area.x; at < row + area.right(); ++at)
-            g_pixels[at] = rgbaWord(g_pixels[at]);
-    }
+    return {g_pixels.data(), kDrawingWidth, kDrawingHeight, kDrawingWidth, schematic::PixelOrder::RgbaBytes};
 }
 
 // The timing diagram's pixels, as large as the longest press (ten gate
@@ -97,13 +77,9 @@ struct Page {
 
     void paintFull() const
     {
-        const schematic::FrameBuffer frame = coreFrame();
-        schematic::paintSchematic(frame, session.panel(), session.view());
-        toRgba(frame.bounds());
+        schematic::paintSchematic(coreFrame(), session.panel(), session.view());
     }
 
-    // Each changed area is repainted whole and converted before the next, so
-    // where two overlap no pixel is converted twice.
     int show(const session::Shown& shown)
     {
         announced = shown.announcement.has_value();
@@ -114,15 +90,9 @@ struct Page {
             setChangedRect(0, frame.bounds());
             return changedCount = 1;
         }
-        schematic::ChangedAreas one{};
-        one.count = 1;
-        for (int i = 0; i < shown.areas.count; ++i) {
-            one.areaIds[0] = shown.areas.areaIds[i];
-            schematic::repaintChangedAreas(frame, session.panel(), one, session.view());
-            const schematic::Rect area = shown.areas.area(i).intersected(frame.bounds());
-            toRgba(area);
-            setChangedRect(i, area);
-        }
+        schematic::repaintChangedAreas(frame, session.panel(), shown.areas, session.view());
+        for (int i = 0; i < shown.areas.count; ++i)
+            setChangedRect(i, shown.areas.area(i).intersected(frame.bounds()));
         return changedCount = shown.areas.count;
     }
 
@@ -223,6 +193,13 @@ ADDER_EXPORT int adder_is_playing(void) { return int(page().session.isPlaying())
 ADDER_EXPORT int adder_advance(void) { return showWalk(&session::PressSession::advance); }
 
 ADDER_EXPORT int adder_step_milliseconds(void) { return page().session.stepMilliseconds(); }
+ADDER_EXPORT int adder_step_preset_count(void) { return int(session::kPresetStepMilliseconds.size()); }
+ADDER_EXPORT int adder_step_preset(int index)
+{
+    if (index < 0 || index >= adder_step_preset_count())
+        return -1;
+    return session::kPresetStepMilliseconds[std::size_t(index)];
+}
 ADDER_EXPORT int adder_step_number(void) { return page().session.stepNumber(); }
 ADDER_EXPORT int adder_step_count(void) { return page().session.stepCount(); }
 
@@ -502,10 +479,8 @@ ADDER_EXPORT int adder_paint_timing(void)
     g_timingSize = {std::min(size.width, kLargestTimingDiagram.width),
                     std::min(size.height, kLargestTimingDiagram.height)};
     const schematic::FrameBuffer frame{g_timingPixels.data(), g_timingSize.width, g_timingSize.height,
-                                       g_timingSize.width};
+                                       g_timingSize.width, schematic::PixelOrder::RgbaBytes};
     schematic::paintTimingDiagram(frame, *press, options);
-    std::uint32_t* const end = g_timingPixels.data() + std::ptrdiff_t(g_timingSize.width) * g_timingSize.height;
-    std::transform(g_timingPixels.data(), end, g_timingPixels.data(), rgbaWord);
     return 1;
 }
 

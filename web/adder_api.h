@@ -48,6 +48,10 @@ int adder_is_playing(void);
 int adder_advance(void);
 // How long each step is held, in milliseconds.
 int adder_step_milliseconds(void);
+// The step times offered as choices (index 0..count-1), as in the window's
+// menu; -1 past the end.
+int adder_step_preset_count(void);
+int adder_step_preset(int index);
 // The step on screen (1..adder_step_count()) of the press being played or
 // played last, and how many steps it has; 0 of 0 before the first playback.
 int adder_step_number(void);

@@ -11,10 +11,11 @@
     const TEXT_IN_BYTES = 256;  // ADDER_TEXT_IN_BYTES
 
     // How the views menu shows each view the module names: its words, and
-    // what switching it on passes as the value (none: no value). A view
-    // missing here is still offered, under its own name.
+    // what switching it on passes as the value (none: no value); `speeds`:
+    // with the module's step times. A view missing here is still offered,
+    // under its own name.
     const VIEW_WORDS = {
-        slow: { text: 'Slow motion', speeds: [50, 150, 500, 1000] },
+        slow: { text: 'Slow motion', speeds: true },
         marks: { text: '0 and 1 marks' },
         palette: { text: 'Colour-blind palette', value: 'colourblind' },
         delays: { text: 'Gate delays' },
@@ -414,6 +415,7 @@
             timingShown = true;
         }
         function toggleTimingGate(gate) {
+            buildGateLists();
             module._adder_toggle_timing_gate(gate);
             const option = timingGate.options[gate];
             option.textContent = `${text(module._adder_gate_name(gate))}${module._adder_is_timing_gate(gate) ? ' (shown)' : ''}`;
@@ -432,7 +434,16 @@
                     pick(gate);
             });
         }
-        gateList(timingGate, toggleTimingGate);
+        // The timing diagram's and the exercise's lists of gates wait until
+        // one of them is wanted, or the first frame is on screen.
+        let gateListsBuilt = false;
+        function buildGateLists() {
+            if (gateListsBuilt)
+                return;
+            gateListsBuilt = true;
+            gateList(timingGate, toggleTimingGate);
+            gateList(exerciseGate, cycleGate);
+        }
         // While a prediction is open a click on a gate predicts its output;
         // else, with gate delays on, it adds the gate's row or takes it away.
         canvas.addEventListener('click', (event) => {
@@ -484,6 +495,7 @@
                 exerciseWasShown = false;
                 return;
             }
+            buildGateLists();
             const predicting = Boolean(module._adder_is_predicting());
             const task = text(module._adder_exercise_task_text());
             // A task that has just appeared is spoken: switched on, Next, a state set.
@@ -548,7 +560,6 @@
             showExercise();
             say(`${text(module._adder_gate_name(gate))}: ${level === 2 ? 'not predicted' : `predicted ${level}`}`);
         }
-        gateList(exerciseGate, cycleGate);
         predictedSum.addEventListener('change', predictTypedSum);
         predictedSum.addEventListener('keydown', (event) => {
             if (event.key === 'Enter')
@@ -590,9 +601,11 @@
                 if (words.speeds) {
                     choice.speeds = element('select', { name: `${name}-time` });
                     choice.speeds.setAttribute('aria-label', 'Step time');
-                    for (const milliseconds of words.speeds)
+                    for (let i = 0; i < module._adder_step_preset_count(); ++i) {
+                        const milliseconds = module._adder_step_preset(i);
                         choice.speeds.append(element('option', { value: String(milliseconds),
                             textContent: `${milliseconds} ms per step` }));
+                    }
                     viewsPanel.append(element('label', { className: 'choice' }, [choice.speeds]));
                     // Choosing a speed also switches slow motion on, as in the window.
                     choice.speeds.addEventListener('change', () => changeView(choice, true));
@@ -804,7 +817,7 @@
             buttons[0].focus({ preventScroll: true });
 
         // What is not on screen waits for the first frame: the views menu's
-        // choices and the gates for a screen reader. A frame out of sight
+        // choices, the lists of gates and the gates for a screen reader. A frame out of sight
         // may get no animation frames, so at the latest after a moment.
         let built = false;
         function buildTheRest() {
@@ -812,6 +825,7 @@
                 return;
             built = true;
             buildViewsMenu();
+            buildGateLists();
             showViews();
             buildGates();
             showGates();

@@ -349,6 +349,21 @@ TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
         EXPECT_STREQ(adder_views_query(), c.queryAfter);
     }
 
+    // Each step time offered as a choice is taken as it stands, and the
+    // default is among them.
+    bool defaultOffered = false;
+    for (int i = 0; i < adder_step_preset_count(); ++i) {
+        const std::string milliseconds = std::to_string(adder_step_preset(i));
+        SCOPED_TRACE(milliseconds);
+        pressBackToStart();
+        ASSERT_EQ(setViewOption("slow", milliseconds.c_str()), "");
+        EXPECT_EQ(adder_views_query(), "slow=" + milliseconds);
+        defaultOffered = defaultOffered || adder_step_preset(i) == session::kDefaultStepMilliseconds;
+    }
+    EXPECT_TRUE(defaultOffered);
+    EXPECT_EQ(adder_step_preset(adder_step_preset_count()), -1);
+    EXPECT_EQ(adder_step_preset(-1), -1);
+
     // Switched off, marks and the palette repaint the classic frame.
     pressBackToStart();
     ASSERT_EQ(setViewOption("marks", nullptr), "");
