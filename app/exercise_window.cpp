@@ -87,6 +87,7 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
 }
 
 QString ExerciseWindow::taskText() const { return m_task->text(); }
+void ExerciseWindow::showNote(const QString& note) { m_verdict->setText(note); }
 QString ExerciseWindow::verdictText() const { return m_verdict->text(); }
 QString ExerciseWindow::tallyText() const { return m_tally->text(); }
 

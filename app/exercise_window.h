@@ -35,6 +35,8 @@ public:
 
     // Shows where `session`'s exercise stands.
     void showSession(const session::PressSession& session);
+    // A line in the verdict's place until the next showSession: why a press did nothing.
+    void showNote(const QString& note);
 
     QString taskText() const;
     QString verdictText() const;

@@ -146,7 +146,23 @@ void TForm1::Button6Click() { press(6); }
 void TForm1::Button7Click() { press(7); }
 void TForm1::Button8Click() { press(8); }
 
-void TForm1::press(int button) { showChanges(m_session.press(button)); }
+void TForm1::press(int button)
+{
+    // In an exercise the task's own button checks the prediction and the
+    // others wait for it: either is said, and shown in the exercise window.
+    const bool predicting = m_session.isPredicting();
+    const session::Shown shown = m_session.press(button);
+    if (shown.pressLocked) {
+        const std::string note = session::exerciseLockedText(m_session.exercise().task(), translatedText);
+        exerciseMove(shown, note);
+        if (m_exerciseWindow)
+            m_exerciseWindow->showNote(QString::fromStdString(note));
+    } else if (predicting) {
+        exerciseMove(shown, checkedText());
+    } else {
+        showChanges(shown);
+    }
+}
 
 void TForm1::showChanges(const session::Shown& shown)
 {
@@ -158,6 +174,9 @@ void TForm1::showChanges(const session::Shown& shown)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(shownLabelCaption(label));
     showOverflowLine();
+    // Whatever moved the exercise (a press, a check, a task set), its window follows.
+    if (m_exerciseWindow)
+        m_exerciseWindow->showSession(m_session);
     if (shown.stepMoved && m_timing && m_session.delays()) {
         m_timing->showSession(m_session);
         // Each gate delay is said in one line; the settled press is announced below.
@@ -222,11 +241,7 @@ void TForm1::setViews(const session::ViewOptions& views)
             },
             [this] {
                 const session::Shown shown = m_session.checkPrediction();
-                const session::Exercise& exercise = m_session.exercise();
-                exerciseMove(shown, exercise.verdict() ? session::exerciseVerdictText(*exercise.verdict(), exercise.task(),
-                                                                                     translatedText) +
-                                                             ' ' + session::exerciseTallyText(exercise, translatedText)
-                                                       : std::string());
+                exerciseMove(shown, checkedText());
             },
             [this] { nextTask(); },
         };
@@ -245,10 +260,17 @@ void TForm1::setViews(const session::ViewOptions& views)
 void TForm1::exerciseMove(const session::Shown& shown, const std::string& said)
 {
     showChanges(shown);
-    if (m_exerciseWindow)
-        m_exerciseWindow->showSession(m_session);
     if (!said.empty() && QAccessible::isActive())
         announceText(m_schematic, QString::fromStdString(said));
+}
+
+std::string TForm1::checkedText() const
+{
+    const session::Exercise& exercise = m_session.exercise();
+    if (!exercise.verdict())
+        return {};
+    return session::exerciseVerdictText(*exercise.verdict(), exercise.task(), translatedText) + ' ' +
+           session::exerciseTallyText(exercise, translatedText);
 }
 
 void TForm1::nextTask()
@@ -263,7 +285,12 @@ void TForm1::playWorstCase()
     session::ViewOptions views = m_session.views();
     views.gateDelays = true;
     setViews(views);
-    showChanges(m_session.playFrom(session::kWorstCase));
+    const session::Shown shown = m_session.playFrom(session::kWorstCase);
+    // In an exercise the worst case is the next task, said as Next says it.
+    if (m_session.isPredicting())
+        exerciseMove(shown, session::exerciseTaskText(m_session.exercise().task(), translatedText));
+    else
+        showChanges(shown);
 }
 
 void TForm1::setOperands(int a, int b) { showChanges(m_session.setOperands(a, b)); }

@@ -117,6 +117,8 @@ private:
     void toggleTimingGate(circuit::Net gate);
     // The exercise's moves, shown and, where a screen reader listens, said.
     void exerciseMove(const session::Shown& shown, const std::string& said = {});
+    // The check's verdict and the tally, as said after a check.
+    std::string checkedText() const;
     void nextTask();
 
     session::PressSession m_session;

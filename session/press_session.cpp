@@ -57,8 +57,13 @@ Shown PressSession::press(int button)
 {
     if (!circuit::isButton(button))
         return {};
-    if (isPredicting())
-        return button == m_exercise.task().button ? checkPrediction() : Shown{};
+    if (isPredicting()) {
+        if (button == m_exercise.task().button)
+            return checkPrediction();
+        Shown locked;
+        locked.pressLocked = true;
+        return locked;
+    }
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     const std::optional<Announcement> finished = endPlayback();

@@ -74,6 +74,7 @@ struct Shown {
     std::uint16_t changedLabels = 0;  // bit l - 1: Label l's caption changed
     std::optional<Announcement> announcement;
     bool stepMoved = false;  // the step on screen (stepNumber) is another one
+    bool pressLocked = false;  // a button that waits for the prediction's check: nothing else changed
 
     // 1 <= button <= 8, 1 <= label <= 13.
     bool buttonCaptionChanged(int button) const { return ((changedButtons >> (button - 1)) & 1u) != 0; }
@@ -81,7 +82,7 @@ struct Shown {
     bool isEmpty() const
     {
         return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement &&
-               !stepMoved;
+               !stepMoved && !pressLocked;
     }
 };
 

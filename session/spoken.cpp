@@ -194,4 +194,12 @@ std::string exerciseTallyText(const Exercise& exercise, Translate translate)
                       {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}});
 }
 
+std::string exerciseLockedText(const ExerciseTask& task, Translate translate)
+{
+    if (!circuit::isButton(task.button))
+        return translate({TRANSLATABLE("exercise", "Predict first: the buttons wait for the check. Use Check."), {}});
+    return translate({TRANSLATABLE("exercise", "Predict first: the buttons wait for the check. Press %1 to check."),
+                      {translate(schematic::buttonName(task.button))}});
+}
+
 }  // namespace session

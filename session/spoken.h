@@ -71,8 +71,12 @@ std::string overflowText(const PressSession& session, Translate translate);
 //                      "What is A = 7 plus B = 1? Predict the sum bits."
 //   exerciseVerdictText "4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
 //   exerciseTallyText  "7 of 9 right"  (tasks whose every prediction was right, of those checked)
+//   exerciseLockedText "Predict first: the buttons wait for the check. Press A bit 1 to check."
+//                      "Predict first: the buttons wait for the check. Use Check."
+//                      (said for a press on a button that waits: Shown::pressLocked)
 std::string exerciseTaskText(const ExerciseTask& task, Translate translate);
 std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task, Translate translate);
 std::string exerciseTallyText(const Exercise& exercise, Translate translate);
+std::string exerciseLockedText(const ExerciseTask& task, Translate translate);
 
 }  // namespace session

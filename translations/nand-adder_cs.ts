@@ -179,6 +179,14 @@
         <source>%1 of %2 right</source>
         <translation>%1 z %2 správně</translation>
     </message>
+    <message>
+        <source>Predict first: the buttons wait for the check. Use Check.</source>
+        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Použijte Zkontrolovat.</translation>
+    </message>
+    <message>
+        <source>Predict first: the buttons wait for the check. Press %1 to check.</source>
+        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Zkontrolujte stiskem %1.</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder</name>

@@ -59,6 +59,7 @@ struct Page {
     session::PressSession session;
     int changedCount = 0;
     bool stepMoved = false;
+    bool pressLocked = false;
     std::array<std::int32_t, std::size_t(4) * schematic::kAreaCount> changedRects{};
     bool announced = false;
     std::array<std::string, kButtonCount> buttonNames;
@@ -84,6 +85,7 @@ struct Page {
     {
         announced = shown.announcement.has_value();
         stepMoved = shown.stepMoved;
+        pressLocked = shown.pressLocked;
         const schematic::FrameBuffer frame = coreFrame();
         if (shown.wholeDrawing) {
             paintFull();
@@ -638,6 +640,14 @@ ADDER_EXPORT const char* adder_exercise_verdict_text(void)
 ADDER_EXPORT const char* adder_exercise_tally_text(void)
 {
     return keptText(session::exerciseTallyText(page().session.exercise(), nand_adder::englishText));
+}
+
+ADDER_EXPORT const char* adder_locked_press_text(void)
+{
+    const Page& thePage = page();
+    return keptText(thePage.pressLocked ? session::exerciseLockedText(thePage.session.exercise().task(),
+                                                                      nand_adder::englishText)
+                                        : std::string());
 }
 
 }  // extern "C"

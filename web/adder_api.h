@@ -136,9 +136,12 @@ int adder_gate_mark(int gate);
 //   adder_exercise_task_text()     "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
 //   adder_exercise_verdict_text()  "4 of 5 right. Sum bit 0 is 0, not 1." ("" until checked)
 //   adder_exercise_tally_text()    "7 of 9 right"
+//   adder_locked_press_text()      "Predict first: the buttons wait for the check. Press A bit 1 to check."
+//                                  (after a press on a button that waits, else "")
 const char* adder_exercise_task_text(void);
 const char* adder_exercise_verdict_text(void);
 const char* adder_exercise_tally_text(void);
+const char* adder_locked_press_text(void);
 
 // Gate delays of the press played last, for the step on screen; "" before
 // the first press played as gate delays. Valid until the next call.

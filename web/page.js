@@ -358,9 +358,14 @@
             lastPressed = buttons[number - 1];
             const predicting = module._adder_is_predicting();
             show(module._adder_press(number));
-            // The task's own button checks the prediction.
-            if (predicting && !module._adder_is_predicting())
+            // The task's own button checks the prediction; the others wait for it, and say so.
+            const locked = predicting ? text(module._adder_locked_press_text()) : '';
+            if (locked) {
+                verdict.textContent = locked;
+                say(locked);
+            } else if (predicting && !module._adder_is_predicting()) {
                 sayVerdict();
+            }
         }
         // ---- walking the steps, and the timing diagram of gate delays ----
 

@@ -403,8 +403,9 @@ private slots:
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("?"));
         QVERIFY(m_form->view().hides(circuit::Net::S3));
         m_form->button(8)->click();
-        // The buttons wait for the check.
+        // The buttons wait for the check, and say so.
         QCOMPARE(m_form->label(11)->caption(), QStringLiteral("7"));
+        QCOMPARE(window->verdictText(), QStringLiteral("Predict first: the buttons wait for the check. Use Check."));
 
         window->sumBitButton(3)->click();
         QTest::mouseClick(m_form->label(8), Qt::LeftButton);  // the readout of sum bit 3
@@ -422,6 +423,23 @@ private slots:
         window->nextButton()->click();
         QVERIFY(m_form->session().isPredicting());
         QVERIFY(window->verdictText().isEmpty());
+
+        // The worst case is the next task; its own button checks it as Check does.
+        menuAction(m_form->viewMenu(), QStringLiteral("Worst case: 3 + 15, press A1"))->trigger();
+        QCOMPARE(window->taskText(),
+                 QStringLiteral("From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."));
+        m_form->button(1)->click();
+        QCOMPARE(window->verdictText(),
+                 QStringLiteral("Predict first: the buttons wait for the check. Press A bit 1 to check."));
+        window->sumBitButton(4)->click();
+        window->sumBitButton(4)->click();  // ? 0 1: 18 is 10010
+        m_form->button(3)->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("1 of 1 right."));
+        QCOMPARE(window->tallyText(), QStringLiteral("1 of 2 right"));
+        QVERIFY(!window->checkButton()->isEnabled());
+        playToTheEnd();
+        verifyShows(testing_support::panelAt(1, 15));
+        window->nextButton()->click();
         QAction* hideAll = menuAction(m_form->viewMenu(), QStringLiteral("Hide all levels"));
         hideAll->trigger();
         QVERIFY(m_form->view().hides(circuit::Net::N1_0));

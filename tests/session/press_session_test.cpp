@@ -411,7 +411,11 @@ TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
 
         presenter.show(session.setTask({3, 15, 3}));
         EXPECT_EQ(circuit::operandA(session.panel()), 3);
-        EXPECT_TRUE(session.press(1).isEmpty()) << "another button is locked";
+        const session::Shown locked = session.press(1);
+        EXPECT_TRUE(locked.pressLocked) << "another button waits for the check";
+        EXPECT_EQ(locked.areas.count + locked.changedButtons + locked.changedLabels, 0);
+        EXPECT_FALSE(locked.announcement);
+        EXPECT_EQ(circuit::operandA(session.panel()), 3);
         presenter.show(session.cycleSumBitPrediction(4));
         presenter.show(session.cycleSumBitPrediction(4));
         EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSumBit4), "1");
@@ -420,7 +424,9 @@ TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
         EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "16");
         presenter.expectWhole("predicted");
 
-        presenter.show(session.press(3));  // the task's own button checks
+        const session::Shown checked = session.press(3);  // the task's own button checks
+        EXPECT_FALSE(checked.pressLocked);
+        presenter.show(checked);
         EXPECT_FALSE(session.isPredicting());
         ASSERT_TRUE(session.exercise().verdict());
         EXPECT_TRUE(session.exercise().verdict()->allRight());
@@ -448,6 +454,9 @@ TEST(PressSessionExercise, hidesTheAnswerUntilTheCheckThenPlaysThePress)
         EXPECT_FALSE(session.isPredicting());
         EXPECT_EQ(session.panel().labelCaption(circuit::kLabelSum), "18") << "the real sum is back";
         presenter.expectWhole("switched off");
+        const session::Shown free = session.press(1);
+        EXPECT_FALSE(free.pressLocked) << "no exercise, no button waits";
+        presenter.show(free);
     }
 }
 

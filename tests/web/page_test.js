@@ -672,7 +672,10 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         const next = await readExercise(page);
         assert.deepEqual([next.task, next.news, next.bits, next.verdict, next.gates, next.checkable],
             [task, task, Array(5).fill('?'), '', '', true]);
-        await page.click('#Button1');  // locked: only the task's own button presses
+        await page.click('#Button1');  // locked: only the task's own button presses, and the others say so
+        const locked = 'Predict first: the buttons wait for the check. Press A bit 0 to check.';
+        const waiting = await readExercise(page);
+        assert.deepEqual([waiting.verdict, waiting.news, waiting.checkable], [locked, locked, true]);
         await page.type('#predicted-sum', '16');
         await page.keyboard.press('Enter');
         await page.click('#Button4');  // the task's own button checks

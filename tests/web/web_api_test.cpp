@@ -544,6 +544,7 @@ TEST(WebApi, anExerciseHidesTheAnswerTakesThePredictionAndChecksIt)
     EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "?");
     EXPECT_STREQ(adder_exercise_verdict_text(), "");
     EXPECT_EQ(adder_press(1), 0) << "another button is locked";
+    EXPECT_STREQ(adder_locked_press_text(), "Predict first: the buttons wait for the check. Press A bit 1 to check.");
 
     EXPECT_STREQ(adder_label_meaning(9), "sum bit 4");
     // A prediction is held in the readouts: no pixel of the drawing changes.
@@ -564,6 +565,7 @@ TEST(WebApi, anExerciseHidesTheAnswerTakesThePredictionAndChecksIt)
     EXPECT_EQ(adder_sum_bit_mark(0), ADDER_NOT_PREDICTED) << "not checked yet";
 
     ASSERT_GT(adder_press(3), 0) << "the task's own button checks";
+    EXPECT_STREQ(adder_locked_press_text(), "");
     EXPECT_EQ(adder_is_predicting(), 0);
     EXPECT_EQ(adder_announced(), 1);
     EXPECT_EQ(frameNow(), expectedFrame(1, 15));
