@@ -174,8 +174,9 @@ void TForm1::showChanges(const session::Shown& shown)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(shownLabelCaption(label));
     showOverflowLine();
-    // Whatever moved the exercise (a press, a check, a task set), its window follows.
-    if (m_exerciseWindow)
+    // Whatever moved the exercise (a press, a check, a task set), its window
+    // follows while it is open; opening it shows the session afresh.
+    if (m_exerciseWindow && m_exerciseWindow->isVisible())
         m_exerciseWindow->showSession(m_session);
     if (shown.stepMoved && m_timing && m_session.delays()) {
         m_timing->showSession(m_session);
@@ -515,8 +516,10 @@ void TForm1::showEvent(QShowEvent* event)
     TForm::showEvent(event);
     if (m_timing && m_session.views().gateDelays)
         m_timing->show();
-    if (m_exerciseWindow && m_session.views().exercise != session::ExerciseView::Off)
+    if (m_exerciseWindow && m_session.views().exercise != session::ExerciseView::Off) {
+        m_exerciseWindow->showSession(m_session);
         m_exerciseWindow->show();
+    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
