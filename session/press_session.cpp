@@ -251,10 +251,10 @@ Shown PressSession::setViews(const ViewOptions& views)
     const bool exerciseStarts = m_views.exercise == ExerciseView::Off && views.exercise != ExerciseView::Off;
     const bool exerciseChange = views.exercise != m_views.exercise;
     m_views = views;
-    m_view.marks = views.marks;
-    m_view.palette = views.palette;
-    m_view.blank = views.blank;
-    m_view.overflowFlag = chosenView(views).overflowFlag;
+    // The look follows the views; the gates the step on screen frames stay framed.
+    const circuit::GateSet framed = m_view.framedGates;
+    m_view = shownView();
+    m_view.framedGates = framed;
     if (numbersChange) {
         const circuit::Panel before = m_panel;
         if (m_steps.empty())
@@ -275,12 +275,8 @@ Shown PressSession::setViews(const ViewOptions& views)
         writeSumReadouts();
         shown.changedLabels = std::uint16_t(shown.changedLabels | changesSince(before, m_view).changedLabels);
     }
-    if (exerciseChange) {
-        const circuit::GateSet framed = m_view.framedGates;
-        m_view = shownView();
-        m_view.framedGates = framed;
-        shown.wholeDrawing = true;
-    }
+    if (exerciseChange)
+        shown.wholeDrawing = true;  // the hidden levels change
     return shown;
 }
 

@@ -556,8 +556,6 @@ ADDER_EXPORT int adder_is_predicting(void) { return int(page().session.isPredict
 namespace {
 bool validSumBit(int bit) { return bit >= 0 && bit < session::kSumBitCount; }
 
-int levelOrNotPredicted(std::optional<bool> level) { return level ? int(*level) : ADDER_NOT_PREDICTED; }
-
 int markNumber(session::Mark mark)
 {
     return mark == session::Mark::NotPredicted ? ADDER_NOT_PREDICTED : int(mark == session::Mark::Right);

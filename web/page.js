@@ -313,6 +313,7 @@
             clearTimeout(playback);
             upload(count);
             showGates();
+            const views = viewsOn();
             const line = text(module._adder_overflow_line());
             if (overflowLine.textContent !== line) {
                 overflowLine.textContent = line;
@@ -320,15 +321,15 @@
             }
             if (module._adder_announced())
                 news.textContent = [text(module._adder_readout_summary()), line].filter(Boolean).join('. ');
-            else if (module._adder_step_moved() && viewsOn().has('delays'))
+            else if (module._adder_step_moved() && views.has('delays'))
                 news.textContent = text(module._adder_delay_step_text());
             const playing = Boolean(module._adder_is_playing());
             pageBox.classList.toggle('playing', playing);
             if (playing)
                 stepText.textContent = `Playing: step ${module._adder_step_number()} of ${module._adder_step_count()}`;
             playButton.textContent = playing ? 'Pause' : 'Play';
-            showTiming();
-            showExercise();
+            showTiming(views);
+            showExercise(views);
             keepAddressSoon();
             playback = playing ? setTimeout(() => show(module._adder_advance()), module._adder_step_milliseconds()) : null;
         }
@@ -379,7 +380,7 @@
             p: () => module._adder_play_or_pause(),
             P: () => module._adder_play_or_pause(),
         };
-        const playbackViewOn = () => viewsOn().has('slow') || viewsOn().has('delays');
+        const playbackViewOn = (views = viewsOn()) => views.has('slow') || views.has('delays');
         for (const [id, key] of [['to-start', 'Home'], ['step-back', 'PageUp'], ['play', 'p'],
             ['step-forward', 'PageDown'], ['to-end', 'End']])
             document.getElementById(id).addEventListener('click', () => show(STEP_KEYS[key]()));
@@ -395,9 +396,10 @@
         });
 
         let timingShown = false;
-        function showTiming() {
-            const delays = viewsOn().has('delays');
-            transport.hidden = !playbackViewOn();
+        // `views`: viewsOn(), when the caller has it already.
+        function showTiming(views = viewsOn()) {
+            const delays = views.has('delays');
+            transport.hidden = !playbackViewOn(views);
             if (timing.hidden === delays) {
                 timing.hidden = !delays;
                 layoutSoon();
@@ -490,8 +492,8 @@
         }
         let exerciseWasShown = false;
         let taskShown = '';
-        function showExercise() {
-            const on = viewsOn().has('exercise');
+        function showExercise(views = viewsOn()) {
+            const on = views.has('exercise');
             if (exercise.hidden === on) {
                 exercise.hidden = !on;
                 layoutSoon();
@@ -813,8 +815,9 @@
         watchRatio();
 
         showCaptions();
-        showTiming();
-        showExercise();
+        const viewsAtStart = viewsOn();
+        showTiming(viewsAtStart);
+        showExercise(viewsAtStart);
         layout();
         // Only a page of its own takes the keyboard; in a lesson's frame the
         // host's focus and scroll position stay as they are.
