@@ -4,6 +4,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "display_check.h"
+#include "standard_streams.h"
 #include "tform1.h"
 #include "translations.h"
 
@@ -16,20 +17,22 @@
 
 int main(int argc, char** argv)
 {
+    nand_adder::holdClosedStandardStreams();
     // Answered before any display is needed, in the user's language.
     nand_adder::chooseLanguage();
-    const nand_adder::ProgramArguments parsed =
-        nand_adder::parseProgramArguments(std::vector<std::string>(argv, argv + argc));
+    const nand_adder::ProgramArguments parsed
+        = nand_adder::parseProgramArguments(std::vector<std::string>(argv, argv + argc));
     if (parsed.error) {
         std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*parsed.error).c_str());
         return 2;
     }
-    if (parsed.options.help) {
-        std::fputs(nand_adder::translatedText(nand_adder::programUsage()).c_str(), stdout);
-        return 0;
-    }
-    if (parsed.options.version) {
-        std::puts("nand-adder " NAND_ADDER_VERSION);
+    if (parsed.options.help || parsed.options.version) {
+        const std::string text = parsed.options.help ? nand_adder::translatedText(nand_adder::programUsage())
+                                                     : std::string("nand-adder " NAND_ADDER_VERSION "\n");
+        if (const std::optional<nand_adder::Message> failed = nand_adder::writeStandardOutput(text)) {
+            std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*failed).c_str());
+            return 1;
+        }
         return 0;
     }
     // Say so plainly instead of letting the platform plugin abort.

@@ -2,13 +2,14 @@
 // the steps or gate delays of presses as text or as one image per step, and
 // the timing diagram of a press.
 #include "delay_trace.h"
-#include "output_file.h"
+#include "output_batch.h"
 #include "snapshot_options.h"
 #include "step_trace.h"
 
 #include "application.h"
-#include "plain_text.h"
 #include "client_area.h"
+#include "plain_text.h"
+#include "standard_streams.h"
 #include "tform1.h"
 #include "translations.h"
 
@@ -35,7 +36,6 @@
 namespace {
 constexpr int kBadInput = 2;
 
-
 int refuse(const nand_adder::Message& message)
 {
     std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(message).c_str());
@@ -44,7 +44,7 @@ int refuse(const nand_adder::Message& message)
 
 // The offscreen platform's notices are no concern of the user's: the tool
 // speaks only in its own one-line messages.
-void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
+void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) { }
 
 // The pictures asked for: the image of the state after all presses (when
 // wanted) and the image of each step of the stepped presses.
@@ -66,8 +66,7 @@ struct Request {
 // gate delay by gate delay when the views ask for gate delays), calling
 // `atStep` with the session at each step when step images are wanted.
 // Returns the session at the end, all presses made.
-template <typename AtStep>
-session::PressSession playPresses(const Request& request, AtStep atStep)
+template <typename AtStep> session::PressSession playPresses(const Request& request, AtStep atStep)
 {
     session::ViewOptions instant = request.views;
     instant.gateDelays = false;
@@ -151,7 +150,6 @@ Pictures drawWindow(const Request& request)
     return pictures;
 }
 
-
 QImage scaled(const QImage& image, int scale)
 {
     if (scale <= 1)
@@ -167,42 +165,13 @@ bool encode(const QImage& image, snapshot::ImageFormat format, QByteArray& encod
     return image.save(&buffer, snapshot::extensionOf(format));
 }
 
-std::string_view bytesOf(const QByteArray& encoded)
-{
-    return {encoded.constData(), std::size_t(encoded.size())};
-}
+std::string_view bytesOf(const QByteArray& encoded) { return {encoded.constData(), std::size_t(encoded.size())}; }
 
-void removeAll(const std::vector<std::filesystem::path>& files)
-{
-    std::error_code ignored;
-    for (const std::filesystem::path& file : files)
-        std::filesystem::remove(file, ignored);
-}
-
-// Every step image, or none: when one cannot be written, those written
-// before it are removed again. `written` names the files written.
-std::optional<nand_adder::Message> writeFrames(const std::string& folder, const std::vector<QByteArray>& frames,
-                                               snapshot::ImageFormat format,
-                                               std::vector<std::filesystem::path>& written)
-{
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const std::filesystem::path path =
-            std::filesystem::path(folder) / snapshot::frameFileName(int(i) + 1, int(frames.size()), format);
-        std::optional<nand_adder::Message> error =
-            snapshot::writeOutputFile("--frames", path.string(), bytesOf(frames[i]));
-        if (error) {
-            removeAll(written);
-            written.clear();
-            return error;
-        }
-        written.push_back(path);
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    nand_adder::holdClosedStandardStreams();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     nand_adder::chooseLanguage();
     const snapshot::ParseResult parsed = snapshot::parseArguments(arguments);
@@ -210,7 +179,9 @@ int main(int argc, char** argv)
         return refuse(*parsed.error);
     const snapshot::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(nand_adder::translatedText(snapshot::usage()).c_str(), stdout);
+        if (std::optional<nand_adder::Message> failed
+            = nand_adder::writeStandardOutput(nand_adder::translatedText(snapshot::usage())))
+            return refuse(*failed);
         return 0;
     }
     if (!options.framesFolder.empty()) {
@@ -218,6 +189,15 @@ int main(int argc, char** argv)
         if (!std::filesystem::is_directory(options.framesFolder, error))
             return refuse({TRANSLATABLE("nand-adder-snapshot", "--frames: %1 is not an existing folder"),
                            {nand_adder::quoted(options.framesFolder)}});
+    }
+    // Every file is checked before anything is drawn, the frames once their
+    // count is known.
+    snapshot::OutputBatch outputs;
+    for (const auto& [option, path] : {std::pair{"--waveform", options.waveform}, std::pair{"-o", options.output}}) {
+        if (path.empty())
+            continue;
+        if (std::optional<nand_adder::Message> refused = outputs.addFile(option, path))
+            return refuse(*refused);
     }
 
     // Images come from the painter or the window, SVG pictures from the core.
@@ -280,39 +260,35 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<std::filesystem::path> written;
-    if (!frames.empty()) {
-        const std::optional<nand_adder::Message> error =
-            writeFrames(options.framesFolder, frames, framesFormat, written);
-        if (error)
-            return refuse(*error);
+    if (!options.framesFolder.empty()) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            names.push_back(snapshot::frameFileName(int(i) + 1, int(frames.size()), framesFormat));
+        if (std::optional<nand_adder::Message> refused
+            = outputs.addFrames(options.framesFolder, names, snapshot::extensionOf(framesFormat)))
+            return refuse(*refused);
+        std::vector<std::string_view> frameBytes;
+        for (const QByteArray& frame : frames)
+            frameBytes.push_back(bytesOf(frame));
+        outputs.setFrameContents(std::move(frameBytes));
     }
-    if (!options.waveform.empty()) {
-        const std::optional<nand_adder::Message> error =
-            snapshot::writeOutputFile("--waveform", options.waveform, bytesOf(waveform));
-        if (error) {
-            removeAll(written);
-            return refuse(*error);
-        }
-        written.emplace_back(options.waveform);
-    }
-    if (!options.output.empty()) {
-        const std::optional<nand_adder::Message> error =
-            snapshot::writeOutputFile("-o", options.output, bytesOf(encoded));
-        if (error) {
-            removeAll(written);
-            return refuse(*error);
-        }
-    }
+    outputs.setContents("--waveform", bytesOf(waveform));
+    outputs.setContents("-o", bytesOf(encoded));
+
+    std::string text;
     if (options.trace) {
         circuit::Panel panel = start;
-        std::fputs(snapshot::stepTrace(panel, options.presses).c_str(), stdout);
+        text += snapshot::stepTrace(panel, options.presses);
     }
     if (options.views.gateDelays) {
         if (options.trace)
-            std::fputs("\n", stdout);
+            text += "\n";
         circuit::Panel panel = start;
-        std::fputs(snapshot::delayTrace(panel, options.presses).c_str(), stdout);
+        text += snapshot::delayTrace(panel, options.presses);
     }
+    if (!text.empty())
+        outputs.setStandardOutput(text);
+    if (std::optional<nand_adder::Message> failed = outputs.write())
+        return refuse(*failed);
     return 0;
 }

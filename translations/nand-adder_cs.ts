@@ -320,6 +320,10 @@ V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
 zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
 </translation>
     </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nelze zapsat na standardní výstup: %1</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder-snapshot</name>
@@ -541,6 +545,34 @@ Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
 volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
 zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
 </translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: it is a socket, not a file</source>
+        <translation>%1: nelze zapsat %2: je to soket, ne soubor</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: it is a pipe, not a file</source>
+        <translation>%1: nelze zapsat %2: je to roura, ne soubor</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: it is a device, not a file</source>
+        <translation>%1: nelze zapsat %2: je to zařízení, ne soubor</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: no program reads this pipe</source>
+        <translation>%1: nelze zapsat %2: z této roury žádný program nečte</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file %3</source>
+        <translation>%1 a %2 jmenují týž soubor %3</translation>
+    </message>
+    <message>
+        <source>--frames: cannot remove the older frame %1: %2</source>
+        <translation>--frames: nelze odstranit starší snímek %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted: no file was changed</source>
+        <translation>přerušeno: žádný soubor se nezměnil</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,103 @@
+// The files of one run, put in place together or not at all.
+//
+//   OutputBatch outputs;
+//   outputs.addFile("-o", "sum.png");            // checked now, nothing written
+//   outputs.addFrames("steps", {"step-001.png", ...}, "png");
+//   ... render ...
+//   outputs.setContents("-o", png);
+//   outputs.setFrameContents(frames);
+//   outputs.setStandardOutput(trace);
+//   outputs.write();                              // all of it, or no file changed
+#pragma once
+
+#include "plain_text.h"
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace snapshot {
+
+class OutputBatch {
+public:
+    OutputBatch() = default;
+    ~OutputBatch();
+    OutputBatch(const OutputBatch&) = delete;
+    OutputBatch& operator=(const OutputBatch&) = delete;
+
+    // Takes `path`, the name byte for byte as the file system knows it, as
+    // the file of `option` (each option once), and checks at once that it can
+    // be written: a new name in an existing folder, or a regular file that may
+    // be written (a symbolic link is followed and its target replaced); a pipe
+    // only while a program reads it; of the devices only the standard streams
+    // and the null device. Refuses a path that another output of the batch
+    // already names, however it is spelled. Returns one line naming `option`,
+    // the file and the cause, or nothing.
+    std::optional<nand_adder::Message> addFile(const std::string& option, const std::string& path);
+
+    // Takes `names`, files step-NNN.`extension` in `folder` (an existing
+    // folder), as one sequence of frames: on success it replaces the older
+    // frames step-N.`extension` there as a whole, those beyond the new count
+    // included. Each name is checked as addFile checks a file, but must be a
+    // file: no pipe or device. No other output may be named like a frame there.
+    std::optional<nand_adder::Message> addFrames(const std::string& folder, const std::vector<std::string>& names,
+                                                 const std::string& extension);
+
+    // The bytes to write, held by the caller until write() returns.
+    void setContents(const std::string& option, std::string_view bytes);
+    void setFrameContents(std::vector<std::string_view> frames);
+    void setStandardOutput(std::string_view text);
+
+    // Writes every output. Pipes, devices and then standard output are
+    // written in place first, in the order added; then each file is written
+    // whole into a temporary file beside it, synced, and only when all of
+    // them are complete are they renamed over their names and the older
+    // frames removed. An existing file keeps its permissions, and its owner
+    // where the process may set it. On failure no file of the batch has
+    // changed and every temporary file is gone. SIGINT, SIGTERM, SIGHUP and
+    // SIGQUIT are held while temporary files exist: one that arrives removes
+    // them and then ends the program as it would have; one that arrives while
+    // the files are being renamed ends it once all are in place.
+    std::optional<nand_adder::Message> write();
+
+private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string name;  // in the folder (device, inode); empty for a file written in place
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+    struct Target {
+        std::string option;
+        std::string path;    // as given, for messages
+        std::string placed;  // the name written, links followed
+        Identity identity;
+        bool inPlace = false;
+        int descriptor = -1;  // opened by addFile when written in place
+        bool existed = false;
+        uid_t owner = 0;
+        gid_t group = 0;
+        mode_t mode = 0666;
+        std::string_view bytes;
+        std::string temporary;  // named once the whole file is written
+    };
+
+    std::optional<nand_adder::Message> check(Target& target);
+    std::optional<nand_adder::Message> sharedWith(const Target& target) const;
+    bool namedLikeFrame(const Target& target) const;
+    std::optional<nand_adder::Message> stage(Target& target, bool unnamedAllowed);
+    std::optional<nand_adder::Message> removeOlderFrames() const;
+    void removeTemporaries();
+
+    std::vector<Target> m_targets;  // in the order added
+    bool m_hasFrames = false;
+    Identity m_framesFolder;  // its name empty
+    std::string m_framesFolderPath;
+    std::string m_frameExtension;
+    std::optional<std::string_view> m_standardOutput;
+};
+
+}  // namespace snapshot
