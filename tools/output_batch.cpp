@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,21 @@ template <typename Make> int underFreshName(const std::string& folder, std::stri
             return error;
     }
     return EEXIST;
+}
+
+// Returns 0 where an unnamed file in `folder` can be given a name, ENOENT
+// where it cannot, or another error.
+int canNameUnnamedFiles(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    std::string probe;
+    const int error = underFreshName(folder, probe, [fd](const std::string& path) { return linkUnnamed(fd, path); });
+    if (error == 0)
+        ::unlink(probe.c_str());
+    ::close(fd);
+    return error;
 }
 
 // The signals that end a program from a terminal or a session, held while
@@ -361,9 +377,10 @@ void OutputBatch::setFrameContents(std::vector<std::string_view> frames)
 void OutputBatch::setStandardOutput(std::string_view text) { m_standardOutput = text; }
 
 // Writes the whole file into a temporary file beside it: an unnamed one,
-// named only once it is complete and synced, so that even kill -9 leaves no
-// partial file; where the file system keeps no unnamed files (FAT, some FUSE
-// systems) or they cannot be named, a named one from the start.
+// kept open and named only when the batch is put in place, so that even
+// kill -9 leaves no file behind; where the file system keeps no unnamed files
+// (FAT, some FUSE systems), they cannot be named, or too many are open, a
+// named one from the start.
 std::optional<Message> OutputBatch::stage(Target& target, bool unnamedAllowed)
 {
     const std::string folder = folderOf(target.placed);
@@ -392,11 +409,17 @@ std::optional<Message> OutputBatch::stage(Target& target, bool unnamedAllowed)
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (error == 0 && unnamed) {
-        error
-            = underFreshName(folder, target.temporary, [fd](const std::string& path) { return linkUnnamed(fd, path); });
+        // Whether an unnamed file can be named here is learnt now, while the
+        // batch can still take another way, from an empty one: a file can be
+        // given its first name only once.
+        error = canNameUnnamedFiles(folder);
         if (error == ENOENT) {
             ::close(fd);
             return stage(target, false);
+        }
+        if (error == 0) {
+            target.staged = fd;
+            return std::nullopt;
         }
     }
     if (::close(fd) != 0 && error == 0)
@@ -408,6 +431,44 @@ std::optional<Message> OutputBatch::stage(Target& target, bool unnamedAllowed)
         return cannotWrite(target.option, target.path, error);
     }
     return std::nullopt;
+}
+
+// Where no more files may be open: every staged file takes a temporary name
+// and is closed. Returns 0 or the error.
+int OutputBatch::nameStaged()
+{
+    for (Target& target : m_targets) {
+        if (target.staged < 0)
+            continue;
+        const int error = underFreshName(folderOf(target.placed), target.temporary, [&target](const std::string& path) {
+            return linkUnnamed(target.staged, path);
+        });
+        ::close(target.staged);
+        target.staged = -1;
+        if (error != 0)
+            return error;
+    }
+    return 0;
+}
+
+// Gives a staged file its name: a new name at once, an existing file
+// replaced in one step by a rename from a temporary name.
+int OutputBatch::place(Target& target)
+{
+    if (target.staged >= 0) {
+        int error = target.existed ? EEXIST : linkUnnamed(target.staged, target.placed);
+        if (error == EEXIST)
+            error = underFreshName(folderOf(target.placed), target.temporary,
+                                   [&target](const std::string& path) { return linkUnnamed(target.staged, path); });
+        ::close(target.staged);
+        target.staged = -1;
+        if (error != 0 || target.temporary.empty())
+            return error;
+    }
+    if (::rename(target.temporary.c_str(), target.placed.c_str()) != 0)
+        return errno;
+    target.temporary.clear();
+    return 0;
 }
 
 // After the new frames are in place: the older ones of the same kind that
@@ -445,6 +506,9 @@ void OutputBatch::removeTemporaries()
         if (!target.temporary.empty())
             ::unlink(target.temporary.c_str());
         target.temporary.clear();
+        if (target.staged >= 0)
+            ::close(target.staged);
+        target.staged = -1;
     }
 }
 
@@ -464,6 +528,12 @@ std::optional<Message> OutputBatch::write()
         if (std::optional<Message> failed = nand_adder::writeStandardOutput(*m_standardOutput))
             return failed;
 
+    // Each staged file stays open until it is named: as many as the system lets a process hold.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     {
         const HeldSignals held;
         bool interrupted = false;
@@ -471,6 +541,8 @@ std::optional<Message> OutputBatch::write()
             if (target.inPlace)
                 continue;
             std::optional<Message> failed = stage(target, true);
+            if (failed && errno == EMFILE && nameStaged() == 0)
+                failed = stage(target, true);
             interrupted = held.arrived();
             if (failed || interrupted) {
                 removeTemporaries();
@@ -482,12 +554,10 @@ std::optional<Message> OutputBatch::write()
         for (Target& target : m_targets) {
             if (target.inPlace || interrupted)
                 continue;
-            if (::rename(target.temporary.c_str(), target.placed.c_str()) != 0) {
-                const int error = errno;
+            if (const int error = place(target); error != 0) {
                 removeTemporaries();
                 return cannotWrite(target.option, target.path, error);
             }
-            target.temporary.clear();
         }
         if (!interrupted)
             return m_hasFrames ? removeOlderFrames() : std::nullopt;

@@ -53,14 +53,16 @@ public:
 
     // Writes every output. Pipes, devices and then standard output are
     // written in place first, in the order added; then each file is written
-    // whole into a temporary file beside it, synced, and only when all of
-    // them are complete are they renamed over their names and the older
+    // whole into a temporary file beside it (unnamed where the file system
+    // allows, so that even kill -9 leaves none behind), synced, and only when
+    // all of them are complete are they given their names and the older
     // frames removed. An existing file keeps its permissions, and its owner
-    // where the process may set it. On failure no file of the batch has
+    // and group where the process may set them (root may; another user keeps
+    // the group where a member of it). On failure no file of the batch has
     // changed and every temporary file is gone. SIGINT, SIGTERM, SIGHUP and
     // SIGQUIT are held while temporary files exist: one that arrives removes
     // them and then ends the program as it would have; one that arrives while
-    // the files are being renamed ends it once all are in place.
+    // the files are being named ends it once all are in place.
     std::optional<nand_adder::Message> write();
 
 private:
@@ -82,13 +84,16 @@ private:
         gid_t group = 0;
         mode_t mode = 0666;
         std::string_view bytes;
-        std::string temporary;  // named once the whole file is written
+        int staged = -1;        // the whole file, unnamed, until it is placed
+        std::string temporary;  // a temporary name the whole file has
     };
 
     std::optional<nand_adder::Message> check(Target& target);
     std::optional<nand_adder::Message> sharedWith(const Target& target) const;
     bool namedLikeFrame(const Target& target) const;
     std::optional<nand_adder::Message> stage(Target& target, bool unnamedAllowed);
+    int nameStaged();
+    int place(Target& target);
     std::optional<nand_adder::Message> removeOlderFrames() const;
     void removeTemporaries();
 

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -43,9 +44,9 @@ namespace {
 
 // What the system lets the program do on its way to a named image.
 enum class Route {
-    Unnamed,      // an unnamed file, linked under its name when complete
-    NoUnnamed,    // O_TMPFILE refused (EOPNOTSUPP): a named temporary file
-    NoLinking,    // linkat refused (ENOENT): an unnamed file that cannot be named
+    Unnamed,    // an unnamed file, linked under its name when complete
+    NoUnnamed,  // O_TMPFILE refused (EOPNOTSUPP): a named temporary file
+    NoLinking,  // linkat refused (ENOENT): an unnamed file that cannot be named
 };
 
 const char* routeName(Route route)
@@ -112,9 +113,12 @@ int receiveDescriptor(int socket)
 [[noreturn]] void runUnderFilter(const std::vector<sock_filter>& filter, int socket, char* const* argv,
                                  const char* output)
 {
-    // As a terminal would start it: SIGINT and SIGTERM end the program.
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
+    // As a terminal would start it: these signals end the program, and
+    // SIGQUIT leaves no core file behind.
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        ::signal(ending, SIG_DFL);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -155,8 +159,8 @@ int receiveDescriptor(int socket)
 
 // How a run ended, and what it was writing when it was signalled.
 struct Ending {
-    int status = -1;            // as waitpid() gives it
-    std::string heldFile;       // the file the held write was for
+    int status = -1;             // as waitpid() gives it
+    std::string heldFile;        // the file the held write was for
     bool filterRefused = false;  // the system allows no seccomp filter with notifications
 };
 
@@ -172,12 +176,12 @@ bool callStillWaits(int listener, std::uint64_t id)
     return ::ioctl(listener, SECCOMP_IOCTL_NOTIF_ID_VALID, &id) == 0;
 }
 
-// Runs the program under the route's filter. With `signal`, its first write
-// to a file in `folder` is held and the signal sent meanwhile: it arrives
-// before that write returns, so the program is caught writing every time.
-// `output` receives what the program prints.
+// Runs the program under the route's filter. With `signal`, its write
+// number `heldWrite` (1..) to a file in `folder` is held and the signal sent
+// meanwhile: it arrives before that write returns, so the program is caught
+// writing every time. `output` receives what the program prints.
 Ending runSnapshot(Route route, std::optional<int> signal, const fs::path& folder,
-                   const std::vector<std::string>& arguments, const fs::path& output)
+                   const std::vector<std::string>& arguments, const fs::path& output, int heldWrite = 1)
 {
     Ending ending;
     const std::vector<sock_filter> filter = filterFor(route, signal.has_value());
@@ -221,9 +225,9 @@ Ending runSnapshot(Route route, std::optional<int> signal, const fs::path& folde
         seccomp_notif call{};
         if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0)
             continue;
-        const std::string file =
-            linkText("/proc/" + std::to_string(call.pid) + "/fd/" + std::to_string(call.data.args[0]));
-        if (!signalled && callStillWaits(listener, call.id) && file.rfind(prefix, 0) == 0) {
+        const std::string file
+            = linkText("/proc/" + std::to_string(call.pid) + "/fd/" + std::to_string(call.data.args[0]));
+        if (!signalled && file.rfind(prefix, 0) == 0 && --heldWrite == 0 && callStillWaits(listener, call.id)) {
             ending.heldFile = file;
             ::kill(child, *signal);
             signalled = true;
@@ -247,10 +251,7 @@ std::string contentsOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string signalName(int signal)
-{
-    return signal == SIGKILL ? "SIGKILL" : signal == SIGTERM ? "SIGTERM" : "SIGINT";
-}
+std::string signalName(int signal) { return sigabbrev_np(signal); }
 
 // A test must not pass unseen where the system cannot run it: on CI that is a
 // failure, elsewhere a skip.
@@ -298,24 +299,24 @@ TEST_F(SnapshotInterruption, interruptedWriteLeavesTheFolderAsItWas)
 {
     const std::string old = "an image from before";
     for (const Route route : {Route::Unnamed, Route::NoUnnamed}) {
-        for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+        for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
             if (signal == SIGKILL && route != Route::Unnamed)
                 continue;
             for (const std::string format : {"png", "ppm", "svg"}) {
                 for (const bool existed : {false, true}) {
                     const std::string name = "sum." + format;
-                    const std::string shown = std::string(routeName(route)) + ", " + signalName(signal) + ", " +
-                                              name + (existed ? " replacing a file" : " new");
+                    const std::string shown = std::string(routeName(route)) + ", " + signalName(signal) + ", " + name
+                        + (existed ? " replacing a file" : " new");
                     clearImages();
                     if (existed) {
                         std::ofstream(m_images / name, std::ios::binary) << old;
-                        fs::permissions(m_images / name, fs::perms::owner_read | fs::perms::owner_write |
-                                                             fs::perms::others_read);
+                        fs::permissions(m_images / name,
+                                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
                     }
-                    const Ending ending =
-                        runSnapshot(route, signal, m_images, {"--a", "15", "--b", "15", "--scale", "4", "-o",
-                                                              (m_images / name).string()},
-                                    m_directory / "output.txt");
+                    const Ending ending
+                        = runSnapshot(route, signal, m_images,
+                                      {"--a", "15", "--b", "15", "--scale", "4", "-o", (m_images / name).string()},
+                                      m_directory / "output.txt");
                     if (ending.filterRefused) {
                         if (onCi())
                             FAIL() << kNoFilter;
@@ -342,6 +343,42 @@ TEST_F(SnapshotInterruption, interruptedWriteLeavesTheFolderAsItWas)
     }
 }
 
+// A frame sequence ended while its tenth frame is written, over an older
+// sequence: the older frames stay, all of them and unchanged, and no new one
+// or temporary file is left, whatever the signal and the way to a named file.
+TEST_F(SnapshotInterruption, interruptedSequenceLeavesTheOlderOneWhole)
+{
+    for (const Route route : {Route::Unnamed, Route::NoUnnamed}) {
+        for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            if (signal == SIGKILL && route != Route::Unnamed)
+                continue;
+            const std::string shown = std::string(routeName(route)) + ", " + signalName(signal);
+            clearImages();
+            std::vector<std::string> older;
+            for (int frame = 1; frame <= 30; ++frame) {
+                older.push_back("step-" + std::string(frame < 10 ? "00" : "0") + std::to_string(frame) + ".png");
+                std::ofstream(m_images / older.back(), std::ios::binary) << "older frame " << frame;
+            }
+            const Ending ending = runSnapshot(
+                route, signal, m_images,
+                {"--a", "14", "--b", "1", "--press", "4", "--schematic-only", "--frames", m_images.string()},
+                m_directory / "output.txt", 10);
+            if (ending.filterRefused) {
+                if (onCi())
+                    FAIL() << kNoFilter;
+                GTEST_SKIP() << kNoFilter;
+            }
+            ASSERT_FALSE(ending.heldFile.empty()) << shown << ": no write into the folder was seen\n"
+                                                  << contentsOf(m_directory / "output.txt");
+            EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal)
+                << shown << ": status " << ending.status;
+            EXPECT_EQ(imagesLeft(), older) << shown;
+            for (std::size_t i = 0; i < older.size(); ++i)
+                EXPECT_EQ(contentsOf(m_images / older[i]), "older frame " + std::to_string(i + 1)) << shown;
+        }
+    }
+}
+
 // Every way to a named image writes the same whole image with the same
 // permissions: a new file's from the umask (027 here), an existing file's
 // kept exactly, whatever the umask; nothing else is left in the folder.
@@ -358,17 +395,18 @@ TEST_F(SnapshotInterruption, everyRouteWritesTheWholeImageWithItsPermissions)
                 std::ofstream(image, std::ios::binary) << "old";
                 fs::permissions(image, kept);
             }
-            const Ending ending = runSnapshot(route, std::nullopt, m_images,
-                                              {"--a", "9", "--b", "6", "--scale", "2", "--format", "ppm", "-o",
-                                               image.string()},
-                                              m_directory / "output.txt");
+            const Ending ending
+                = runSnapshot(route, std::nullopt, m_images,
+                              {"--a", "9", "--b", "6", "--scale", "2", "--format", "ppm", "-o", image.string()},
+                              m_directory / "output.txt");
             if (ending.filterRefused) {
                 if (onCi())
                     FAIL() << kNoFilter;
                 GTEST_SKIP() << kNoFilter;
             }
             ASSERT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
-                << shown << "\n" << contentsOf(m_directory / "output.txt");
+                << shown << "\n"
+                << contentsOf(m_directory / "output.txt");
             EXPECT_EQ(imagesLeft(), std::vector<std::string>{"sum.ppm"}) << shown;
             const std::string contents = contentsOf(image);
             const std::string header = "P6\n1502 948\n255\n";

@@ -1,0 +1,255 @@
+// Runs the real nand-adder-snapshot binary (and nand-adder for its own
+// texts) where its outputs cannot all be written: a failed run leaves every
+// file as it was, byte for byte with its owner and mode, and says why in one
+// line; a run never writes two outputs to one file; standard output that
+// cannot take the text is an error; a pipe that no program reads is refused
+// instead of waited on.
+#include "scratch_folder.h"
+#include "shell_quoting.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::shellQuoted;
+
+struct Finished {
+    int status = -1;
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+bool onCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// `script` in `folder` under sh, with SNAPSHOT and WINDOW naming the two
+// programs; what it writes on standard error is kept apart.
+Finished runScript(const std::string& script, const fs::path& folder)
+{
+    const fs::path errors = folder.parent_path() / (folder.filename().string() + ".errors");
+    const std::string command = "cd " + shellQuoted(folder.string()) + " && SNAPSHOT=" + shellQuoted(SNAPSHOT_BINARY)
+        + " WINDOW=" + shellQuoted(NAND_ADDER_BINARY) + " sh -c " + shellQuoted(script) + " 2>"
+        + shellQuoted(errors.string());
+    Finished run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), got);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = contentsOf(errors);
+    fs::remove(errors);
+    return run;
+}
+
+// Every entry under `folder` with its kind, owner, mode and contents (or
+// link text): two trees that print the same hold the same files.
+std::string treeOf(const fs::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status { };
+        ::lstat(entry.path().c_str(), &status);
+        std::ostringstream line;
+        line << std::oct << status.st_mode << std::dec << " " << status.st_uid << ":" << status.st_gid;
+        if (S_ISREG(status.st_mode))
+            line << " " << contentsOf(entry.path());
+        else if (S_ISLNK(status.st_mode))
+            line << " -> " << fs::read_symlink(entry.path()).string();
+        entries[entry.path().lexically_relative(folder).string()] = line.str();
+    }
+    std::string tree;
+    for (const auto& [name, line] : entries)
+        tree += name + ": " + line + "\n";
+    return tree;
+}
+
+bool isOneLine(const std::string& text)
+{
+    return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
+}
+
+class SnapshotOutputs : public ScratchFolderTest { };
+
+// Every run here fails on one of its outputs, or is refused before it
+// writes: afterwards the folder holds what it held before, byte for byte,
+// owners and modes included, and the reason is one line.
+TEST_F(SnapshotOutputs, failedRunLeavesEveryFileAsItWas)
+{
+    struct Case {
+        std::string setup;  // shell commands that make the files from before
+        std::string run;    // the run, with $SNAPSHOT for the program
+        std::string named;  // what its one line must say
+    };
+    // The old frames hold text, so that any frame replaced shows.
+    const std::string oldFrames
+        = "mkdir steps && for n in 001 002 003 004 005; do echo old $n >steps/step-$n.png; done; ";
+    const std::vector<Case> cases{
+        // A later output that cannot be written keeps the earlier ones from their names.
+        {"echo old diagram >timing.svg; chmod 640 timing.svg",
+         "$SNAPSHOT --a 3 --b 15 --press 3 --waveform timing.svg -o handouts/sum.png", "'handouts/sum.png'"},
+        {oldFrames, "$SNAPSHOT --press 3 --frames steps -o handouts/sum.png", "'handouts/sum.png'"},
+        {oldFrames + "echo old diagram >w.svg",
+         "$SNAPSHOT --a 14 --b 1 --press 4 --frames steps --waveform w.svg -o /dev/full --format ppm", "'/dev/full'"},
+        {"echo old >target.svg; ln -s target.svg link.svg", "$SNAPSHOT --press 4 --waveform link.svg -o missing/x.png",
+         "'missing/x.png'"},
+        {"ln -s nowhere.svg dangling.svg", "$SNAPSHOT --press 4 --waveform dangling.svg -o missing/x.png",
+         "'missing/x.png'"},
+        // A frame that is a folder stops the sequence before any frame is written.
+        {oldFrames + "rm steps/step-002.png && mkdir steps/step-002.png", "$SNAPSHOT --a 1 --press 4 --frames steps",
+         "'steps/step-002.png'"},
+        // Two outputs on one file, however it is spelt.
+        {"echo old >same.svg", "$SNAPSHOT --press 4 --waveform same.svg -o same.svg", "'same.svg'"},
+        {"echo old >same.svg", "$SNAPSHOT --press 4 --waveform ./same.svg -o same.svg", "'same.svg'"},
+        {"echo old >same.svg; ln -s same.svg other.svg", "$SNAPSHOT --press 4 --waveform other.svg -o same.svg",
+         "'same.svg'"},
+        {"mkdir sub; echo old >same.svg", "$SNAPSHOT --press 4 --waveform sub/../same.svg -o same.svg", "'same.svg'"},
+        {"ln -s nowhere.svg dangling.svg", "$SNAPSHOT --press 4 --waveform dangling.svg -o nowhere.svg",
+         "'nowhere.svg'"},
+        {oldFrames, "$SNAPSHOT --a 1 --press 4 --frames steps -o steps/step-002.png", "'steps/step-002.png'"},
+        {oldFrames, "$SNAPSHOT --a 1 --press 4 --frames steps --waveform steps/step-004.png", "'steps/step-004.png'"},
+        // Named like an older frame that the new sequence would remove.
+        {oldFrames, "$SNAPSHOT --a 1 --press 4 --frames steps -o steps/step-0099.png", "'steps/step-0099.png'"},
+        // Text that standard output cannot take: no file is written either.
+        {oldFrames, "$SNAPSHOT --a 14 --b 1 --press 4 --trace --frames steps >/dev/full",
+         "cannot write standard output"},
+        {"echo old >sum.png", "$SNAPSHOT --press 4 --delays -o sum.png >&-", "cannot write standard output"},
+        // Targets that are no files.
+        {"mkfifo pipe.svg", "$SNAPSHOT --a 9 -o pipe.svg", "'pipe.svg'"},
+        {"echo old >w.svg", "$SNAPSHOT --press 4 --waveform w.svg -o /dev/zero --format ppm", "'/dev/zero'"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_directory);
+        fs::create_directory(m_directory);
+        ASSERT_EQ(runScript(c.setup, m_directory).status, 0) << c.setup;
+        const std::string before = treeOf(m_directory);
+        // Bounded, so that a run waiting on a pipe fails instead of hanging.
+        const Finished run = runScript("timeout 60 " + c.run, m_directory);
+        EXPECT_NE(run.status, 0) << c.run;
+        EXPECT_NE(run.status, 124) << c.run << ": still running after 60 s";
+        EXPECT_TRUE(isOneLine(run.errors)) << c.run << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.named), std::string::npos) << c.run << "\n" << run.errors;
+        EXPECT_EQ(treeOf(m_directory), before) << c.run << "\n" << run.errors;
+    }
+}
+
+// A new sequence replaces the old one as a whole: the old frames beyond the
+// new count go, and so do old frames numbered with more digits; other files
+// and frames of another format stay.
+TEST_F(SnapshotOutputs, framesReplaceTheOlderSequenceAsAWhole)
+{
+    const Finished setup = runScript("mkdir steps && $SNAPSHOT --a 14 --b 1 --press 4 --frames steps && "
+                                     "echo old >steps/step-0001.png && echo old >steps/step-7.svg && "
+                                     "echo notes >steps/notes.txt",
+                                     m_directory);
+    ASSERT_EQ(setup.status, 0) << setup.errors;
+    const Finished run = runScript("$SNAPSHOT --a 14 --b 1 --press 4 --delays --frames steps >/dev/null", m_directory);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_directory / "steps"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (int delay = 1; delay <= 11; ++delay)
+        expected.push_back("step-0" + std::string(delay < 10 ? "0" : "") + std::to_string(delay) + ".png");
+    expected.insert(expected.begin(), "notes.txt");
+    expected.push_back("step-7.svg");
+    EXPECT_EQ(names, expected);
+}
+
+// A replaced file keeps its owner, group and mode; only root may give a
+// file to another user, so the test needs root.
+TEST_F(SnapshotOutputs, replacedFileKeepsItsOwnerAndMode)
+{
+    if (::geteuid() != 0) {
+        if (onCi())
+            FAIL() << "giving a file to another user needs root";
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    const Finished run = runScript("echo theirs >sum.svg && chown 65534:65534 sum.svg && chmod 2640 sum.svg && "
+                                   "$SNAPSHOT --a 9 --b 6 -o sum.svg",
+                                   m_directory);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    struct stat status { };
+    ASSERT_EQ(::stat((m_directory / "sum.svg").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534U);
+    EXPECT_EQ(status.st_gid, 65534U);
+    EXPECT_EQ(status.st_mode & 07777, 02640U);
+    EXPECT_NE(contentsOf(m_directory / "sum.svg").find("<svg"), std::string::npos);
+}
+
+// Text for standard output that does not all arrive is an error of one
+// line, in both programs: a full device and a closed stream.
+TEST_F(SnapshotOutputs, cutStandardOutputIsAnError)
+{
+    const std::vector<std::string> runs{
+        "$SNAPSHOT --press 3 --delays >/dev/full",
+        "$SNAPSHOT --press 3 --delays >&-",
+        "$SNAPSHOT --a 14 --b 1 --press 4 --trace >/dev/full",
+        "$SNAPSHOT --help >/dev/full",
+        "$SNAPSHOT --help >&-",
+        "$WINDOW --help >/dev/full",
+        "$WINDOW --version >/dev/full",
+        "$WINDOW --version >&-",
+    };
+    for (const std::string& command : runs) {
+        const Finished run = runScript(command, m_directory);
+        EXPECT_NE(run.status, 0) << command;
+        EXPECT_TRUE(isOneLine(run.errors)) << command << "\n" << run.errors;
+        EXPECT_NE(run.errors.find("standard output"), std::string::npos) << command << "\n" << run.errors;
+    }
+    EXPECT_TRUE(fs::is_empty(m_directory));
+}
+
+// A pipe is written in place while a program reads it, and the picture
+// arrives whole. (The test's own end reads it afterwards: the SVG fits in
+// the pipe's buffer.)
+TEST_F(SnapshotOutputs, pipeWithAReaderIsWrittenInPlace)
+{
+    const fs::path pipe = m_directory / "pipe.svg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const Finished run = runScript("$SNAPSHOT --a 9 --b 6 -o pipe.svg", m_directory);
+    std::string picture;
+    std::array<char, 4096> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(reader, buffer.data(), buffer.size())) > 0)
+        picture.append(buffer.data(), static_cast<std::size_t>(got));
+    ::close(reader);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0U);
+    EXPECT_EQ(picture.substr(picture.size() - 7), "</svg>\n");
+}
+
+}  // namespace
