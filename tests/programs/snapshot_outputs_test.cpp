@@ -163,6 +163,43 @@ TEST_F(SnapshotOutputs, failedRunLeavesEveryFileAsItWas)
     }
 }
 
+// A disk that fills up in the middle of a sequence: the older frames stay
+// whole, no new frame and no temporary file is left. On a small tmpfs in a
+// private mount namespace, filled but for 64 KiB.
+TEST_F(SnapshotOutputs, fullDiskMidSequenceKeepsTheOlderFrames)
+{
+    const std::string mount = "mount -t tmpfs -o size=512k tmpfs disk";
+    ASSERT_EQ(runScript("mkdir disk", m_directory).status, 0);
+    std::string unshare;
+    for (const char* candidate : {"unshare -m", "unshare -rm"}) {
+        if (runScript(std::string(candidate) + " sh -c " + shellQuoted(mount), m_directory).status == 0) {
+            unshare = candidate;
+            break;
+        }
+    }
+    if (unshare.empty()) {
+        const char* why = "this machine allows no tmpfs in a private mount namespace, so no disk can be filled";
+        if (onCi())
+            FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    const std::string script = mount + " && cd disk && for n in 001 002 003 004 005; do echo old $n >step-$n.png; done"
+                                       " && head -c 65536 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
+                                       " rm spare; ls -l step-* >before;"
+                                       " $SNAPSHOT --a 14 --b 1 --press 4 --scale 2 --frames . 2>&1;"
+                                       " echo status $?; ls -l step-* | cmp -s - before && echo frames kept;"
+                                       " cat step-003.png; ls -A";
+    const Finished run = runScript(unshare + " sh -c " + shellQuoted(script), m_directory);
+    const auto statusAt = run.output.find("status ");
+    ASSERT_NE(statusAt, std::string::npos) << run.output << run.errors;
+    const std::string message = run.output.substr(0, statusAt);
+    EXPECT_TRUE(isOneLine(message)) << run.output;
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(statusAt),
+              "status 2\nframes kept\nold 003\nbefore\nfill\nstep-001.png\nstep-002.png\nstep-003.png\n"
+              "step-004.png\nstep-005.png\n");
+}
+
 // A new sequence replaces the old one as a whole: the old frames beyond the
 // new count go, and so do old frames numbered with more digits; other files
 // and frames of another format stay.
