@@ -291,6 +291,8 @@ schematic::View PressSession::shownView() const
         for (int bit = 0; bit < kSumBitCount; ++bit)
             view.hiddenNets |= std::uint64_t(1) << circuit::index(sumBitNet(bit));
     }
+    // The overflow flag is C2 xor C3: with C3 hidden it would tell it.
+    view.overflowFlag = false;
     return view;
 }
 

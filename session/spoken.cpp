@@ -15,7 +15,14 @@ std::string nameOf(Net net) { return std::string(circuit::netName(net)); }
 
 int stageOf(Net output) { return circuit::netName(output).back() - '0'; }
 
-std::string gateText(const circuit::Panel& panel, Net output, Translate translate)
+std::string levelText(const circuit::Panel& panel, Net net, std::uint64_t hiddenNets)
+{
+    if (((hiddenNets >> circuit::index(net)) & 1u) != 0)
+        return kNotSettled;
+    return circuit::bitText(panel.level(net));
+}
+
+std::string gateText(const circuit::Panel& panel, Net output, Translate translate, std::uint64_t hiddenNets)
 {
     const circuit::Gate& gate = circuit::gateDriving(output);
     const std::string stage = std::to_string(stageOf(output));
@@ -39,7 +46,7 @@ std::string gateText(const circuit::Panel& panel, Net output, Translate translat
     const std::string name =
         meaning.empty() ? nameOf(output)
                         : translate({TRANSLATABLE("SchematicAccessible", "%1, %2"), {nameOf(output), meaning}});
-    const auto level = [&panel](Net net) { return circuit::bitText(panel.level(net)); };
+    const auto level = [&panel, hiddenNets](Net net) { return levelText(panel, net, hiddenNets); };
     const std::string inputs =
         gate.first == gate.second
             ? translate({TRANSLATABLE("SchematicAccessible", "NAND of %1 = %2 on both inputs"),
@@ -139,7 +146,7 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, 
 
 std::string overflowText(const PressSession& session, Translate translate)
 {
-    if (session.views().numbers != circuit::NumberView::Signed || !session.showsWholePress())
+    if (!session.view().overflowFlag || !session.showsWholePress())
         return {};
     const circuit::Panel& panel = session.panel();
     const circuit::ReadoutIntegers& r = panel.readouts;

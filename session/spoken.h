@@ -15,6 +15,7 @@
 #include "circuit/panel.h"
 #include "plain_text.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,12 @@ using Translate = std::string (*)(const nand_adder::Message&);
 int stageOf(circuit::Net output);
 
 // "N2_2: NAND of A2 = 1, N1_2 = 1, output 0"; `output` is a gate's output net.
-std::string gateText(const circuit::Panel& panel, circuit::Net output, Translate translate);
+// A level on a net of `hiddenNets` (bit index(net), as schematic::View has
+// them) reads "?": an open prediction's answer is not told.
+std::string gateText(const circuit::Panel& panel, circuit::Net output, Translate translate,
+                     std::uint64_t hiddenNets = 0);
+// "0", "1", or "?" for a net of `hiddenNets`.
+std::string levelText(const circuit::Panel& panel, circuit::Net net, std::uint64_t hiddenNets = 0);
 
 // "Stage 1, full adder of A1, B1 and the carry C0"; 0 <= stage < kStageCount.
 std::string stageText(int stage, Translate translate);
@@ -63,7 +69,8 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
 //   "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
 //   "3 + 2 = 5: no overflow, the carry into bit 3 equals the carry out"
 // A negative B is put in brackets: "-1 + (-8) = 7". Empty in the other number
-// views and while a playback has not reached the end of its press.
+// views, while a playback has not reached the end of its press, and while
+// the drawing hides the flag (an open prediction).
 std::string overflowText(const PressSession& session, Translate translate);
 
 // An exercise's texts, shown and spoken alike:

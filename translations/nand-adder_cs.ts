@@ -42,6 +42,10 @@
         <source>sum</source>
         <translation>součet</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SchematicAccessible</name>
@@ -186,6 +190,22 @@
     <message>
         <source>Predict first: the buttons wait for the check. Press %1 to check.</source>
         <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Zkontrolujte stiskem %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a sum from 0 to 31.</source>
+        <translation>%1 není součet od 0 do 31.</translation>
+    </message>
+    <message>
+        <source>not predicted</source>
+        <translation>nepředpovězeno</translation>
+    </message>
+    <message>
+        <source>predicted %1</source>
+        <translation>předpovězeno %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

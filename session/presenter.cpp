@@ -1,0 +1,299 @@
+#include "presenter.h"
+
+#include "circuit/readouts.h"
+#include "schematic/controls.h"
+
+#include <charconv>
+#include <utility>
+
+namespace session {
+
+using circuit::Net;
+using nand_adder::Message;
+
+Presenter::Presenter(Translate translate, const ViewOptions& views) : m_translate(translate), m_session(views)
+{
+    Update ignored;
+    refreshPanels(ignored);
+}
+
+std::string Presenter::gateText(Net output) const
+{
+    return session::gateText(m_session.panel(), output, m_translate, m_session.view().hiddenNets);
+}
+
+std::string Presenter::gateLevelText(Net output) const
+{
+    return levelText(m_session.panel(), output, m_session.view().hiddenNets);
+}
+
+std::string Presenter::readoutText(int label) const
+{
+    const schematic::Translatable& meaning = schematic::kLabelLooks[std::size_t(label - 1)].meaning;
+    const std::string caption(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label));
+    if (meaning.text == nullptr)
+        return caption;
+    return m_translate(
+        {TRANSLATABLE("Readouts", "%1: %2"), {m_translate({meaning.context, meaning.text, {}}), caption}});
+}
+
+// "A bit 2 is 1. A 12 plus B 0 equals 12.", or after a click that brought
+// the focus, which said the bit: "A bit 2: A 12 plus B 0 equals 12."
+std::string Presenter::pressText(int button, bool bitAlreadySaid) const
+{
+    const circuit::Panel& panel = m_session.panel();
+    const std::string name = m_translate(schematic::buttonName(button));
+    const std::string a = panel.labelCaption(circuit::kLabelA);
+    const std::string b = panel.labelCaption(circuit::kLabelB);
+    const std::string sum = panel.labelCaption(circuit::kLabelSum);
+    std::string text = bitAlreadySaid
+        ? m_translate({TRANSLATABLE("SchematicAccessible", "%1: A %2 plus B %3 equals %4."), {name, a, b, sum}})
+        : m_translate({TRANSLATABLE("SchematicAccessible", "%1 is %2. A %3 plus B %4 equals %5."),
+                       {name, panel.buttonCaption(button), a, b, sum}});
+    if (!m_overflowLine.empty())
+        text += ' ' + m_overflowLine;
+    return text;
+}
+
+std::string Presenter::verdictText() const
+{
+    const Exercise& exercise = m_session.exercise();
+    if (!exercise.verdict())
+        return {};
+    return exerciseVerdictText(*exercise.verdict(), exercise.task(), m_translate);
+}
+
+ExercisePanel Presenter::exercisePanelNow() const
+{
+    ExercisePanel panel;
+    const Exercise& exercise = m_session.exercise();
+    panel.shown = m_session.views().exercise != ExerciseView::Off;
+    if (!panel.shown)
+        return panel;
+    panel.predicting = m_session.isPredicting();
+    panel.task = exerciseTaskText(exercise.task(), m_translate);
+    const auto& bits = exercise.predictedSumBits();
+    for (std::size_t bit = 0; bit < bits.size(); ++bit) {
+        panel.sumBits[bit] = bits[bit] ? circuit::bitText(*bits[bit]) : std::string(kNotSettled);
+        if (exercise.verdict())
+            panel.sumBitMarks[bit] = exercise.verdict()->sumBits[bit];
+    }
+    if (const std::optional<int> sum = exercise.predictedSum())
+        panel.sum = std::to_string(*sum);
+    for (const auto& [net, level] : exercise.predictedGates()) {
+        Mark mark = Mark::NotPredicted;
+        if (exercise.verdict())
+            for (const auto& [checked, checkedMark] : exercise.verdict()->gates)
+                if (checked == net)
+                    mark = checkedMark;
+        panel.gates.push_back({net, level, mark});
+    }
+    panel.note = m_note;
+    panel.verdict = verdictText();
+    panel.tally = exerciseTallyText(exercise, m_translate);
+    return panel;
+}
+
+TimingPanel Presenter::timingPanelNow() const
+{
+    TimingPanel panel;
+    panel.shown = m_session.views().gateDelays;
+    panel.options = m_session.timingOptions();
+    // An open prediction's task is a state whose press is still to come:
+    // no diagram tells its levels.
+    if (!panel.shown || m_session.isPredicting() || m_session.delays() == nullptr)
+        return panel;
+    panel.press = m_session.delays();
+    const int delay = m_session.stepNumber() - 1;
+    panel.counter = delayCounterText(*panel.press, delay, m_translate);
+    panel.rows = timingDiagramLines(*panel.press, m_session.timingGates(), m_translate);
+    return panel;
+}
+
+void Presenter::refreshPanels(Update& update)
+{
+    std::string overflow = overflowText(m_session, m_translate);
+    update.overflowChanged = overflow != m_overflowLine;
+    m_overflowLine = std::move(overflow);
+
+    ExercisePanel exercise = exercisePanelNow();
+    update.exerciseChanged = !(exercise == m_exercise);
+    m_exercise = std::move(exercise);
+
+    TimingPanel timing = timingPanelNow();
+    update.timingChanged = !(timing == m_timing);
+    m_timing = std::move(timing);
+}
+
+Update Presenter::finishMove(const Shown& shown, std::vector<std::string> spoken, bool bitAlreadySaid)
+{
+    Update update;
+    update.shown = shown;
+    refreshPanels(update);
+    if (shown.announcement) {
+        spoken.push_back(pressText(shown.announcement->button, bitAlreadySaid));
+    } else if (shown.stepMoved && m_timing.press != nullptr) {
+        // Each gate delay in one line; the settled press is announced instead.
+        spoken.push_back(delayStepText(*m_timing.press, m_session.stepNumber() - 1, m_translate));
+    }
+    update.spoken = std::move(spoken);
+    return update;
+}
+
+Update Presenter::press(int button, bool bitAlreadySaid)
+{
+    const bool predicting = m_session.isPredicting();
+    const Shown shown = m_session.press(button);
+    if (shown.pressLocked) {
+        m_note = exerciseLockedText(m_session.exercise().task(), m_translate);
+        return finishMove(shown, {m_note});
+    }
+    m_note.clear();
+    if (predicting && !m_session.isPredicting())
+        return finishMove(shown, {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)}, bitAlreadySaid);
+    return finishMove(shown, {}, bitAlreadySaid);
+}
+
+Update Presenter::advance() { return finishMove(m_session.advance()); }
+Update Presenter::finish() { return finishMove(m_session.finish()); }
+Update Presenter::stepForward() { return finishMove(m_session.stepForward()); }
+Update Presenter::stepBack() { return finishMove(m_session.stepBack()); }
+Update Presenter::toStart() { return finishMove(m_session.toStart()); }
+Update Presenter::toEnd() { return finishMove(m_session.toEnd()); }
+
+Update Presenter::playOrPause()
+{
+    if (m_session.isPlaying()) {
+        m_session.pause();
+        return finishMove({});
+    }
+    return finishMove(m_session.resume());
+}
+
+Update Presenter::setViews(const ViewOptions& views)
+{
+    const bool exerciseStarts = m_session.views().exercise == ExerciseView::Off && views.exercise != ExerciseView::Off;
+    const bool changed = !(views == m_session.views());
+    const Shown shown = m_session.setViews(views);
+    m_note.clear();
+    std::vector<std::string> spoken;
+    if (exerciseStarts)
+        spoken.push_back(exerciseTaskText(m_session.exercise().task(), m_translate));
+    Update update = finishMove(shown, std::move(spoken));
+    update.viewsChanged = changed;
+    return update;
+}
+
+Update Presenter::setOperands(int a, int b)
+{
+    const ExerciseTask taskBefore = m_session.exercise().task();
+    const Shown shown = m_session.setOperands(a, b);
+    std::vector<std::string> spoken;
+    // Operands set under an open prediction are the next task: said as Next says it.
+    if (m_session.isPredicting() && !(m_session.exercise().task() == taskBefore))
+        spoken.push_back(exerciseTaskText(m_session.exercise().task(), m_translate));
+    return finishMove(shown, std::move(spoken));
+}
+
+Update Presenter::playWorstCase()
+{
+    ViewOptions views = m_session.views();
+    views.gateDelays = true;
+    Update update = setViews(views);
+    const Shown shown = m_session.playFrom(kWorstCase);
+    std::vector<std::string> spoken = std::move(update.spoken);
+    if (m_session.isPredicting())
+        spoken.push_back(exerciseTaskText(m_session.exercise().task(), m_translate));
+    Update played = finishMove(shown, std::move(spoken));
+    played.shown.wholeDrawing = played.shown.wholeDrawing || update.shown.wholeDrawing;
+    played.shown.changedButtons |= update.shown.changedButtons;
+    played.shown.changedLabels = std::uint16_t(played.shown.changedLabels | update.shown.changedLabels);
+    played.overflowChanged = played.overflowChanged || update.overflowChanged;
+    played.exerciseChanged = played.exerciseChanged || update.exerciseChanged;
+    played.timingChanged = played.timingChanged || update.timingChanged;
+    played.viewsChanged = update.viewsChanged;
+    return played;
+}
+
+Update Presenter::toggleTimingGate(Net gate)
+{
+    m_session.toggleTimingGate(gate);
+    Update update = finishMove({});
+    update.viewsChanged = true;
+    return update;
+}
+
+Update Presenter::cycleSumBit(int bit)
+{
+    if (!m_session.isPredicting() || bit < 0 || bit >= kSumBitCount)
+        return {};
+    m_note.clear();
+    const Shown shown = m_session.cycleSumBitPrediction(bit);
+    Update update = finishMove(shown);
+    update.spoken.push_back(readoutText(circuit::kLabelSumBit0 + bit));
+    return update;
+}
+
+Update Presenter::typeSum(std::string_view typed)
+{
+    if (!m_session.isPredicting())
+        return {};
+    int sum = -1;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), sum);
+    const bool digits = !typed.empty() && error == std::errc() && end == typed.data() + typed.size()
+        && typed.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || sum > 31) {
+        m_note = m_translate({TRANSLATABLE("exercise", "%1 is not a sum from 0 to 31."), {nand_adder::quoted(typed)}});
+        return finishMove({}, {m_note});
+    }
+    m_note.clear();
+    Update update = finishMove(m_session.predictSum(sum));
+    update.spoken.push_back(readoutText(circuit::kLabelSum));
+    return update;
+}
+
+Update Presenter::cycleGate(Net gate)
+{
+    if (!m_session.isPredicting() || circuit::isInput(gate))
+        return {};
+    m_note.clear();
+    m_session.cycleGatePrediction(gate);
+    Update update = finishMove({});
+    const auto& gates = m_session.exercise().predictedGates();
+    std::string level = m_translate({TRANSLATABLE("exercise", "not predicted"), {}});
+    for (const auto& [net, predicted] : gates)
+        if (net == gate)
+            level = m_translate({TRANSLATABLE("exercise", "predicted %1"), {circuit::bitText(predicted)}});
+    update.spoken.push_back(
+        m_translate({TRANSLATABLE("exercise", "%1: %2"), {std::string(circuit::netName(gate)), level}}));
+    return update;
+}
+
+Update Presenter::check(std::string_view typed)
+{
+    if (!m_session.isPredicting())
+        return {};
+    std::vector<std::string> spoken;
+    Shown typedShown;
+    if (!typed.empty() && typed != m_exercise.sum) {
+        Update typedUpdate = typeSum(typed);
+        if (!m_note.empty())
+            return typedUpdate;
+        typedShown = typedUpdate.shown;
+    }
+    m_note.clear();
+    Shown shown = m_session.checkPrediction();
+    shown.changedLabels = std::uint16_t(shown.changedLabels | typedShown.changedLabels);
+    return finishMove(shown, {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)});
+}
+
+Update Presenter::nextTask(std::uint32_t randomBits)
+{
+    if (m_session.views().exercise == ExerciseView::Off)
+        return {};
+    m_note.clear();
+    const Shown shown = m_session.setTask(taskFrom(randomBits));
+    return finishMove(shown, {exerciseTaskText(m_session.exercise().task(), m_translate)});
+}
+
+}  // namespace session

@@ -1,0 +1,157 @@
+// The presenter: for every move a person makes, what every front end shows,
+// hides and says. It holds the press session and turns each of its changes
+// into one Update; the window and the page only pace it (their clocks call
+// advance()) and copy the update out. Neither composes a sentence, decides
+// what is hidden, or reads state back out of a caption.
+//
+//   session::Presenter presenter(translatedText);          // the listener's language
+//   session::Update update = presenter.press(4);           // Button4: A0 toggles
+//   repaint(update.shown.areas); copy the captions it names;
+//   for (const std::string& line : update.spoken) say(line);
+//   if (update.exerciseChanged) show(presenter.exercisePanel());
+//   if (update.timingChanged) show(presenter.timingPanel());
+//   if (update.overflowChanged) show(presenter.overflowLine());
+//
+// The one rule of hiding: while a prediction is open, no channel tells a
+// level the drawing hides (session::PressSession::view().hiddenNets) nor
+// anything computed from one: the sum readouts show the prediction, the
+// overflow flag and its line are not shown, the timing diagram shows no
+// press, the gates' texts say "?" for a hidden level, and no line spoken
+// names one.
+#pragma once
+
+#include "exercise.h"
+#include "press_session.h"
+#include "spoken.h"
+#include "view_options.h"
+
+#include "circuit/netlist.h"
+#include "schematic/timing_diagram.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace session {
+
+// The exercise as its panel shows it (the window's exercise window, the
+// page's exercise box), every text in the listener's language.
+struct ExercisePanel {
+    bool shown = false;       // the exercise view is on
+    bool predicting = false;  // the predictions and Check take moves
+    std::string task;         // "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
+    // Sum bit 0 (S0) .. 4 (C3): "?", "0" or "1", and how each fared once checked.
+    std::array<std::string, kSumBitCount> sumBits{};
+    std::array<Mark, kSumBitCount> sumBitMarks{};
+    std::string sum;  // the sum the five predicted bits make, "" until all five are
+    // The gates predicted, in the order picked: name, predicted level, mark.
+    struct Gate {
+        circuit::Net net;
+        bool level;
+        Mark mark;
+        bool operator==(const Gate&) const = default;
+    };
+    std::vector<Gate> gates;
+    std::string note;     // why a move was not taken ("Predict first: ...", a sum refused), else ""
+    std::string verdict;  // after the check: "4 of 5 right. Sum bit 0 is 0, not 1."
+    std::string tally;    // "7 of 9 right"
+
+    bool operator==(const ExercisePanel&) const = default;
+};
+
+// The timing diagram of gate delays as shown beside the drawing.
+struct TimingPanel {
+    bool shown = false;  // the gate-delay view is on
+    // The press whose diagram shows, or nullptr: none played as gate delays
+    // yet, or its levels hidden by an open prediction. Points into the
+    // presenter's session, valid until its next move.
+    const circuit::DelayedPress* press = nullptr;
+    schematic::TimingOptions options;  // the delay on screen marked, the gates added
+    std::string counter;               // "delay 3 of 9", "settled after 9 gate delays"
+    std::vector<std::string> rows;     // timingDiagramLines: a heading, then one line a row
+
+    bool operator==(const TimingPanel&) const = default;
+};
+
+// What one move changed, against what was shown before it.
+struct Update {
+    Shown shown;                      // the drawing's areas, the captions that changed
+    std::vector<std::string> spoken;  // the lines a screen reader says, in order, each once
+    bool overflowChanged = false;     // overflowLine() is another
+    bool exerciseChanged = false;     // exercisePanel() is another
+    bool timingChanged = false;       // timingPanel() is another
+    bool viewsChanged = false;        // views() or the timing diagram's gates: the menus' ticks
+};
+
+class Presenter {
+public:
+    // `translate` gives every text in the listener's language.
+    explicit Presenter(Translate translate, const ViewOptions& views = {});
+
+    const PressSession& session() const { return m_session; }
+    const ViewOptions& views() const { return m_session.views(); }
+    const std::string& overflowLine() const { return m_overflowLine; }
+    const ExercisePanel& exercisePanel() const { return m_exercise; }
+    const TimingPanel& timingPanel() const { return m_timing; }
+
+    // What a screen reader reads of a gate (gateText) and of a readout
+    // ("sum bit 4: 1", "sum: 30"), a hidden level as "?".
+    std::string gateText(circuit::Net output) const;
+    std::string gateLevelText(circuit::Net output) const;
+    std::string readoutText(int label) const;
+
+    // A press of `button` (1..8). `bitAlreadySaid`: the press also brought
+    // the focus to the button, whose bit was said with it, so the sum alone
+    // follows.
+    Update press(int button, bool bitAlreadySaid = false);
+
+    // Playback, paced by the front end's clock: advance() after
+    // session().stepMilliseconds() while session().isPlaying().
+    Update advance();
+    Update finish();
+    Update stepForward();
+    Update stepBack();
+    Update toStart();
+    Update toEnd();
+    // Pauses a running playback, else lets it run on (from its start when at its end).
+    Update playOrPause();
+
+    Update setViews(const ViewOptions& views);
+    Update setOperands(int a, int b);
+    // Gate delays on, then the worst case (kWorstCase); in an exercise, the next task.
+    Update playWorstCase();
+    Update toggleTimingGate(circuit::Net gate);
+
+    // The exercise's moves; each changes nothing where it does not apply.
+    Update cycleSumBit(int bit);
+    // The sum as typed: digits for 0..31; anything else is refused with a
+    // note, spoken, and changes no prediction.
+    Update typeSum(std::string_view typed);
+    Update cycleGate(circuit::Net gate);
+    // Checks the prediction; `typed`, when not empty, is taken first as
+    // typeSum takes it (a sum typed but not yet entered still counts), and
+    // a refused one leaves the prediction open.
+    Update check(std::string_view typed = {});
+    Update nextTask(std::uint32_t randomBits);
+
+private:
+    // Completes an update from what the session showed: the press or delay
+    // announced, and the panels compared with those shown before.
+    Update finishMove(const Shown& shown, std::vector<std::string> spoken = {}, bool bitAlreadySaid = false);
+    std::string pressText(int button, bool bitAlreadySaid) const;
+    std::string verdictText() const;
+    void refreshPanels(Update& update);
+    ExercisePanel exercisePanelNow() const;
+    TimingPanel timingPanelNow() const;
+
+    Translate m_translate;
+    PressSession m_session;
+    std::string m_overflowLine;
+    ExercisePanel m_exercise;
+    TimingPanel m_timing;
+    std::string m_note;  // the exercise's note until the next exercise move
+};
+
+}  // namespace session
