@@ -22,8 +22,8 @@ std::optional<int> wholeNumber(const std::string& text, int low, int high)
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text[0] == '+' || text[0] == '-' || error != std::errc() || stop != end || value < low ||
-        value > high)
+    if (text.empty() || text[0] == '+' || text[0] == '-' || error != std::errc() || stop != end || value < low
+        || value > high)
         return std::nullopt;
     return value;
 }
@@ -47,9 +47,9 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         }
         const std::optional<int> milliseconds = wholeNumber(*value, kMinStepMilliseconds, kMaxStepMilliseconds);
         if (!milliseconds)
-            return Message{TRANSLATABLE("views", "%1: %2 is not a number of milliseconds from %3 to %4"),
-                           {given, quoted(*value), std::to_string(kMinStepMilliseconds),
-                            std::to_string(kMaxStepMilliseconds)}};
+            return Message{
+                TRANSLATABLE("views", "%1: %2 is not a number of milliseconds from %3 to %4"),
+                {given, quoted(*value), std::to_string(kMinStepMilliseconds), std::to_string(kMaxStepMilliseconds)}};
         views.stepMilliseconds = milliseconds;
         return std::nullopt;
     }
@@ -96,6 +96,43 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         return std::nullopt;
     }
     return Message{TRANSLATABLE("views", "unknown view %1"), {quoted(given)}};
+}
+
+std::vector<ViewPart> viewParts(const ViewOptions& views)
+{
+    static_assert(kViewOptionNames.size() == 6, "a new view is written here too");
+    std::vector<ViewPart> parts;
+    if (views.stepMilliseconds)
+        parts.push_back({"slow", std::to_string(*views.stepMilliseconds)});
+    if (views.marks)
+        parts.push_back({"marks", std::nullopt});
+    if (views.palette != schematic::Palette::Classic)
+        parts.push_back({"palette", "colourblind"});
+    if (views.gateDelays)
+        parts.push_back({"delays", std::nullopt});
+    // Unsigned is the classic readouts: the view off.
+    if (views.numbers == circuit::NumberView::Signed)
+        parts.push_back({"numbers", "signed"});
+    else if (views.numbers == circuit::NumberView::Hex)
+        parts.push_back({"numbers", "hex"});
+    if (views.exercise == ExerciseView::HideSum)
+        parts.push_back({"exercise", std::nullopt});
+    else if (views.exercise == ExerciseView::HideAll)
+        parts.push_back({"exercise", "all"});
+    return parts;
+}
+
+std::string viewsQuery(const ViewOptions& views)
+{
+    std::string query;
+    for (const ViewPart& part : viewParts(views)) {
+        if (!query.empty())
+            query += '&';
+        query += part.name;
+        if (part.value)
+            query += '=' + *part.value;
+    }
+    return query;
 }
 
 }  // namespace session

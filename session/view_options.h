@@ -8,14 +8,15 @@
 // Every view is off in a default ViewOptions: the classic look, instant presses.
 #pragma once
 
-#include "plain_text.h"
 #include "circuit/readouts.h"
+#include "plain_text.h"
 #include "schematic/view.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace session {
 
@@ -53,7 +54,7 @@ struct ViewOptions {
 // none, "palette" and "numbers" need one, "marks" and "delays" take none,
 // "exercise" takes none (the sum hidden) or "sum" or "all" (every level hidden).
 inline constexpr std::array<std::string_view, 6> kViewOptionNames{"slow",   "marks",   "palette",
-                                                                   "delays", "numbers", "exercise"};
+                                                                  "delays", "numbers", "exercise"};
 
 // Whether `name` ("--slow", "slow") is one of the view options.
 bool isViewOption(std::string_view name);
@@ -70,5 +71,17 @@ bool isViewOption(std::string_view name);
 // returns one line naming it.
 std::optional<nand_adder::Message> setViewOption(ViewOptions& views, std::string_view name,
                                                  const std::optional<std::string>& value);
+
+// The views switched on, as (name, value) pairs that setViewOption takes
+// back one by one, in the order of kViewOptionNames; none while every view
+// is off. The inverse of setViewOption: a link or a command line made of
+// them sets exactly these views.
+struct ViewPart {
+    std::string_view name;
+    std::optional<std::string> value;
+};
+std::vector<ViewPart> viewParts(const ViewOptions& views);
+// The same as an address query: "slow=150&marks&palette=colourblind&delays".
+std::string viewsQuery(const ViewOptions& views);
 
 }  // namespace session

@@ -1,5 +1,6 @@
 // The one reader of the view options, as both programs and the page use it.
 #include "session/view_options.h"
+#include "session/views_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,71 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
     }
 }
 
+// Every choice of views written as parts and read back part by part is the
+// same choice: a link or a command line made from them sets exactly these.
+TEST(ViewOptions, partsReadBackAreTheSameViews)
+{
+    for (int choice = 0; choice < 2 * 2 * 2 * 3 * 3 * 3; ++choice) {
+        ViewOptions views;
+        int rest = choice;
+        views.marks = rest % 2 != 0;
+        rest /= 2;
+        views.palette = rest % 2 != 0 ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+        rest /= 2;
+        views.gateDelays = rest % 2 != 0;
+        rest /= 2;
+        views.numbers = circuit::NumberView(rest % 3);
+        rest /= 3;
+        views.exercise = session::ExerciseView(rest % 3);
+        rest /= 3;
+        if (rest % 3 != 0)
+            views.stepMilliseconds = rest % 3 == 1 ? session::kMinStepMilliseconds : 700;
+        ViewOptions read;
+        for (const session::ViewPart& part : session::viewParts(views))
+            EXPECT_FALSE(session::setViewOption(read, part.name, part.value)) << session::viewsQuery(views);
+        EXPECT_EQ(read, views) << session::viewsQuery(views);
+        EXPECT_EQ(session::viewsQuery(ViewOptions{}), "");
+    }
+}
+
+// The menu's check items tick and untick their view and nothing else; a
+// group's choice is the only one chosen; commands change no view.
+TEST(ViewsMenu, eachEntryTicksItsOwnView)
+{
+    ViewOptions exercising;
+    exercising.exercise = session::ExerciseView::HideSum;
+    for (const ViewOptions& start : {ViewOptions{}, exercising}) {
+        for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+            const std::string words = session::wordsOf(entry, nand_adder::englishText, false);
+            if (!session::isCheckable(entry)) {
+                EXPECT_EQ(session::chosen(entry, start, true), start) << words;
+                continue;
+            }
+            if (!session::isEnabled(entry, start))
+                continue;
+            const bool ticked = session::isChecked(entry, start);
+            const ViewOptions after = session::chosen(entry, start, !ticked);
+            // A group's choice is chosen again; a check item turns over.
+            const bool chosenInGroup =
+                entry.command == session::ViewsCommand::StepTime || entry.command == session::ViewsCommand::Numbers;
+            EXPECT_EQ(session::isChecked(entry, after), chosenInGroup || !ticked) << words;
+            // Slow motion and its step times go together, as do the exercise and hiding all.
+            const auto related = [](session::ViewsCommand command) {
+                using session::ViewsCommand;
+                return command == ViewsCommand::StepTime || command == ViewsCommand::SlowMotion ||
+                       command == ViewsCommand::HideAll || command == ViewsCommand::Numbers;
+            };
+            for (const session::ViewsMenuEntry& other : session::kViewsMenu) {
+                if (other.command == entry.command || related(other.command))
+                    continue;
+                EXPECT_EQ(session::isChecked(other, after), session::isChecked(other, start))
+                    << words << " changed " << session::wordsOf(other, nand_adder::englishText, false);
+            }
+        }
+    }
+    EXPECT_EQ(session::wordsOf(session::kViewsMenu[2], nand_adder::englishText, false), "150 ms per step");
+    EXPECT_EQ(session::wordsOf(session::kViewsMenu[0], nand_adder::englishText, false), "Slow motion");
+}
+
 }  // namespace
+

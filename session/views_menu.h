@@ -1,0 +1,105 @@
+// The menu of views, one table for the window's context menu and the page's
+// Views menu: its entries in order, their words (with the window's
+// accelerator marks, "&Slow motion"), the values they set, and the keys of
+// the playback commands. Each front end builds its menu from the table and
+// asks it what an entry shows and does:
+//
+//   for (const session::ViewsMenuEntry& entry : session::kViewsMenu)
+//       addItem(translate(entry.words), session::isCheckable(entry));
+//   ...
+//   ticked = session::isChecked(entry, presenter.views());
+//   presenter.setViews(session::chosen(entry, presenter.views(), !ticked));
+#pragma once
+
+#include "plain_text.h"
+#include "view_options.h"
+
+#include "schematic/controls.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace session {
+
+enum class ViewsCommand : std::uint8_t {
+    Separator,
+    SlowMotion,   // check: slow motion at the step time chosen last
+    StepTime,     // one of a group: slow motion at `value` ms a step
+    Marks,        // check
+    ColourBlind,  // check
+    Numbers,      // one of a group: circuit::NumberView(value)
+    GateDelays,   // check
+    PlayOrPause,  // commands of a playback, with their keys
+    StepForward,
+    StepBack,
+    ToStart,
+    ToEnd,
+    WorstCase,    // gate delays on, then kWorstCase
+    TimingGates,  // a submenu: a check item for each gate
+    Exercise,     // check
+    HideAll,      // check, only during an exercise
+};
+
+// Keys by the names a browser gives them (KeyboardEvent.key): "F5", "p",
+// "PageDown", "PageUp", "Home", "End"; the window maps each to its key.
+struct ViewsMenuEntry {
+    ViewsCommand command;
+    schematic::Translatable words{};
+    int value = 0;
+    std::array<std::string_view, 2> keys{};
+};
+
+// clang-format off
+inline constexpr std::array<ViewsMenuEntry, 25> kViewsMenu{{
+    {ViewsCommand::SlowMotion, {TRANSLATABLE("ViewsMenu", "&Slow motion")}},
+    {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[0]},
+    {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[1]},
+    {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[2]},
+    {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[3]},
+    {ViewsCommand::Separator},
+    {ViewsCommand::Marks, {TRANSLATABLE("ViewsMenu", "0 and 1 &marks")}},
+    {ViewsCommand::ColourBlind, {TRANSLATABLE("ViewsMenu", "&Colour-blind palette")}},
+    {ViewsCommand::Separator},
+    {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "&Unsigned numbers")}, int(circuit::NumberView::Unsigned)},
+    {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "S&igned numbers (two's complement)")},
+     int(circuit::NumberView::Signed)},
+    {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "He&x numbers")}, int(circuit::NumberView::Hex)},
+    {ViewsCommand::Separator},
+    {ViewsCommand::GateDelays, {TRANSLATABLE("ViewsMenu", "&Gate delays")}},
+    {ViewsCommand::PlayOrPause, {TRANSLATABLE("ViewsMenu", "&Play or pause")}, 0, {"F5", "p"}},
+    {ViewsCommand::StepForward, {TRANSLATABLE("ViewsMenu", "Step &forward")}, 0, {"PageDown"}},
+    {ViewsCommand::StepBack, {TRANSLATABLE("ViewsMenu", "Step &back")}, 0, {"PageUp"}},
+    {ViewsCommand::ToStart, {TRANSLATABLE("ViewsMenu", "To the s&tart")}, 0, {"Home"}},
+    {ViewsCommand::ToEnd, {TRANSLATABLE("ViewsMenu", "To the &end")}, 0, {"End"}},
+    {ViewsCommand::WorstCase, {TRANSLATABLE("ViewsMenu", "&Worst case: 3 + 15, press A1")}},
+    {ViewsCommand::TimingGates, {TRANSLATABLE("ViewsMenu", "Gates in the timing &diagram")}},
+    {ViewsCommand::Separator},
+    {ViewsCommand::Exercise, {TRANSLATABLE("ViewsMenu", "Exe&rcise: predict, then press")}},
+    {ViewsCommand::HideAll, {TRANSLATABLE("ViewsMenu", "Hide a&ll levels")}},
+    {ViewsCommand::Separator},
+}};
+// clang-format on
+
+// The entry's words in the listener's language: "150 ms per step" for a
+// step time; `withMarks` false drops the accelerator marks ("Slow motion"),
+// as a page shows them.
+std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const nand_adder::Message&),
+                    bool withMarks = true);
+
+// Whether the entry is ticked or chosen as `views` are; false for commands.
+bool isCheckable(const ViewsMenuEntry& entry);
+bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views);
+// Whether the entry can be used now: hiding all levels only during an
+// exercise, the playback's commands only with gate delays or slow motion
+// on, the gates of the timing diagram only with gate delays on.
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views);
+// The views after the entry is ticked (`on`) or unticked, or chosen; for a
+// command, `views` as they are. `lastStepMilliseconds` is the step time
+// slow motion takes when switched on from its check item.
+ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on,
+                   int lastStepMilliseconds = kDefaultStepMilliseconds);
+
+}  // namespace session
