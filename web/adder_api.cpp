@@ -120,36 +120,6 @@ Page& page()
     return thePage;
 }
 
-// A view switched on, in the reader's own words: session::setViewOption
-// takes each part back as it is written here.
-struct ViewPart {
-    std::string_view name;
-    std::optional<std::string> value;
-};
-
-std::vector<ViewPart> viewParts(const session::ViewOptions& views)
-{
-    static_assert(session::kViewOptionNames.size() == 6, "a new view is written here too");
-    std::vector<ViewPart> parts;
-    if (views.stepMilliseconds)
-        parts.push_back({"slow", std::to_string(*views.stepMilliseconds)});
-    if (views.marks)
-        parts.push_back({"marks", std::nullopt});
-    if (views.palette != schematic::Palette::Classic)
-        parts.push_back({"palette", "colourblind"});
-    if (views.gateDelays)
-        parts.push_back({"delays", std::nullopt});
-    // Unsigned is the classic readouts: the view off.
-    if (views.numbers == circuit::NumberView::Signed)
-        parts.push_back({"numbers", "signed"});
-    else if (views.numbers == circuit::NumberView::Hex)
-        parts.push_back({"numbers", "hex"});
-    if (views.exercise == session::ExerciseView::HideSum)
-        parts.push_back({"exercise", std::nullopt});
-    else if (views.exercise == session::ExerciseView::HideAll)
-        parts.push_back({"exercise", "all"});
-    return parts;
-}
 
 std::string_view withoutDashes(std::string_view name)
 {
@@ -232,7 +202,7 @@ ADDER_EXPORT const char* adder_clear_view_option(void)
         thePage.message = nand_adder::englishText(*session::setViewOption(views, name, std::nullopt));
         return thePage.message.c_str();
     }
-    for (const ViewPart& part : viewParts(thePage.session.views()))
+    for (const session::ViewPart& part : session::viewParts(thePage.session.views()))
         if (part.name != withoutDashes(name))
             session::setViewOption(views, part.name, part.value);
     thePage.message.clear();
@@ -243,14 +213,7 @@ ADDER_EXPORT const char* adder_clear_view_option(void)
 ADDER_EXPORT const char* adder_views_query(void)
 {
     std::string& query = page().viewsQuery;
-    query.clear();
-    for (const ViewPart& part : viewParts(page().session.views())) {
-        if (!query.empty())
-            query += '&';
-        query += part.name;
-        if (part.value)
-            query += '=' + *part.value;
-    }
+    query = session::viewsQuery(page().session.views());
     return query.c_str();
 }
 
