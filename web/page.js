@@ -133,8 +133,13 @@
 
         // ---- the views, by name and value as the module reads them ----
 
+        // Every byte of the text goes in, a NUL too, for the module's reader
+        // to decide on; of a text longer than the slot, only bytes that no
+        // reader could take are left out (adder_text_in).
+        const utf8 = new TextEncoder();
         function putText(slot, value) {
-            module.stringToUTF8(value, module._adder_text_in(slot), TEXT_IN_BYTES);
+            const bytes = utf8.encode(value).subarray(0, TEXT_IN_BYTES);
+            module.HEAPU8.set(bytes, module._adder_text_in(slot, bytes.length));
         }
         // Returns "" or the module's one line of refusal.
         function setView(name, value) {

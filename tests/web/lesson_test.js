@@ -355,6 +355,14 @@ test('the address sets the menu; what it asks for in vain is said on the page an
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
         { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
             notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
+        // A value is all of its bytes: the module's reader gets a NUL or a
+        // run of zeros past any value as it is, and refuses it as the
+        // command line does; a name with a NUL in it names no view.
+        { query: '?slow=50%00x&marks%00evil', on: [], speed: '150',
+            notice: 'Left off: slow: \'50\\x00x\' is not a number of milliseconds from 10 to 2000' },
+        { query: `?slow=${'0'.repeat(252)}150x&marks`, on: ['marks'], speed: '150',
+            notice: `Left off: slow: '${'0'.repeat(40)}\u2026' is not a number of milliseconds from 10 to 2000`,
+            file: viewFile('marks-a00-b00') },
     ];
     for (const c of cases) {
         const { page } = await openAdder(browser, { url: pageUrl + c.query });
