@@ -163,14 +163,14 @@
         // The fragment (#a=9&b=6&marks) holds a state to start from, and
         // views as the query does; it is read after the query.
         const fragment = new URLSearchParams(window.location.hash.slice(1));
-        const refusals = [];
+        const refusals = new Map();  // each refusal, with how often it came
         for (const [name, value] of [...new URLSearchParams(window.location.search), ...fragment]) {
             putText(0, name);
             if (!module._adder_is_view_option())
                 continue;
             const refusal = setView(name, value === '' ? null : value);
             if (refusal)
-                refusals.push(refusal);
+                refusals.set(refusal, (refusals.get(refusal) || 0) + 1);
         }
         // A state the window's --a and --b would refuse starts at 0 + 0.
         const start = { a: 0, b: 0 };
@@ -188,9 +188,20 @@
         }
         if (!badStart)
             module._adder_set_operands(start.a, start.b);
-        for (const refusal of badStart ? [badStart, ...refusals] : refusals)
+        // A refusal that came again is said once with its count, and past
+        // the first few only their number is: the notice stays a line or two
+        // whatever the address holds.
+        const count = (times) => times.toLocaleString('en');
+        const leftOff = [...refusals].map(([refusal, times]) =>
+            (times > 1 ? `${refusal} (${count(times)} times)` : refusal));
+        const SAID_IN_FULL = 3;
+        if (leftOff.length > SAID_IN_FULL) {
+            const more = [...refusals.values()].slice(SAID_IN_FULL).reduce((sum, times) => sum + times, 0);
+            leftOff.splice(SAID_IN_FULL, Infinity, `and ${count(more)} more`);
+        }
+        for (const refusal of badStart ? [badStart, ...leftOff] : leftOff)
             console.warn(`nand-adder: ${refusal}`);
-        notice.textContent = [badStart, refusals.length ? `Left off: ${refusals.join('; ')}` : '']
+        notice.textContent = [badStart, leftOff.length ? `Left off: ${leftOff.join('; ')}` : '']
             .filter(Boolean).join('. ');
 
         // ---- the drawing ----
