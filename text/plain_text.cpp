@@ -101,8 +101,8 @@ std::string shortened(std::string_view text, std::size_t characters)
     std::size_t kept = 0;
     for (std::size_t shown = 0; kept < inner.size(); ++shown) {
         if (shown == characters) {
-            const std::string quote = inQuotes ? "'" : "";
-            return quote + std::string(inner.substr(0, kept)) + "\u2026" + quote;
+            const std::string_view quote = inQuotes ? "'" : "";
+            return std::string(quote).append(inner.substr(0, kept)).append("\u2026").append(quote);
         }
         kept += characterBytes(inner.substr(kept), inQuotes);
     }
