@@ -16,16 +16,28 @@ std::string_view withoutDashes(std::string_view name)
     return name;
 }
 
-// A whole number from `low` to `high` written in plain decimal digits.
-std::optional<int> wholeNumber(const std::string& text, int low, int high)
+// A step time: whole milliseconds in plain decimal digits, at most kStepDigits of them.
+std::optional<int> stepMilliseconds(const std::string& text)
 {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text[0] == '+' || text[0] == '-' || error != std::errc() || stop != end || value < low
-        || value > high)
+    if (text.empty() || text.size() > kStepDigits || text[0] == '+' || text[0] == '-' || error != std::errc() ||
+        stop != end || value < kMinStepMilliseconds || value > kMaxStepMilliseconds)
         return std::nullopt;
     return value;
+}
+
+// Sets `choice` from the word that is all of `value`; false when none is.
+template <typename Choice, std::size_t N>
+bool chooseByWord(const std::array<ValueWord<Choice>, N>& words, const std::string& value, Choice& choice)
+{
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&value](const ValueWord<Choice>& word) { return word.word == value; });
+    if (found == words.end())
+        return false;
+    choice = found->choice;
+    return true;
 }
 }  // namespace
 
@@ -45,7 +57,7 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
             views.stepMilliseconds = kDefaultStepMilliseconds;
             return std::nullopt;
         }
-        const std::optional<int> milliseconds = wholeNumber(*value, kMinStepMilliseconds, kMaxStepMilliseconds);
+        const std::optional<int> milliseconds = stepMilliseconds(*value);
         if (!milliseconds)
             return Message{
                 TRANSLATABLE("views", "%1: %2 is not a number of milliseconds from %3 to %4"),
@@ -62,35 +74,21 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
     if (bare == "palette") {
         if (!value)
             return Message{TRANSLATABLE("views", "%1 needs a value: classic or colourblind"), {given}};
-        if (*value == "classic") {
-            views.palette = schematic::Palette::Classic;
-        } else if (*value == "colourblind" || *value == "colorblind") {
-            views.palette = schematic::Palette::ColourBlind;
-        } else {
+        if (!chooseByWord(kPaletteWords, *value, views.palette))
             return Message{TRANSLATABLE("views", "%1: %2 is neither classic nor colourblind"), {given, quoted(*value)}};
-        }
         return std::nullopt;
     }
     if (bare == "numbers") {
         if (!value)
             return Message{TRANSLATABLE("views", "%1 needs a value: unsigned, signed or hex"), {given}};
-        if (*value == "unsigned") {
-            views.numbers = circuit::NumberView::Unsigned;
-        } else if (*value == "signed") {
-            views.numbers = circuit::NumberView::Signed;
-        } else if (*value == "hex") {
-            views.numbers = circuit::NumberView::Hex;
-        } else {
+        if (!chooseByWord(kNumberWords, *value, views.numbers))
             return Message{TRANSLATABLE("views", "%1: %2 is not unsigned, signed or hex"), {given, quoted(*value)}};
-        }
         return std::nullopt;
     }
     if (bare == "exercise") {
-        if (!value || *value == "sum") {
+        if (!value) {
             views.exercise = ExerciseView::HideSum;
-        } else if (*value == "all") {
-            views.exercise = ExerciseView::HideAll;
-        } else {
+        } else if (!chooseByWord(kExerciseWords, *value, views.exercise)) {
             return Message{TRANSLATABLE("views", "%1: %2 is neither sum nor all"), {given, quoted(*value)}};
         }
         return std::nullopt;

@@ -12,7 +12,9 @@
 #include "plain_text.h"
 #include "schematic/view.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,51 @@ struct ViewOptions {
     bool operator==(const ViewOptions&) const = default;
 };
 
+// The words a view option's value may be, and what each sets: the reader
+// takes these and no others.
+template <typename Choice> struct ValueWord {
+    std::string_view word;
+    Choice choice;
+};
+inline constexpr std::array<ValueWord<schematic::Palette>, 3> kPaletteWords{{
+    {"classic", schematic::Palette::Classic},
+    {"colourblind", schematic::Palette::ColourBlind},
+    {"colorblind", schematic::Palette::ColourBlind},
+}};
+inline constexpr std::array<ValueWord<circuit::NumberView>, 3> kNumberWords{{
+    {"unsigned", circuit::NumberView::Unsigned},
+    {"signed", circuit::NumberView::Signed},
+    {"hex", circuit::NumberView::Hex},
+}};
+inline constexpr std::array<ValueWord<ExerciseView>, 2> kExerciseWords{{
+    {"sum", ExerciseView::HideSum},
+    {"all", ExerciseView::HideAll},
+}};
+
+// How many decimal digits a step time may have: those of the longest, so
+// that "0150" is read as 150 but no run of zeros makes a value endless.
+inline constexpr std::size_t kStepDigits = [] {
+    std::size_t digits = 1;
+    for (int rest = kMaxStepMilliseconds; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}();
+
+// The longest value any view takes, in bytes ("colourblind"): every longer
+// value is refused whatever its bytes, so a front end that holds only the
+// first bytes of a longer one, more than this many, decides as on the whole.
+inline constexpr std::size_t kLongestViewValue = [] {
+    std::size_t longest = kStepDigits;
+    const auto lengthen = [&longest](const auto& words) {
+        for (const auto& word : words)
+            longest = std::max(longest, word.word.size());
+    };
+    lengthen(kPaletteWords);
+    lengthen(kNumberWords);
+    lengthen(kExerciseWords);
+    return longest;
+}();
+
 // The names of the view options, without dashes; "slow" takes a value or
 // none, "palette" and "numbers" need one, "marks" and "delays" take none,
 // "exercise" takes none (the sum hidden) or "sum" or "all" (every level hidden).
@@ -62,11 +109,14 @@ bool isViewOption(std::string_view name);
 // Sets the view option `name` (its dashes are ignored, and it is echoed as
 // given in a message) from `value` (none: given without one). Accepted:
 //   slow       none (kDefaultStepMilliseconds) or whole milliseconds
-//              kMinStepMilliseconds..kMaxStepMilliseconds
+//              kMinStepMilliseconds..kMaxStepMilliseconds in at most
+//              kStepDigits decimal digits
 //   marks      none
 //   delays     none
-//   palette    classic, colourblind or colorblind
-//   numbers    unsigned, signed or hex
+//   palette    kPaletteWords: classic, colourblind or colorblind
+//   numbers    kNumberWords: unsigned, signed or hex
+//   exercise   none (the sum hidden) or kExerciseWords: sum or all
+// A value is all of its bytes: "50\0x" is no number, "colourblind\0" no palette.
 // A bad value or a name that is no view option leaves `views` as it was and
 // returns one line naming it.
 std::optional<nand_adder::Message> setViewOption(ViewOptions& views, std::string_view name,

@@ -1,5 +1,6 @@
 #include "plain_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,6 +73,40 @@ std::string quoted(std::string_view text)
     }
     result += '\'';
     return result;
+}
+
+namespace {
+// The bytes of the first character of `text`: a quoted() escape inside
+// quotes, else one UTF-8 sequence by its lead byte (never past the end).
+std::size_t characterBytes(std::string_view text, bool inQuotes)
+{
+    const auto lead = static_cast<std::uint8_t>(text.front());
+    std::size_t bytes = 1;
+    if (inQuotes && lead == '\\')
+        bytes = text.size() > 1 && text[1] == 'x' ? 4 : 2;
+    else if (lead >= 0xF0)
+        bytes = 4;
+    else if (lead >= 0xE0)
+        bytes = 3;
+    else if (lead >= 0xC0)
+        bytes = 2;
+    return std::min(bytes, text.size());
+}
+}  // namespace
+
+std::string shortened(std::string_view text, std::size_t characters)
+{
+    const bool inQuotes = text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
+    const std::string_view inner = inQuotes ? text.substr(1, text.size() - 2) : text;
+    std::size_t kept = 0;
+    for (std::size_t shown = 0; kept < inner.size(); ++shown) {
+        if (shown == characters) {
+            const std::string_view quote = inQuotes ? "'" : "";
+            return std::string(quote).append(inner.substr(0, kept)).append("\u2026").append(quote);
+        }
+        kept += characterBytes(inner.substr(kept), inQuotes);
+    }
+    return std::string(text);
 }
 
 std::string fillIn(std::string_view text, const std::vector<std::string>& values)

@@ -2,6 +2,7 @@
 // environment) that they echo on one line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ namespace nand_adder {
 // control code (escape, the C1 codes) and every byte that is not part of
 // well-formed UTF-8 \xNN. Printable characters, in any script, stay as they are.
 std::string quoted(std::string_view text);
+
+// `text` as quoted() writes it, cut for showing to its first `characters`
+// characters and an ellipsis (U+2026) before the closing quote when it has
+// more; text without quotes is cut the same way. An escape (\\, \n, \x00)
+// counts as one character and is never split, nor is a character of several
+// bytes. For a value already decided on whole, to be shown within a line.
+std::string shortened(std::string_view text, std::size_t characters);
 
 // A message in English with %1, %2 ... where its values go. The values are
 // filled in after the text is translated, so a translation may put them in

@@ -64,6 +64,7 @@ struct Page {
     bool announced = false;
     std::array<std::string, kButtonCount> buttonNames;
     std::array<std::array<char, ADDER_TEXT_IN_BYTES>, 2> textIn{};
+    std::array<std::size_t, 2> textInBytes{};
     std::string message;
     std::string spoken;
     std::string readoutSummary;
@@ -107,10 +108,10 @@ struct Page {
         rect[3] = area.height;
     }
 
+    // All the bytes handed in, NULs among them: the readers decide on the whole text.
     std::string text(int slot) const
     {
-        const auto& bytes = textIn[std::size_t(slot)];
-        return {bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0')};
+        return {textIn[std::size_t(slot)].data(), textInBytes[std::size_t(slot)]};
     }
 };
 
@@ -120,6 +121,23 @@ Page& page()
     return thePage;
 }
 
+
+// A refusal shows enough of a text to see what is wrong, and an address of
+// any length still makes a short line. A text longer than its slot is
+// handed in as its first ADDER_TEXT_IN_BYTES bytes; those hold all the
+// characters shown (4 bytes at most each, the last 3 perhaps cut in a
+// character), and are refused as the whole text is.
+static_assert(4 * ADDER_SHOWN_CHARACTERS + 3 < ADDER_TEXT_IN_BYTES);
+static_assert(session::kLongestViewValue < ADDER_TEXT_IN_BYTES);
+
+// A refusal as the page shows it: decided on the whole text, then each text
+// it echoes shortened.
+std::string shownRefusal(nand_adder::Message refused)
+{
+    for (std::string& value : refused.values)
+        value = nand_adder::shortened(value, ADDER_SHOWN_CHARACTERS);
+    return nand_adder::englishText(refused);
+}
 
 std::string_view withoutDashes(std::string_view name)
 {
@@ -178,10 +196,11 @@ ADDER_EXPORT int adder_step_count(void) { return page().session.stepCount(); }
 ADDER_EXPORT int adder_finish(void) { return showWalk(&session::PressSession::finish); }
 ADDER_EXPORT int adder_announced(void) { return int(page().announced); }
 
-ADDER_EXPORT char* adder_text_in(int slot)
+ADDER_EXPORT char* adder_text_in(int slot, int bytes)
 {
-    if (slot != 0 && slot != 1)
+    if ((slot != 0 && slot != 1) || bytes < 0 || bytes > ADDER_TEXT_IN_BYTES)
         return nullptr;
+    page().textInBytes[std::size_t(slot)] = std::size_t(bytes);
     return page().textIn[std::size_t(slot)].data();
 }
 
@@ -199,7 +218,7 @@ ADDER_EXPORT const char* adder_clear_view_option(void)
     const std::string name = thePage.text(0);
     session::ViewOptions views;
     if (!session::isViewOption(name)) {
-        thePage.message = nand_adder::englishText(*session::setViewOption(views, name, std::nullopt));
+        thePage.message = shownRefusal(*session::setViewOption(views, name, std::nullopt));
         return thePage.message.c_str();
     }
     for (const session::ViewPart& part : session::viewParts(thePage.session.views()))
@@ -238,7 +257,7 @@ ADDER_EXPORT const char* adder_set_view_option(int has_value)
     const std::string name = thePage.text(0);
     const std::optional<std::string> value = has_value ? std::optional(thePage.text(1)) : std::nullopt;
     const std::optional<nand_adder::Message> refused = session::setViewOption(views, name, value);
-    thePage.message = refused ? nand_adder::englishText(*refused) : std::string();
+    thePage.message = refused ? shownRefusal(*refused) : std::string();
     if (!refused)
         thePage.show(thePage.session.setViews(views));
     return thePage.message.c_str();
@@ -485,7 +504,7 @@ ADDER_EXPORT int adder_read_operand(void)
     Page& thePage = page();
     int operand = 0;
     const std::optional<nand_adder::Message> refused = session::readOperand(thePage.text(0), thePage.text(1), operand);
-    thePage.message = refused ? nand_adder::englishText(*refused) : std::string();
+    thePage.message = refused ? shownRefusal(*refused) : std::string();
     return refused ? ADDER_BAD_CONTROL : operand;
 }
 

@@ -81,8 +81,8 @@ int adder_play_or_pause(void);
 int adder_is_paused(void);
 
 // The operands a lesson starts from, as the window's --a and --b read them:
-// adder_read_operand reads the text in adder_text_in(1) as the operand named
-// in adder_text_in(0) ("a" or "b") and returns it (0..15), or returns
+// adder_read_operand reads the text in adder_text_in slot 1 as the operand
+// named in slot 0 ("a" or "b") and returns it (0..15), or returns
 // ADDER_BAD_CONTROL with the line saying why in adder_last_refusal().
 int adder_read_operand(void);
 const char* adder_last_refusal(void);
@@ -167,18 +167,30 @@ int adder_is_timing_gate(int gate);
 // what a click there picks.
 int adder_gate_at(int x, int y);
 
+// The texts the page hands in, a name in slot 0 and a value in slot 1, as
+// UTF-8 bytes of which every one counts, a NUL too: adder_text_in(slot,
+// bytes) makes the slot's text `bytes` long (0..ADDER_TEXT_IN_BYTES) and
+// returns where to write them, or a null pointer for another slot or length,
+// changing nothing. A longer text is handed in as its first
+// ADDER_TEXT_IN_BYTES bytes: that is longer than any value the readers
+// take, so it is refused as the whole text is, and the refusal shows no
+// more of it than those bytes hold; a name that long is none of the views.
+inline constexpr int ADDER_TEXT_IN_BYTES = 256;
+char* adder_text_in(int slot, int bytes);
+
 // The views, off until set, named and valued as on the command line:
 // "slow" (none or 10..2000 ms), "marks" (none), "palette" (classic,
 // colourblind or colorblind), "delays" (none), "numbers" (signed or hex),
-// "exercise" (none or sum: the sum hidden; all: every level hidden). Write the name into adder_text_in(0) and the
-// value into adder_text_in(1) as NUL-terminated UTF-8, then call
+// "exercise" (none or sum: the sum hidden; all: every level hidden). Put the
+// name in adder_text_in slot 0 and the value in slot 1, then call
 // adder_set_view_option with has_value 0 or 1. Returns "" when the option
 // was taken (the drawing is repainted: adder_changed_area_count areas), else
-// one line saying what is wrong, and nothing changes.
-inline constexpr int ADDER_TEXT_IN_BYTES = 256;
-char* adder_text_in(int slot);
+// one line saying what is wrong, and nothing changes. A refusal echoes at
+// most the first ADDER_SHOWN_CHARACTERS characters of a name or value (an
+// escape such as \x00 counting as one), and an ellipsis where it has more.
+inline constexpr int ADDER_SHOWN_CHARACTERS = 40;
 const char* adder_set_view_option(int has_value);
-// Switches the view named in adder_text_in(0) off (instant presses, no
+// Switches the view named in adder_text_in slot 0 off (instant presses, no
 // marks, the classic palette) and leaves the others as they are. Returns ""
 // when that was done (a playback ends at once, a change of look repaints
 // the drawing), else the one line adder_set_view_option gives for the name.
@@ -190,7 +202,7 @@ int adder_clear_views(void);
 // takes back part by part: "slow=150&marks&palette=colourblind&delays"; "" while
 // every view is off. Valid until the next call.
 const char* adder_views_query(void);
-// 1 when the name in adder_text_in(0) is one of the views, else 0.
+// 1 when the name in adder_text_in slot 0 is one of the views, else 0.
 int adder_is_view_option(void);
 // The views' names, as the reader takes them, for 0 <= view < adder_view_count():
 // "slow", "marks", ...; "" for a bad number.

@@ -133,8 +133,13 @@
 
         // ---- the views, by name and value as the module reads them ----
 
+        // Every byte of the text goes in, a NUL too, for the module's reader
+        // to decide on; of a text longer than the slot, only bytes that no
+        // reader could take are left out (adder_text_in).
+        const utf8 = new TextEncoder();
         function putText(slot, value) {
-            module.stringToUTF8(value, module._adder_text_in(slot), TEXT_IN_BYTES);
+            const bytes = utf8.encode(value).subarray(0, TEXT_IN_BYTES);
+            module.HEAPU8.set(bytes, module._adder_text_in(slot, bytes.length));
         }
         // Returns "" or the module's one line of refusal.
         function setView(name, value) {
@@ -158,14 +163,14 @@
         // The fragment (#a=9&b=6&marks) holds a state to start from, and
         // views as the query does; it is read after the query.
         const fragment = new URLSearchParams(window.location.hash.slice(1));
-        const refusals = [];
+        const refusals = new Map();  // each refusal, with how often it came
         for (const [name, value] of [...new URLSearchParams(window.location.search), ...fragment]) {
             putText(0, name);
             if (!module._adder_is_view_option())
                 continue;
             const refusal = setView(name, value === '' ? null : value);
             if (refusal)
-                refusals.push(refusal);
+                refusals.set(refusal, (refusals.get(refusal) || 0) + 1);
         }
         // A state the window's --a and --b would refuse starts at 0 + 0.
         const start = { a: 0, b: 0 };
@@ -183,9 +188,20 @@
         }
         if (!badStart)
             module._adder_set_operands(start.a, start.b);
-        for (const refusal of badStart ? [badStart, ...refusals] : refusals)
+        // A refusal that came again is said once with its count, and past
+        // the first few only their number is: the notice stays a line or two
+        // whatever the address holds.
+        const count = (times) => times.toLocaleString('en');
+        const leftOff = [...refusals].map(([refusal, times]) =>
+            (times > 1 ? `${refusal} (${count(times)} times)` : refusal));
+        const SAID_IN_FULL = 3;
+        if (leftOff.length > SAID_IN_FULL) {
+            const more = [...refusals.values()].slice(SAID_IN_FULL).reduce((sum, times) => sum + times, 0);
+            leftOff.splice(SAID_IN_FULL, Infinity, `and ${count(more)} more`);
+        }
+        for (const refusal of badStart ? [badStart, ...leftOff] : leftOff)
             console.warn(`nand-adder: ${refusal}`);
-        notice.textContent = [badStart, refusals.length ? `Left off: ${refusals.join('; ')}` : '']
+        notice.textContent = [badStart, leftOff.length ? `Left off: ${leftOff.join('; ')}` : '']
             .filter(Boolean).join('. ');
 
         // ---- the drawing ----

@@ -51,6 +51,7 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--slow=2001"}, "'2001'"},
         {{"--slow="}, "''"},
         {{"--slow=+20"}, "'+20'"},
+        {{"--slow=00150"}, "'00150'"},
         {{"--zoom", "0"}, "'0'"},
         {{"--zoom", "5"}, "'5'"},
         {{"--zoom=2x"}, "'2x'"},

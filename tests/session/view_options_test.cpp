@@ -38,6 +38,8 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
         {"slow", "500", slow(500)},
         {"--slow", "10", slow(10)},
         {"--slow", "2000", slow(2000)},
+        {"slow", "0150", slow(150)},
+        {"--slow", "0010", slow(10)},
         {"--marks", std::nullopt, marks},
         {"--palette", "colourblind", colourBlind},
         {"palette", "colorblind", colourBlind},
@@ -69,6 +71,13 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
         {"palette", "\x1b[2Kevil", "'\\x1b[2Kevil'"}, {"--zoom", "2", "'--zoom'"},
         {"--numbers", std::nullopt, "--numbers"}, {"--numbers", "Signed", "'Signed'"},
         {"numbers", "octal", "'octal'"},
+        // A value is all of its bytes, a NUL among them, and no run of
+        // leading zeros makes a step time of any length.
+        {"slow", std::string("50\0x", 4), "'50\\x00x'"},
+        {"palette", std::string("colourblind\0", 12), "'colourblind\\x00'"},
+        {"exercise", std::string("all\0", 4), "'all\\x00'"},
+        {"--slow", "00150", "'00150'"},
+        {"slow", std::string(252, '0') + "150x", "'" + std::string(252, '0') + "150x'"},
     };
     for (const Case& c : cases) {
         ViewOptions views;
@@ -147,6 +156,31 @@ TEST(ViewsMenu, eachEntryTicksItsOwnView)
     }
     EXPECT_EQ(session::wordsOf(session::kViewsMenu[2], nand_adder::englishText, false), "150 ms per step");
     EXPECT_EQ(session::wordsOf(session::kViewsMenu[0], nand_adder::englishText, false), "Slow motion");
+}
+
+// What lets a front end hold only the first bytes of a long value: every
+// value longer than kLongestViewValue is refused by every view, whether it
+// starts with a value the view takes or not.
+TEST(ViewOptions, refuseEveryValueLongerThanTheLongestOne)
+{
+    std::vector<std::string> taken{"2000", "10", "150"};
+    for (const auto& word : session::kPaletteWords)
+        taken.emplace_back(word.word);
+    for (const auto& word : session::kNumberWords)
+        taken.emplace_back(word.word);
+    for (const auto& word : session::kExerciseWords)
+        taken.emplace_back(word.word);
+    EXPECT_EQ(session::kLongestViewValue, std::string("colourblind").size());
+    const std::size_t tooLong = session::kLongestViewValue + 1;
+    for (const std::string_view name : session::kViewOptionNames)
+        for (const std::string& word : taken)
+            for (const std::string& value :
+                 {std::string(tooLong - word.size(), '0') + word, word + std::string(tooLong - word.size(), '\0'),
+                  word + std::string(tooLong - word.size(), ' ')}) {
+                ViewOptions views;
+                EXPECT_TRUE(session::setViewOption(views, name, value)) << name << ' ' << nand_adder::quoted(value);
+                EXPECT_EQ(views, ViewOptions{}) << name << ' ' << nand_adder::quoted(value);
+            }
 }
 
 }  // namespace

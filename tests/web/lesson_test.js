@@ -355,6 +355,14 @@ test('the address sets the menu; what it asks for in vain is said on the page an
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
         { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
             notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
+        // A value is all of its bytes: the module's reader gets a NUL or a
+        // run of zeros past any value as it is, and refuses it as the
+        // command line does; a name with a NUL in it names no view.
+        { query: '?slow=50%00x&marks%00evil', on: [], speed: '150',
+            notice: 'Left off: slow: \'50\\x00x\' is not a number of milliseconds from 10 to 2000' },
+        { query: `?slow=${'0'.repeat(252)}150x&marks`, on: ['marks'], speed: '150',
+            notice: `Left off: slow: '${'0'.repeat(40)}\u2026' is not a number of milliseconds from 10 to 2000`,
+            file: viewFile('marks-a00-b00') },
     ];
     for (const c of cases) {
         const { page } = await openAdder(browser, { url: pageUrl + c.query });
@@ -369,6 +377,31 @@ test('the address sets the menu; what it asks for in vain is said on the page an
             await page.click('#Button4');
             assert.equal((await readShown(page)).labels[12], '1', c.query);
         }
+        await page.close();
+    }
+});
+
+// However many parts an address refuses, the notice stays a line or two:
+// a refusal that comes again is said once with its count, and past the
+// first three only their number is.
+test('refusals that come again are said once with their count, and the notice stays short', async () => {
+    const distinct = Array.from({ length: 10000 }, (_, i) => `palette=x${i}`).join('&');
+    const cases = [
+        { query: `?${'slow=1&'.repeat(10000)}marks`, on: ['marks'], warnings: 1,
+            notice: 'Left off: slow: \'1\' is not a number of milliseconds from 10 to 2000 (10,000 times)' },
+        { query: `?${distinct}&${distinct}`, on: [], warnings: 4,
+            notice: ['x0', 'x1', 'x2'].map((x) => `palette: '${x}' is neither classic nor colourblind (2 times)`)
+                .join('; ').replace(/^/, 'Left off: ').concat('; and 19,994 more') },
+    ];
+    for (const c of cases) {
+        const { page, warnings, errors } = await openAdder(browser, { url: pageUrl + c.query });
+        const state = await menuState(page);
+        assert.deepEqual([state.on, state.notice], [c.on, c.notice]);
+        assert.ok(state.notice.length <= 400, `the notice has ${state.notice.length} characters`);
+        assert.equal(warnings.length, c.warnings, warnings.join('\n'));
+        const [tall, high] = await page.evaluate(() => [document.documentElement.scrollHeight, window.innerHeight]);
+        assert.ok(tall <= high, `the page is ${tall} px tall in a window of ${high}`);
+        assert.deepEqual(errors, []);
         await page.close();
     }
 });

@@ -231,6 +231,9 @@ test('the fragment starts a lesson from its state and follows every press', asyn
         { hash: '#b=6&a=9&marks', a: 9, b: 6, file: viewFile('marks-a09-b06'), notice: '', after: '#a=9&b=7&marks' },
         { hash: '#a=16&b=1', a: 0, b: 0, notice: 'Started at 0 + 0: a: \'16\' is not a number from 0 to 15',
             after: '#a=0&b=1' },
+        { hash: '#a=15%00junk&b=1%00', a: 0, b: 0,
+            notice: 'Started at 0 + 0: a: \'15\\x00junk\' is not a number from 0 to 15', after: '#a=0&b=1' },
+        { hash: '#a=15&b=1', a: 15, b: 1, notice: '', after: '#a=15&b=0' },
         { hash: '#a=7&b=x&palette=red', a: 0, b: 0,
             notice: 'Started at 0 + 0: b: \'x\' is not a number from 0 to 15. ' +
                 'Left off: palette: \'red\' is neither classic nor colourblind', after: '#a=0&b=1' },

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -42,12 +44,23 @@ void pressBackToStart()
             adder_press(button);
 }
 
-// Sets a view as the page does, by name and value; returns the refusal or "".
-std::string setViewOption(const std::string& name, const char* value)
+// Hands a text in as the page does: all its bytes, NULs among them, and of
+// a text longer than the slot the bytes that fit.
+void putText(int slot, std::string_view text)
 {
-    std::strncpy(adder_text_in(0), name.c_str(), ADDER_TEXT_IN_BYTES - 1);
+    const std::size_t bytes = std::min(text.size(), std::size_t(ADDER_TEXT_IN_BYTES));
+    char* into = adder_text_in(slot, int(bytes));
+    ASSERT_NE(into, nullptr);
+    std::copy_n(text.data(), bytes, into);
+}
+
+// Sets a view as the page does, by name and value (none: nullptr); returns
+// the refusal or "".
+std::string setViewOption(std::string_view name, const char* value)
+{
+    putText(0, name);
     if (value)
-        std::strncpy(adder_text_in(1), value, ADDER_TEXT_IN_BYTES - 1);
+        putText(1, value);
     return adder_set_view_option(value ? 1 : 0);
 }
 
@@ -258,9 +271,8 @@ TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
     EXPECT_STREQ(adder_readout_summary(), "A: 15, B: 1, sum: 16");
 }
 
-// The page hands the module whatever the address holds: a bad view, value
-// or slot is refused with one line and changes nothing, and a name or value
-// longer than the module's buffer is cut, never written past it.
+// The page hands the module whatever the address holds: a bad view, value,
+// slot or length is refused with one line and changes nothing.
 TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
 {
     pressBackToStart();
@@ -271,7 +283,6 @@ TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
         const char* value;
         const char* refusal;
     };
-    const std::string endless(std::size_t(4) * ADDER_TEXT_IN_BYTES, '7');
     for (const Case& c : {Case{"slow", "5", "slow: '5' is not a number of milliseconds from 10 to 2000"},
                           Case{"slow", "", "slow: '' is not a number of milliseconds from 10 to 2000"},
                           Case{"marks", "yes", "marks takes no value"},
@@ -280,28 +291,114 @@ TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
                           Case{"zoom", "2", "unknown view 'zoom'"}}) {
         EXPECT_EQ(setViewOption(c.name, c.value), c.refusal);
     }
-    EXPECT_NE(setViewOption("slow", endless.c_str()), "");
-    EXPECT_EQ(adder_text_in(2), nullptr);
-    EXPECT_EQ(adder_text_in(-1), nullptr);
+    EXPECT_EQ(adder_text_in(2, 1), nullptr);
+    EXPECT_EQ(adder_text_in(-1, 1), nullptr);
+    putText(0, "marks");
+    EXPECT_EQ(adder_text_in(0, -1), nullptr);
+    EXPECT_EQ(adder_text_in(0, ADDER_TEXT_IN_BYTES + 1), nullptr);
+    EXPECT_STREQ(adder_set_view_option(0), "") << "the slot kept its text";
     EXPECT_STREQ(adder_set_view_option(2), "has_value is neither 0 nor 1");
+    EXPECT_STREQ(adder_views_query(), "marks");
+    putText(0, "marks");
+    ASSERT_STREQ(adder_clear_view_option(), "");
     EXPECT_TRUE(shownNow() == before);
     EXPECT_EQ(adder_is_playing(), 0);
 
-    std::strncpy(adder_text_in(0), "palette", ADDER_TEXT_IN_BYTES - 1);
+    putText(0, "palette");
     EXPECT_EQ(adder_is_view_option(), 1);
-    std::strncpy(adder_text_in(0), "lang", ADDER_TEXT_IN_BYTES - 1);
+    putText(0, "lang");
     EXPECT_EQ(adder_is_view_option(), 0);
 
     // The page lists the views by these names; each is one the reader knows.
     ASSERT_GT(adder_view_count(), 0);
     for (int view = 0; view < adder_view_count(); ++view) {
-        std::strncpy(adder_text_in(0), adder_view_name(view), ADDER_TEXT_IN_BYTES - 1);
+        putText(0, adder_view_name(view));
         EXPECT_EQ(adder_is_view_option(), 1) << adder_view_name(view);
     }
     EXPECT_STREQ(adder_view_name(adder_view_count()), "");
     EXPECT_STREQ(adder_view_name(-1), "");
 }
 
+// The values a page's address can hold, each handed in whole, NULs and all,
+// and read as the window's command line reads them: taken, or refused in
+// the command line's words with the value escaped and, once refused,
+// shortened for showing. A value longer than the slot is handed in as its
+// first bytes, and shown as the whole one would be.
+TEST(WebApi, addressValuesAreReadWholeAsTheCommandLineReadsThem)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> value;  // none: given without one
+        std::string refusal;               // "": taken
+        const char* query;                 // the views on after it
+    };
+    using namespace std::string_literals;
+    const std::string zeros(252, '0');
+    const std::string shownZeros = std::string("'").append(ADDER_SHOWN_CHARACTERS, '0').append("\u2026'");
+    const std::string notSlow = " is not a number of milliseconds from 10 to 2000";
+    const std::string notPalette = " is neither classic nor colourblind";
+    std::string escapes;
+    for (int i = 0; i < ADDER_SHOWN_CHARACTERS; ++i)
+        escapes += "\\x1b";
+    const std::vector<Case> cases{
+        {"slow", "50", "", "slow=50"},
+        {"slow", "50\0x"s, "slow: '50\\x00x'" + notSlow, ""},
+        {"slow", "\0"s + "50", "slow: '\\x0050'" + notSlow, ""},
+        {"slow", "0150", "", "slow=150"},
+        {"slow", "00150", "slow: '00150'" + notSlow, ""},
+        {"slow", zeros + "150x", "slow: " + shownZeros + notSlow, ""},
+        {"slow", zeros + "150", "slow: " + shownZeros + notSlow, ""},
+        {"slow", std::string(100000, '0') + "150", "slow: " + shownZeros + notSlow, ""},
+        {"slow", std::nullopt, "", "slow=150"},
+        {"palette", "colourblind", "", "palette=colourblind"},
+        {"palette", "colourblind\0"s, "palette: 'colourblind\\x00'" + notPalette, ""},
+        {"palette", "colourblind\n", "palette: 'colourblind\\n'" + notPalette, ""},
+        {"palette", "colour\x7f" "blind", "palette: 'colour\\x7fblind'" + notPalette, ""},
+        {"palette", std::string(300, '\x1b'), "palette: '" + escapes + "\u2026'" + notPalette, ""},
+        {"palette", "b\xc3\xa1rva", "palette: 'b\xc3\xa1rva'" + notPalette, ""},
+        {"marks", std::nullopt, "", "marks"},
+        {"marks", "\0"s, "marks takes no value", ""},
+        {"numbers", "hex", "", "numbers=hex"},
+        {"numbers", "hex\0"s, "numbers: 'hex\\x00' is not unsigned, signed or hex", ""},
+        {"exercise", "all", "", "exercise=all"},
+        {"exercise", "\0all"s, "exercise: '\\x00all' is neither sum nor all", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name).append(" ").append(c.value ? nand_adder::quoted(*c.value) : "(none)"));
+        adder_clear_views();
+        putText(0, c.name);
+        if (c.value)
+            putText(1, *c.value);
+        const std::string refusal = adder_set_view_option(c.value ? 1 : 0);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_LT(refusal.size(), std::size_t(240));
+        EXPECT_STREQ(adder_views_query(), c.query);
+    }
+
+    // A name is all of its bytes too: no view is named with a NUL in it.
+    for (const auto& [name, isView] : {std::pair("marks"s, 1), std::pair("--marks"s, 1), std::pair("marks\0evil"s, 0),
+                                       std::pair("marks\0"s, 0), std::pair("\0marks"s, 0)}) {
+        putText(0, name);
+        EXPECT_EQ(adder_is_view_option(), isView) << nand_adder::quoted(name);
+    }
+
+    // The fragment's operands, as the window's --a and --b.
+    const auto read = [](const std::string& name, const std::string& value) {
+        putText(0, name);
+        putText(1, value);
+        const int operand = adder_read_operand();
+        return std::pair<int, std::string>(operand, adder_last_refusal());
+    };
+    EXPECT_EQ(read("a", "15"), (std::pair<int, std::string>(15, "")));
+    EXPECT_EQ(read("b", "1"), (std::pair<int, std::string>(1, "")));
+    EXPECT_EQ(read("a", "15\0junk"s),
+              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: '15\\x00junk' is not a number from 0 to 15")));
+    EXPECT_EQ(read("b", "1\0"s),
+              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "b: '1\\x00' is not a number from 0 to 15")));
+    EXPECT_EQ(read("a", zeros + "15"),
+              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: " + shownZeros + " is not a number from 0 to 15")));
+    adder_clear_views();
+}
 
 // The page's views menu reads the views back from the module and switches
 // them off one at a time; what it reads is what the reader takes back.
@@ -344,7 +441,7 @@ TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
         EXPECT_EQ(adder_views_query(), query);
         EXPECT_EQ(frameNow(), frame);
 
-        std::strncpy(adder_text_in(0), c.clear, ADDER_TEXT_IN_BYTES - 1);
+        putText(0, c.clear);
         EXPECT_STREQ(adder_clear_view_option(), "");
         EXPECT_STREQ(adder_views_query(), c.queryAfter);
     }
@@ -370,7 +467,7 @@ TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
     ASSERT_EQ(setViewOption("palette", "colourblind"), "");
     ASSERT_GT(adder_press(4), 0);
     for (const char* name : {"marks", "palette"}) {
-        std::strncpy(adder_text_in(0), name, ADDER_TEXT_IN_BYTES - 1);
+        putText(0, name);
         ASSERT_STREQ(adder_clear_view_option(), "");
         EXPECT_EQ(adder_changed_area_count(), 1);
     }
@@ -379,7 +476,7 @@ TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
     // A name that is no view is refused as the reader refuses it, and nothing changes.
     ASSERT_EQ(setViewOption("marks", nullptr), "");
     const Shown before = shownNow();
-    std::strncpy(adder_text_in(0), "zoom", ADDER_TEXT_IN_BYTES - 1);
+    putText(0, "zoom");
     EXPECT_STREQ(adder_clear_view_option(), "unknown view 'zoom'");
     EXPECT_STREQ(adder_views_query(), "marks");
     EXPECT_TRUE(shownNow() == before);
@@ -404,7 +501,7 @@ TEST(WebApi, aPlaybackCountsItsStepsAndEndsOnSkipOrWhenSlowMotionGoesOff)
         if (bySkip) {
             EXPECT_GT(adder_finish(), 0);
         } else {
-            std::strncpy(adder_text_in(0), "slow", ADDER_TEXT_IN_BYTES - 1);
+            putText(0, "slow");
             ASSERT_STREQ(adder_clear_view_option(), "");
         }
         EXPECT_EQ(adder_is_playing(), 0);
@@ -483,8 +580,8 @@ TEST(WebApi, operandsAreReadAsTheWindowReadsThemAndSetAtOnce)
 {
     pressBackToStart();
     const auto read = [](const char* name, const char* value) {
-        std::strncpy(adder_text_in(0), name, ADDER_TEXT_IN_BYTES - 1);
-        std::strncpy(adder_text_in(1), value, ADDER_TEXT_IN_BYTES - 1);
+        putText(0, name);
+        putText(1, value);
         const int operand = adder_read_operand();
         return std::pair<int, std::string>(operand, adder_last_refusal());
     };
