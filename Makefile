@@ -1,12 +1,13 @@
 # The commands a fresh Debian 12 machine needs:
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
+#   make check  the core's and the page module's tests alone, in a minute or two
 #   make web    builds the browser edition, nand-adder.html
 PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test bench web bench-web lint package clean golden docs translations
+.PHONY: all build run test check bench web bench-web lint package clean golden docs translations
 
 all: build
 
@@ -32,6 +33,16 @@ test:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The quick round while working: the core (circuit, schematic, session,
+# text) and the page module's C interface, built natively; no window, no
+# browser, no screen reader.
+check:
+	scripts/install-deps.sh check
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target core_tests web_api_tests
+	$(BUILD)/tests/core_tests --gtest_brief=1
+	$(BUILD)/tests/web_api_tests --gtest_brief=1
 
 # Benchmarks, not run by the tests. BENCH_ARGS go to Google Benchmark,
 # e.g. make bench BENCH_ARGS=--benchmark_format=json

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a goal needs, if any are missing, and for
 # the browser edition's tests and benchmark the npm packages of web/.
-# Usage: scripts/install-deps.sh run|test|bench|lint|package|web|bench-web
+# Usage: scripts/install-deps.sh run|test|check|bench|lint|package|web|bench-web
 # As root it runs apt-get; otherwise it prints the apt-get line and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,12 +26,13 @@ case "${1:-test}" in
         desktop-file-utils appstream file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca
         procps locales weston librsvg2-bin)
           npm_packages=yes ;;
+    check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
     lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;
     web) wanted=("${build[@]}" "${web[@]}") ;;
     bench-web) wanted=("${build[@]}" "${browser[@]}"); npm_packages=yes ;;
-    *) echo "install-deps.sh: unknown goal '$1' (run, test, bench, lint, package, web or bench-web)" >&2; exit 2 ;;
+    *) echo "install-deps.sh: unknown goal '$1' (run, test, check, bench, lint, package, web or bench-web)" >&2; exit 2 ;;
 esac
 
 missing=()
