@@ -178,10 +178,9 @@ public:
         sigset_t pending;
         if (::sigpending(&pending) != 0)
             return false;
-        for (const int signal : kEnding)
-            if (sigismember(&m_held, signal) == 1 && sigismember(&pending, signal) == 1)
-                return true;
-        return false;
+        return std::any_of(kEnding.begin(), kEnding.end(), [this, &pending](int signal) {
+            return sigismember(&m_held, signal) == 1 && sigismember(&pending, signal) == 1;
+        });
     }
 
 private:
@@ -342,7 +341,10 @@ std::optional<Message> OutputBatch::addFrames(const std::string& folder, const s
     for (const std::string& name : names) {
         Target frame;
         frame.option = "--frames";
-        frame.path = folder + (folder.back() == '/' ? "" : "/") + name;
+        frame.path = folder;
+        if (folder.back() != '/')
+            frame.path += '/';
+        frame.path += name;
         std::optional<Message> refused = check(frame);
         if (!refused && frame.inPlace) {
             ::close(frame.descriptor);

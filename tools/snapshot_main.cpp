@@ -262,12 +262,14 @@ int main(int argc, char** argv)
 
     if (!options.framesFolder.empty()) {
         std::vector<std::string> names;
+        names.reserve(frames.size());
         for (std::size_t i = 0; i < frames.size(); ++i)
             names.push_back(snapshot::frameFileName(int(i) + 1, int(frames.size()), framesFormat));
         if (std::optional<nand_adder::Message> refused
             = outputs.addFrames(options.framesFolder, names, snapshot::extensionOf(framesFormat)))
             return refuse(*refused);
         std::vector<std::string_view> frameBytes;
+        frameBytes.reserve(frames.size());
         for (const QByteArray& frame : frames)
             frameBytes.push_back(bytesOf(frame));
         outputs.setFrameContents(std::move(frameBytes));

@@ -90,7 +90,7 @@ std::string treeOf(const fs::path& folder)
     }
     std::string tree;
     for (const auto& [name, line] : entries)
-        tree += name + ": " + line + "\n";
+        tree.append(name).append(": ").append(line).append("\n");
     return tree;
 }
 
@@ -220,7 +220,7 @@ TEST_F(SnapshotOutputs, framesReplaceTheOlderSequenceAsAWhole)
     for (int delay = 1; delay <= 11; ++delay)
         expected.push_back("step-0" + std::string(delay < 10 ? "0" : "") + std::to_string(delay) + ".png");
     expected.insert(expected.begin(), "notes.txt");
-    expected.push_back("step-7.svg");
+    expected.emplace_back("step-7.svg");
     EXPECT_EQ(names, expected);
 }
 

@@ -80,7 +80,7 @@ TEST(Presenter, openPredictionRevealsNothingWhateverTheHiddenLevels)
                 presenter.setViews(views);
                 for (int task = 0; task < 12; ++task) {
                     const std::string shown = "kind " + std::to_string(int(kind)) + ", numbers "
-                        + std::to_string(int(numbers)) + ", delays " + std::to_string(delays) + ", task "
+                        + std::to_string(int(numbers)) + ", delays " + std::to_string(int(delays)) + ", task "
                         + std::to_string(task);
                     ASSERT_TRUE(presenter.session().isPredicting()) << shown;
                     const std::uint64_t hidden = presenter.session().view().hiddenNets;
