@@ -33,7 +33,8 @@ constexpr std::size_t kPixelCount = std::size_t(schematic::kDrawingWidth) * sche
 // blue, alpha), so that the canvas takes them as they are. In static
 // storage they are zero from the start, cleared by nobody.
 std::array<std::uint32_t, kPixelCount> g_pixels;
-std::array<std::uint32_t, std::size_t(web::kLargestTimingDiagram.width) * web::kLargestTimingDiagram.height> g_timingPixels;
+std::array<std::uint32_t, std::size_t(web::kLargestTimingDiagram.width) * web::kLargestTimingDiagram.height>
+    g_timingPixels;
 
 // The page's whole state besides the frames.
 struct Page {

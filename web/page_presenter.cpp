@@ -37,8 +37,8 @@ std::string words(const char* context, const char* text, std::initializer_list<s
 // Each command of the views menu by the name the page knows it by, the id or
 // name of the control it builds for it; indexed by ViewsCommand.
 constexpr std::array<std::string_view, 16> kCommandNames{
-    "separator", "slow",      "slow-time", "marks",      "palette",     "numbers",  "delays",   "play",
-    "step-forward", "step-back", "to-start", "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
+    "separator",    "slow",      "slow-time", "marks",  "palette",    "numbers",     "delays",   "play",
+    "step-forward", "step-back", "to-start",  "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
 };
 static_assert(kCommandNames.size() == std::size_t(ViewsCommand::HideAll) + 1);
 
@@ -348,10 +348,9 @@ void PagePresenter::writeExercise()
     for (int bit = session::kSumBitCount - 1; bit >= 0; --bit) {
         const std::string& caption = panel.sumBits[std::size_t(bit)];
         const session::Mark mark = panel.sumBitMarks[std::size_t(bit)];
-        const schematic::Translatable& meaning =
-            schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1 + bit)].meaning;
-        std::string name =
-            words(TRANSLATABLE("Readouts", "%1: %2"), {words(meaning.context, meaning.text), caption});
+        const schematic::Translatable& meaning
+            = schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1 + bit)].meaning;
+        std::string name = words(TRANSLATABLE("Readouts", "%1: %2"), {words(meaning.context, meaning.text), caption});
         if (mark == session::Mark::Right)
             name = words(TRANSLATABLE("Page", "%1, right"), {name});
         else if (mark == session::Mark::Wrong)
@@ -369,8 +368,8 @@ void PagePresenter::writeExercise()
     m_json.beginArray();
     std::string predicted;
     for (const session::ExercisePanel::Gate& gate : panel.gates) {
-        const std::string named =
-            words(TRANSLATABLE("Page", "%1 = %2"), {circuit::netName(gate.net), circuit::bitText(gate.level)});
+        const std::string named
+            = words(TRANSLATABLE("Page", "%1 = %2"), {circuit::netName(gate.net), circuit::bitText(gate.level)});
         m_json.beginArray();
         m_json.number(gateNumber(gate.net));
         m_json.string(named);
@@ -384,8 +383,7 @@ void PagePresenter::writeExercise()
     }
     m_json.endArray();
     m_json.key("gatesText");
-    m_json.string(predicted.empty() ? std::string()
-                                    : words(TRANSLATABLE("Page", "Gates predicted: %1"), {predicted}));
+    m_json.string(predicted.empty() ? std::string() : words(TRANSLATABLE("Page", "Gates predicted: %1"), {predicted}));
     // A note on a move not taken stands where the verdict will.
     m_json.key("verdict");
     m_json.string(panel.note.empty() ? panel.verdict : panel.note);
@@ -400,8 +398,8 @@ void PagePresenter::writeTiming()
     m_timingSize = {};
     if (panel.press != nullptr) {
         const schematic::Size size = schematic::timingDiagramSize(*panel.press, panel.options);
-        m_timingSize = {std::min(size.width, kLargestTimingDiagram.width),
-                        std::min(size.height, kLargestTimingDiagram.height)};
+        m_timingSize
+            = {std::min(size.width, kLargestTimingDiagram.width), std::min(size.height, kLargestTimingDiagram.height)};
         schematic::paintTimingDiagram({m_timingPixels.data(), m_timingSize.width, m_timingSize.height,
                                        m_timingSize.width, schematic::PixelOrder::RgbaBytes},
                                       *panel.press, panel.options);
@@ -471,8 +469,8 @@ std::string PagePresenter::address() const
 {
     const circuit::Panel& panel = m_presenter.session().panel();
     const std::string views = session::viewsQuery(m_presenter.views());
-    return "a=" + std::to_string(circuit::operandA(panel)) + "&b=" + std::to_string(circuit::operandB(panel)) +
-           (views.empty() ? "" : "&" + views);
+    return "a=" + std::to_string(circuit::operandA(panel)) + "&b=" + std::to_string(circuit::operandB(panel))
+        + (views.empty() ? "" : "&" + views);
 }
 
 const std::string& PagePresenter::show(const session::Update& update, bool everything)

@@ -126,7 +126,7 @@ private:
     schematic::Size m_timingSize{};
     JsonWriter m_json;
     std::array<std::string, circuit::kGateCount> m_gateTexts;  // as sent last
-    std::string m_address;                                    // as sent last
+    std::string m_address;                                     // as sent last
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;
 
     // What the address asked for in vain, in order, with how often.
