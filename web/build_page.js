@@ -78,6 +78,7 @@ function compactStyle(page) {
 // a browser decodes and parses a page of one-byte text much sooner (some
 // 15 ms of the start in Chromium) than the same page with one Czech letter
 // in it, which makes the whole page two-byte text.
+// eslint-disable-next-line no-control-regex -- every byte from NUL up is ASCII
 const BEYOND_ASCII = /[^\x00-\x7f]/u;
 
 // In the markup, a character reference; a style sheet has no use for them.

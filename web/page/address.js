@@ -37,7 +37,7 @@ export function keepAddress(layoutSoon) {
         clearTimeout(pending);
         write();
         const link = window.location.href;
-        let copied = false;
+        let copied;
         try {
             await navigator.clipboard.writeText(link);
             copied = true;

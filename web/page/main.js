@@ -3,7 +3,6 @@
 // copies each update out to its parts as it stands; it paces playbacks
 // and fits everything into the space it is given. The state lives in the
 // module; the page keeps none.
-/* global createAdderModule, ADDER_WASM_BASE64 */
 import { makeAdder } from './adder.js';
 import { keepAddress, readAddress } from './address.js';
 import { buildControls } from './controls.js';
