@@ -349,7 +349,7 @@ void PagePresenter::writeExercise()
         const std::string& caption = panel.sumBits[std::size_t(bit)];
         const session::Mark mark = panel.sumBitMarks[std::size_t(bit)];
         const schematic::Translatable& meaning
-            = schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1 + bit)].meaning;
+            = schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)].meaning;
         std::string name = words(TRANSLATABLE("Readouts", "%1: %2"), {words(meaning.context, meaning.text), caption});
         if (mark == session::Mark::Right)
             name = words(TRANSLATABLE("Page", "%1, right"), {name});

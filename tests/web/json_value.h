@@ -23,7 +23,7 @@ struct JsonValue {
     std::vector<JsonValue> items;
     std::map<std::string, JsonValue> fields;
 
-    bool has(const std::string& name) const { return fields.count(name) != 0; }
+    bool has(const std::string& name) const { return fields.contains(name); }
     const JsonValue& operator[](const std::string& name) const
     {
         const auto found = fields.find(name);

@@ -340,12 +340,14 @@ TEST(PagePresenter, eachMoveSaysThePresentersLines)
             heard.push_back(line);
     }
     // The lines the window says, word for word, among them.
-    for (const char* line :
-         {"A bit 0 is 1. A 9 plus B 0 equals 9.", "B bit 0: A 9 plus B 1 equals 10.",
-          "B bit 0 is 1. A 7 plus B 1 equals -8. 7 + 1 = -8: overflow, the carry into bit 3 differs "
-          "from the carry out",
-          "What is A = 7 plus B = 1? Predict the sum bits.", "'32' is not a sum from 0 to 31.",
-          "5 of 6 right. C2 is 1, not 0.", "0 of 1 right", "C2: predicted 0", "A bit 1 is 0. A 1 plus B 15 equals 16."})
+    const std::string overflow = "B bit 0 is 1. A 7 plus B 1 equals -8. 7 + 1 = -8: overflow, the carry into bit 3 "
+                                 "differs from the carry out";
+    for (const std::string& line :
+         {std::string("A bit 0 is 1. A 9 plus B 0 equals 9."), std::string("B bit 0: A 9 plus B 1 equals 10."),
+          overflow, std::string("What is A = 7 plus B = 1? Predict the sum bits."),
+          std::string("'32' is not a sum from 0 to 31."), std::string("5 of 6 right. C2 is 1, not 0."),
+          std::string("0 of 1 right"), std::string("C2: predicted 0"),
+          std::string("A bit 1 is 0. A 1 plus B 15 equals 16.")})
         EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line;
 }
 
@@ -361,11 +363,11 @@ TEST(PagePresenter, anOpenPredictionRevealsNothing)
         TestPage page;
         const JsonValue started = page.start(query, 7, 1);
         const auto check = [&named](const JsonValue& update, const std::string& when) {
-            SCOPED_TRACE(named + ", " + when);
+            SCOPED_TRACE(std::string(named).append(", ").append(when));
             if (update.has("gates")) {
                 for (const JsonValue& gate : update["gates"].items) {
                     const std::string& text = gate[1].text();
-                    if (text.rfind("S", 0) == 0 || text.rfind("C3", 0) == 0) {
+                    if (text.starts_with('S') || text.starts_with("C3")) {
                         EXPECT_NE(text.find("output ?"), std::string::npos) << text;
                     }
                 }
