@@ -307,13 +307,27 @@ void PagePresenter::writeCaptions(const session::Shown& shown, bool everything)
     }
 }
 
-// A gate's text changes only with a level or with what is hidden, and
-// either repaints some of the drawing: only then are the texts compared.
+// A gate's text changes only with the level of one of its nets or with
+// what is hidden, and either repaints some of the drawing: only then, and
+// only for the gates whose nets changed, are the texts made again.
 void PagePresenter::writeGates(bool everything)
 {
+    const session::PressSession& session = m_presenter.session();
+    std::uint64_t levels = 0;
+    for (int n = 0; n < circuit::kNetCount; ++n)
+        if (session.panel().level(circuit::netAt(n)))
+            levels |= std::uint64_t(1) << n;
+    const std::uint64_t hidden = session.view().hiddenNets;
+    const std::uint64_t changed = everything ? ~std::uint64_t(0) : (levels ^ m_sentLevels) | (hidden ^ m_sentHidden);
+    m_sentLevels = levels;
+    m_sentHidden = hidden;
+    const auto bit = [](Net net) { return std::uint64_t(1) << circuit::index(net); };
     bool started = false;
     for (int gate = 1; gate <= circuit::kGateCount; ++gate) {
-        std::string text = m_presenter.gateText(circuit::kGates[std::size_t(gate - 1)].output);
+        const circuit::Gate& nets = circuit::kGates[std::size_t(gate - 1)];
+        if ((changed & (bit(nets.output) | bit(nets.first) | bit(nets.second))) == 0)
+            continue;
+        std::string text = m_presenter.gateText(nets.output);
         std::string& sent = m_gateTexts[std::size_t(gate - 1)];
         if (!everything && text == sent)
             continue;

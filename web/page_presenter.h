@@ -126,6 +126,8 @@ private:
     schematic::Size m_timingSize{};
     JsonWriter m_json;
     std::array<std::string, circuit::kGateCount> m_gateTexts;  // as sent last
+    std::uint64_t m_sentLevels = 0;                            // every net's level, bit index(net), as sent last
+    std::uint64_t m_sentHidden = 0;                            // the nets hidden, as sent last
     std::string m_address;                                     // as sent last
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;
 

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -396,6 +397,45 @@ TEST(PagePresenter, anOpenPredictionRevealsNothing)
         EXPECT_TRUE(page.presenter.presenter().session().isPredicting());
         const JsonValue checked = parseJson(page.presenter.check(""));
         EXPECT_FALSE(checked["exercise"]["predicting"].truth());
+    }
+}
+
+// The page keeps the gates' texts the updates bring: whatever the moves
+// (presses, playback steps, views, exercise moves), what it holds is what
+// the presenter says of each gate now, hidden levels as "?".
+TEST(PagePresenter, theGatesTextsSentFollowEveryMove)
+{
+    using session::ViewsCommand;
+    TestPage page;
+    std::vector<std::string> held(circuit::kGateCount);
+    const auto take = [&held](const JsonValue& update) {
+        if (update.has("gates"))
+            for (const JsonValue& gate : update["gates"].items)
+                held[std::size_t(gate[0].integer() - 1)] = gate[1].text();
+    };
+    take(page.start());
+    std::mt19937 random(11);
+    const std::vector<std::function<JsonValue()>> moves{
+        [&] { return parseJson(page.presenter.press(int(random() % 8) + 1, false)); },
+        [&] { return parseJson(page.presenter.advance()); },
+        [&] { return parseJson(page.presenter.finish()); },
+        [&] { return page.choose(ViewsCommand::SlowMotion, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::GateDelays, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::Exercise, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::HideAll, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::StepBack); },
+        [&] { return page.choose(ViewsCommand::WorstCase); },
+        [&] { return parseJson(page.presenter.check("")); },
+        [&] { return parseJson(page.presenter.nextTask(std::uint32_t(random()))); },
+        [&] { return parseJson(page.presenter.setOperands(int(random() % 16), int(random() % 16))); },
+    };
+    for (int i = 0; i < 400; ++i) {
+        const std::size_t move = random() % moves.size();
+        take(moves[move]());
+        for (const circuit::Gate& gate : circuit::kGates)
+            ASSERT_EQ(held[std::size_t(schematic::gateNumber(gate.output))],
+                      page.presenter.presenter().gateText(gate.output))
+                << "move " << i << " (" << move << ")";
     }
 }
 

@@ -136,7 +136,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
             pageBox.classList.toggle('playing', update.playing);
             if (update.playing)
                 setText(stepText, update.step);
-            transportButtons.get('play').textContent = update.playing ? 'Pause' : TRANSPORT.play;
+            setText(transportButtons.get('play'), update.playing ? 'Pause' : TRANSPORT.play);
             if (update.views) {
                 states = update.views.menu;
                 step = update.views.step;
