@@ -1,5 +1,7 @@
 #include "json_writer.h"
 
+#include <array>
+
 namespace web {
 
 void JsonWriter::beginObject() { open('{'); }
@@ -38,7 +40,18 @@ void JsonWriter::string(std::string_view value)
 void JsonWriter::number(int value)
 {
     separate();
-    m_text += std::to_string(value);
+    // Digits from the last, into a buffer: no string made for each number.
+    std::array<char, 11> digits{};  // 2147483648
+    std::size_t count = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        m_text += '-';
+    while (count > 0)
+        m_text += digits[--count];
 }
 
 void JsonWriter::boolean(bool value)

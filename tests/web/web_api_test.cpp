@@ -9,6 +9,7 @@
 
 #include "adder_api.h"
 #include "json_value.h"
+#include "json_writer.h"
 #include "page_presenter.h"
 
 #include "circuit/readouts.h"
@@ -260,6 +261,40 @@ TEST(WebApi, aClickOnTheDrawingPicksTheGateUnderIt)
     ASSERT_GT(gate, 0);
     EXPECT_EQ(parseJson(adder_page())["gates"][std::size_t(gate - 1)]["name"].text(), "M2_2");
     EXPECT_EQ(adder_gate_at(0, 0), 0);
+}
+
+// Whatever a text holds, the page reads it back as it was: quotes,
+// backslashes and control codes escaped, every other byte as it is.
+TEST(WebApi, jsonTextsReadBackAsWritten)
+{
+    using namespace std::string_literals;
+    web::JsonWriter json;
+    const std::vector<std::string> texts{
+        "",           "plain",   "say \"hi\"",        "back\\slash", "line\nbreak\ttab",
+        "nul \0 in"s, "\x1b[2K", "Sčítačka 4-bitová", "\x7f"};
+    json.beginObject();
+    json.key("texts");
+    json.beginArray();
+    for (const std::string& text : texts)
+        json.string(text);
+    json.endArray();
+    json.key("numbers");
+    json.beginArray();
+    for (const int number : {0, -1, 740, INT_MAX, INT_MIN})
+        json.number(number);
+    json.endArray();
+    json.key("yes");
+    json.boolean(true);
+    json.endObject();
+    JsonValue read;
+    ASSERT_NO_THROW(read = parseJson(json.text())) << json.text();
+    EXPECT_EQ(read["texts"].texts(), texts);
+    EXPECT_EQ(json.text().find("Sčítačka"), json.text().find("\"Sčítačka") + 1) << "UTF-8 goes out as it is";
+    std::vector<int> numbers;
+    for (const JsonValue& number : read["numbers"].items)
+        numbers.push_back(number.integer());
+    EXPECT_EQ(numbers, (std::vector<int>{0, -1, 740, INT_MAX, INT_MIN}));
+    EXPECT_TRUE(read["yes"].truth());
 }
 
 // ---- the page's presenter ----
