@@ -57,16 +57,18 @@ export function keepAddress(layoutSoon) {
     return {
         copy,
         show(update) {
+            if (update.address !== undefined)
+                kept = update.address;
+            // The start: what the address asked for in vain is said, and the
+            // address stays as it was given until something changes.
             if (update.notice !== undefined) {
                 notice.textContent = update.notice;
                 for (const warning of update.warnings)
                     console.warn(`nand-adder: ${warning}`);
+            } else if (update.address !== undefined) {
+                clearTimeout(pending);
+                pending = setTimeout(write, 100);
             }
-            if (update.address === undefined)
-                return;
-            kept = update.address;
-            clearTimeout(pending);
-            pending = setTimeout(write, 100);
         },
     };
 }
