@@ -17,16 +17,20 @@ export function buildExercise(adder, show, layoutSoon, labels) {
     const tally = byId('tally');
     const gates = gateList(byId('exercise-gate'), adder.page, (gate) => show(adder.cycleGate(gate)));
 
-    // Sum bits 4..0, as the module lists them.
-    const bitToggles = [4, 3, 2, 1, 0].map((bit) => {
+    // A toggle for each sum bit, the highest first, as the panel lists
+    // them; a click on the bit's readout predicts it too.
+    const sumBits = [];
+    adder.page.labels.forEach((look, i) => {
+        if (look.sumBit === undefined)
+            return;
+        sumBits.push(look.sumBit);
+        labels[i].addEventListener('click', () => show(adder.cycleSumBit(look.sumBit)));
+    });
+    const bitToggles = sumBits.sort((x, y) => y - x).map((bit) => {
         const toggle = element('button', { type: 'button', className: 'toggle' });
         toggle.addEventListener('click', () => show(adder.cycleSumBit(bit)));
         byId('prediction').append(toggle);
         return toggle;
-    });
-    adder.page.labels.forEach((look, i) => {
-        if (look.sumBit !== undefined)
-            labels[i].addEventListener('click', () => show(adder.cycleSumBit(look.sumBit)));
     });
 
     function typeSum() {
