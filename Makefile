@@ -67,7 +67,8 @@ bench-web:
 	$(MAKE) --no-print-directory web
 	NODE_PATH=$(CURDIR)/web/node_modules node bench/web_bench.js $(BUILD)/nand-adder.html $(BUILD)/wasm/web
 
-# clang-tidy and cppcheck over our own code; both must be clean.
+# ESLint over the page's scripts, clang-tidy and cppcheck over our own code;
+# all must be clean.
 lint:
 	scripts/install-deps.sh lint
 	scripts/lint.sh

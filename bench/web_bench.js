@@ -62,9 +62,9 @@ async function pressAgainstFullRepaint(browser) {
     await page.addScriptTag({ path: path.join(wasmDir, 'adder.js') });
     const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
     const result = await page.evaluate(async (wasmBase64) => {
-        const m = await createAdderModule({ wasmBinary: Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)) });  // eslint-disable-line no-undef
-        const width = m._adder_frame_width();
-        const height = m._adder_frame_height();
+        const m = await createAdderModule({ wasmBinary: Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)) });
+        const { width, height } = JSON.parse(m.UTF8ToString(m._adder_page()));
+        m.UTF8ToString(m._adder_start());
         const canvas = document.createElement('canvas');
         canvas.width = width;
         canvas.height = height;
@@ -77,9 +77,9 @@ async function pressAgainstFullRepaint(browser) {
             context.putImageData(frame, 0, 0);
             context.getImageData(0, 0, 1, 1);
         };
+        // The press's whole update read as the page reads it, and its areas uploaded.
         const pressToFrame = (button) => {
-            const count = m._adder_press(button);
-            const areas = new Int32Array(m.HEAP32.buffer, m._adder_changed_areas(), 4 * count);
+            const { areas } = JSON.parse(m.UTF8ToString(m._adder_press(button, 0)));
             for (let i = 0; i < areas.length; i += 4)
                 context.putImageData(frame, 0, 0, areas[i], areas[i + 1], areas[i + 2], areas[i + 3]);
             context.getImageData(0, 0, 1, 1);
@@ -111,7 +111,7 @@ async function pressAgainstFullRepaint(browser) {
 }
 
 // The page's own click handler as a user's click runs it: the press, the
-// canvas upload, the captions and the spoken news.
+// update read, the canvas upload, the captions, the gates and the lines said.
 async function pageClickHandler(browser, url) {
     const page = await browser.newPage();
     await page.goto(url);
@@ -180,7 +180,8 @@ async function main() {
             ['full repaint', `${(full * 1000).toFixed(1)} µs`, '', true],
             ['press to frame, Button1..8', press.map((t) => `${(t * 1000).toFixed(1)}`).join(' / ') + ' µs',
                 `at most ${pressRatio.toFixed(3)} x full repaint, budget 0.25 x`, pressRatio <= 0.25],
-            ['page click handler (press, canvas, captions, gates, news)', `${(click * 1000).toFixed(1)} µs`, '', true],
+            ['page click handler (press, update, canvas, captions, gates, news)', `${(click * 1000).toFixed(1)} µs`, '',
+                true],
         ];
         // Firefox's start-up is shown beside Chromium's, not held to the budget.
         if (firefox) {

@@ -28,7 +28,9 @@ case "${1:-test}" in
           npm_packages=yes ;;
     check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
-    lint) wanted=("${build[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck) ;;
+    # nodejs and the npm packages: ESLint over the page's scripts.
+    lint) wanted=("${build[@]}" "${web[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck)
+          npm_packages=yes ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;
     web) wanted=("${build[@]}" "${web[@]}") ;;
     bench-web) wanted=("${build[@]}" "${browser[@]}"); npm_packages=yes ;;

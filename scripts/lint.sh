@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # clang-tidy (checks in .clang-tidy) and cppcheck over our own sources, with
-# every target configured so that each file has its compile command.
+# every target configured so that each file has its compile command, and
+# ESLint (web/eslint.config.js, pinned in web/package-lock.json) over the
+# page's scripts and those of its build, tests and benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+echo "eslint ..."
+web/node_modules/.bin/eslint --config web/eslint.config.js web tests/web bench/web_bench.js
 cmake --preset lint >/dev/null
 # The build generates the moc files that the sources include.
 cmake --build --preset lint -j "$(nproc)" >/dev/null

@@ -1,24 +1,32 @@
 #!/usr/bin/env node
 // Puts the page together into one self-contained HTML file: the template
 // with the emscripten module's script, the module's wasm bytes as base64 and
-// the page's own script inlined, so the file loads nothing from anywhere.
+// the page's own scripts inlined as one, so the file loads nothing from
+// anywhere.
 //
-//   node build_page.js --template page.html --script page.js \
+//   node build_page.js --template page.html --script page/dom.js ... --script page/main.js \
 //       --module adder.js --wasm adder.wasm -o nand-adder.html
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 
+// --script comes once for each of the page's modules, in the order they
+// are put together.
 function parseArguments(argv) {
     const wanted = { '--template': 'template', '--script': 'script', '--module': 'module', '--wasm': 'wasm', '-o': 'output' };
-    const options = {};
+    const options = { script: [] };
     for (let i = 0; i < argv.length; i += 2) {
         const key = wanted[argv[i]];
         if (!key || i + 1 >= argv.length)
             throw new Error(`build_page.js: unexpected argument '${argv[i]}'`);
-        options[key] = argv[i + 1];
+        if (key === 'script')
+            options.script.push(argv[i + 1]);
+        else
+            options[key] = argv[i + 1];
     }
+    if (options.script.length === 0)
+        delete options.script;
     for (const key of Object.values(wanted))
         if (!options[key])
             throw new Error(`build_page.js: missing ${Object.keys(wanted).find((k) => wanted[k] === key)}`);
@@ -42,6 +50,24 @@ function compactScript(text) {
     }).filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
+// The page's scripts are small modules by job (web/page/*.js) that import
+// from one another; the page holds them as one script: each module's
+// imports dropped and its exports made plain declarations, in the order
+// given, inside one function, so that nothing is left in the page's
+// globals. Every import is one line, and no two modules declare the same
+// name at their top (the browser would refuse the script).
+function joinModules(files) {
+    const bodies = files.map((file) => {
+        const text = fs.readFileSync(file, 'utf8');
+        const body = text.replace(/^import \{[^}\n]*\} from '[^'\n]*';$/gm, '').replace(/^export (?=(async )?function |const |class )/gm, '');
+        const left = /^(import|export)\b.*$/m.exec(body);
+        if (left)
+            throw new Error(`build_page.js: ${file}: cannot put together: ${left[0]}`);
+        return body;
+    });
+    return `(() => {\n'use strict';\n${bodies.join('\n')}\n})();`;
+}
+
 // The style sheet without its comments and indentation, likewise.
 function compactStyle(page) {
     return page.replace(/<style>([\s\S]*?)<\/style>/, (whole, css) => `<style>${css.replace(/\/\*[\s\S]*?\*\//g, '')
@@ -52,6 +78,7 @@ function compactStyle(page) {
 // a browser decodes and parses a page of one-byte text much sooner (some
 // 15 ms of the start in Chromium) than the same page with one Czech letter
 // in it, which makes the whole page two-byte text.
+// eslint-disable-next-line no-control-regex -- every byte from NUL up is ASCII
 const BEYOND_ASCII = /[^\x00-\x7f]/u;
 
 // In the markup, a character reference; a style sheet has no use for them.
@@ -73,7 +100,7 @@ function build(options) {
     const parts = {
         MODULE: inlineScript(asciiScript(fs.readFileSync(options.module, 'utf8'))),
         WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),
-        SCRIPT: inlineScript(asciiScript(compactScript(fs.readFileSync(options.script, 'utf8')))),
+        SCRIPT: inlineScript(asciiScript(compactScript(joinModules(options.script)))),
     };
     let page = template;
     for (const [name, text] of Object.entries(parts)) {

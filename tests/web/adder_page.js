@@ -64,7 +64,19 @@ function expectedCaptions(a, b) {
     const buttons = [3, 2, 1, 0].map((k) => String(bit(a, k))).concat([3, 2, 1, 0].map((k) => String(bit(b, k))));
     const labels = ['A', 'B', 'LSB', 'LSB', ...[0, 1, 2, 3, 4].map((k) => String(bit(sum, k))), 'LSB', String(a), String(b),
         String(sum)];
-    return { buttons, pressed: buttons.map((c) => String(c === '1')), labels, news: `A: ${a}, B: ${b}, sum: ${sum}` };
+    return { buttons, pressed: buttons.map((c) => String(c === '1')), labels };
+}
+
+// What the window and the page say after a press of Button `button` that
+// leaves A = a, B = b (the core presenter's words): the bit and the sum, or
+// after a click that brought the focus to the button, which said its bit
+// already, the sum alone.
+function pressLine(button, a, b, focusMoved = false) {
+    const operand = button <= 4 ? 'A' : 'B';
+    const k = (8 - button) % 4;
+    const name = `${operand} bit ${k}`;
+    const sum = `A ${a} plus B ${b} equals ${a + b}.`;
+    return focusMoved ? `${name}: ${sum}` : `${name} is ${bit(operand === 'A' ? a : b, k)}. ${sum}`;
 }
 
 // ---- driving the page ----
@@ -100,7 +112,7 @@ function foreignRequests(requests, own = [pageUrl]) {
 }
 
 // What the page shows: the canvas's SHA-256, captions, pressed states, the
-// spoken news and the focused control.
+// lines the live region says and the focused control.
 function readShown(frame) {
     return frame.evaluate(async () => {
         const canvas = document.getElementById('drawing');
@@ -115,7 +127,7 @@ function readShown(frame) {
             pressed: buttons.map((button) => button.getAttribute('aria-pressed')),
             toggles: [...document.querySelectorAll('#touch .toggle')].map((toggle) => toggle.textContent),
             labels: labels.map((label) => label.lastChild.textContent),
-            news: document.getElementById('news').textContent,
+            news: [...document.getElementById('news').children].map((line) => line.textContent),
             focused: document.activeElement.id,
         };
     });
@@ -201,7 +213,7 @@ async function keepScreenshot(page, name) {
 
 module.exports = {
     browserName, pagePath, pageUrl, wasmDir, goldenDir, failureDir, FIRST_FRAME_MARK, WIDTH, HEIGHT,
-    startBrowser, isChromium, goldenFile, viewFile, golden, expectedCaptions, openPage, openAdder,
+    startBrowser, isChromium, goldenFile, viewFile, golden, expectedCaptions, pressLine, openPage, openAdder,
     waitForFirstFrame, foreignRequests, readShown, canvasPixels, assertDrawingIs, assertShows, pressKeys,
     screenshot, keepScreenshot,
 };

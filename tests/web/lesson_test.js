@@ -16,7 +16,7 @@ const http = require('http');
 
 const {
     browserName, pagePath, pageUrl, WIDTH, HEIGHT, startBrowser, isChromium, viewFile, openPage, openAdder,
-    foreignRequests, assertShows, readShown, pressKeys, screenshot, keepScreenshot,
+    foreignRequests, assertShows, readShown, pressKeys, screenshot, keepScreenshot, pressLine,
 } = require('./adder_page.js');
 const { launchBrowser } = require('./browsers.js');
 
@@ -283,8 +283,10 @@ async function choose(page, name, on = true) {
         await page.click(box);
 }
 
+// The views' checks ticked (the number views' choice aside), the step time
+// and the notice.
 const menuState = (page) => page.evaluate(() => ({
-    on: [...document.querySelectorAll('#views input:checked')].map((input) => input.name),
+    on: [...document.querySelectorAll('#views input[type="checkbox"]:checked')].map((input) => input.name),
     speed: document.querySelector('#views select').value,
     notice: document.getElementById('notice').textContent,
 }));
@@ -330,7 +332,7 @@ test('a playing press says which step it shows, and Skip takes it to its end', a
         await page.click('#skip');
         assert.equal(await playing(page), '', view);
         const shown = await assertShows(page, 1, 0);
-        assert.equal(shown.news, 'A: 1, B: 0, sum: 1', view);
+        assert.deepEqual(shown.news, [pressLine(4, 1, 0)], view);
         await page.close();
     }
 });
@@ -444,7 +446,7 @@ test('under forced colours the drawing keeps its colours and its buttons, and th
             };
         };
         const plain = await openAdder(browser, { viewport });
-        const before = await shoot(plain.page);
+        const unforced = await shoot(plain.page);
         await plain.page.close();
         await withForcedColours(viewport, async (page) => {
             assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
@@ -455,7 +457,7 @@ test('under forced colours the drawing keeps its colours and its buttons, and th
             assert.equal(r.width, WIDTH, 'one device pixel a drawing pixel');
             for (let y = r.y; y < r.y + r.height; ++y) {
                 const row = (shot) => shot.rgba.subarray(4 * (y * shot.width + r.x), 4 * (y * shot.width + r.x + r.width));
-                assert.ok(row(forced.shot).equals(row(before.shot)), `the drawing's row ${y} changes under forced colours`);
+                assert.ok(row(forced.shot).equals(row(unforced.shot)), `the drawing's row ${y} changes under forced colours`);
             }
             // Each toggle has a frame unlike its face, and a 1 looks unlike a 0.
             const pixel = (x, y) => [...forced.shot.rgba.subarray(4 * (Math.round(y) * forced.shot.width + Math.round(x)),

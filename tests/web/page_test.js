@@ -16,7 +16,7 @@ const path = require('path');
 
 const {
     pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, goldenFile, viewFile, golden,
-    expectedCaptions, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
+    pressLine, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
     readShown, assertDrawingIs, canvasPixels,
 } = require('./adder_page.js');
 const { readPng } = require('./png.js');
@@ -38,14 +38,18 @@ test('every state reached by clicks shows the golden frame, captions and readout
     await assertShows(page, 0, 0, 'Button1');
     // A Gray code visits all 256 states one press apart. State bit p is
     // B0..B3 for p = 0..3 and A0..A3 for p = 4..7, pressed by Button(8 - p).
+    // A click that brings the focus to a button says the sum alone, as in
+    // the window: the button's name and state were said with the focus.
     let state = 0;
+    let focused = 1;
     for (let i = 1; i < 256; ++i) {
         const next = i ^ (i >> 1);
         const button = 8 - Math.log2(state ^ next);
         await page.click(`#Button${button}`);
         state = next;
         const shown = await assertShows(page, state >> 4, state & 15, `Button${button}`);
-        assert.equal(shown.news, expectedCaptions(state >> 4, state & 15).news);
+        assert.deepEqual(shown.news, [pressLine(button, state >> 4, state & 15, focused !== button)]);
+        focused = button;
     }
     assert.deepEqual(errors, []);
     assert.deepEqual(foreignRequests(requests), []);
@@ -92,7 +96,7 @@ test('slow motion plays a press gate by gate and ends on the instant press\'s fr
     assert.ok(elapsed >= 22 * 40 - 5, `the playback took ${elapsed} ms`);
     // Clicked from a script, the button does not take the focus.
     const shown = await assertShows(page, 1, 0, 'Button1');
-    assert.equal(shown.news, expectedCaptions(1, 0).news);
+    assert.deepEqual(shown.news, [pressLine(4, 1, 0)]);
     assert.deepEqual(errors, []);
     await page.close();
 });
@@ -131,21 +135,23 @@ test('numbers: the signed view shows -8, the overflow flag and the line on why; 
         const line = '7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out';
         assert.deepEqual([await caption('Label11'), await caption('Label12'), await caption('Label13')], ['7', '1', '-8']);
         assert.equal(await page.$eval('#overflow-line', (shown) => shown.textContent), line);
-        assert.equal(await page.$eval('#news', (news) => news.textContent), `A: 7, B: 1, sum: -8. ${line}`);
+        assert.deepEqual((await readShown(page)).news, [`B bit 0: A 7 plus B 1 equals -8. ${line}`]);
         // The lamp of V (611..619, 413..421) lit red inside a black outline.
         const pixels = await canvasPixels(page);
         const at = (x, y) => [...pixels.subarray((y * WIDTH + x) * 4, (y * WIDTH + x) * 4 + 3)];
         assert.deepEqual(at(615, 417), [255, 0, 0]);
         assert.deepEqual(at(611, 413), [0, 0, 0]);
 
+        // The views menu's three number views, as the window's (the values
+        // are circuit::NumberView's).
         await page.click('#views-button');
-        const box = await page.$('#views input[name="numbers"]');
-        assert.ok(await box.evaluate((input) => input.checked));
-        await page.select('#views select[name="numbers-value"]', 'hex');
+        const numbers = (value) => page.$(`#views input[name="numbers"][value="${value}"]`);
+        assert.ok(await (await numbers(1)).evaluate((input) => input.checked));
+        await (await numbers(2)).click();
         assert.deepEqual([await caption('Label11'), await caption('Label13')], ['0x7', '0x8']);
         assert.equal(await page.$eval('#overflow-line', (shown) => shown.textContent), '');
-        await box.click();
-        assert.ok(!(await box.evaluate((input) => input.checked)));
+        await (await numbers(0)).click();
+        assert.ok(!(await (await numbers(1)).evaluate((input) => input.checked)));
         await assertShows(page, 7, 1);
         // The browser's own advice on the test's pixel reads is no warning of ours.
         assert.deepEqual([errors, warnings.filter((warning) => warning.startsWith('nand-adder'))], [[], []]);
@@ -181,7 +187,8 @@ test('gate delays: the worst case walked by keys beside its timing diagram', asy
     let shown = await readShown(page);
     await assertDrawingIs(page, shown, 3, 15, viewFile('delays-a03-b15-press3-delay03'));
     assert.equal(shown.labels[12], '18?');
-    assert.match(shown.news, /^delay 3: .* the sum wires read 1 0 0 1 0, 18, not settled$/);
+    assert.equal(shown.news.length, 1);
+    assert.match(shown.news[0], /^delay 3: .* the sum wires read 1 0 0 1 0, 18, not settled$/);
     await pressKeys(page, Array(6).fill('PageDown').concat(['PageUp', 'PageDown']));
     shown = await readShown(page);
     await assertDrawingIs(page, shown, 3, 15, viewFile('delays-a03-b15-press3-delay09'));
@@ -246,7 +253,7 @@ test('the fragment starts a lesson from its state and follows every press', asyn
         const entries = await page.evaluate(() => history.length);
         await page.click('#Button8');
         // Written once the presses have paused.
-        await page.waitForFunction((after) => location.hash === after, { timeout: 2000 }, c.after)
+        await page.waitForFunction((wanted) => location.hash === wanted, { timeout: 2000 }, c.after)
             .catch(() => {});
         assert.deepEqual(await page.evaluate(() => [location.hash, history.length]), [c.after, entries], c.hash);
         assert.deepEqual(errors, [], c.hash);
@@ -403,15 +410,16 @@ test('a screen reader finds the heading, eight toggles, the readouts, the gates 
 
         // After a press the gates say their new levels.
         await page.click('#Button8');  // B0 = 1
-        const after = await tree();
-        assert.ok(after.some((node) => role(node) === 'StaticText' && name(node) === 'N1_0: NAND of A0 = 1, B0 = 1, output 0'));
+        const afterPress = await tree();
+        assert.ok(afterPress.some((node) => role(node) === 'StaticText' && name(node) === 'N1_0: NAND of A0 = 1, B0 = 1, output 0'));
 
         // The new sum is spoken after a press, politely.
-        const live = after.filter((node) => property(node, 'live') === 'polite');
+        const live = afterPress.filter((node) => property(node, 'live') === 'polite');
         assert.equal(live.length, 1);
         assert.equal(role(live[0]), 'status');
-        const spoken = after.filter((node) => role(node) === 'StaticText' && node.parentId === live[0].nodeId);
-        assert.deepEqual(spoken.map(name), ['A: 9, B: 7, sum: 16']);
+        const inLive = (node) => node && (node.nodeId === live[0].nodeId || inLive(afterPress.find((n) => n.nodeId === node.parentId)));
+        const spoken = afterPress.filter((node) => role(node) === 'StaticText' && inLive(node));
+        assert.deepEqual(spoken.map(name), [pressLine(8, 9, 7, true)]);
         await page.close();
     });
 
@@ -560,7 +568,7 @@ function readExercise(page) {
             gates: shown('gate-predictions'),
             verdict: shown('verdict'),
             tally: shown('tally'),
-            news: shown('news'),
+            news: [...document.getElementById('news').children].map((line) => line.textContent),
             checkable: !document.getElementById('check').disabled,
         };
     });
@@ -594,22 +602,23 @@ test('exercise: the address sets the task, its answer hidden until the check', a
         const task = `What is A = ${c.a} plus B = ${c.b}? Predict the sum bits.`;
         const shown = await readExercise(page);
         assert.deepEqual([shown.on, shown.task, shown.bits, shown.readouts, shown.news, shown.checkable],
-            [true, task, Array(5).fill('?'), Array(6).fill('?'), task, true], c.query);
+            [true, task, Array(5).fill('?'), Array(6).fill('?'), [task], true], c.query);
         // Hidden: the sum wires, which leave the sum gates at x = 250 and
         // beyond; with every level hidden, the input lines at the left too.
         const differing = await differingPixels(page, c.a, c.b);
         assert.ok(differing.length > 0, `${c.query}: something is hidden`);
         assert.equal(differing.some(({ x }) => x < 245), c.everyLevel, `${c.query}: what is hidden`);
         await page.click('#views-button');
-        assert.equal(await page.$eval('select[name="exercise-value"]', (select) => select.value), c.value);
+        assert.equal(await page.$eval('input[name="hide-all"]', (box) => box.checked), c.value === 'all');
         await page.click('#views-button');
 
         await page.click('#check');
         await assertShows(page, c.a, c.b);
         const checked = await readExercise(page);
+        // The verdict and the tally, each a line of its own.
         assert.deepEqual([checked.verdict, checked.tally, checked.checkable, checked.news],
-            ['Nothing was predicted.', 'So far: 0 of 1 right', false,
-                `Nothing was predicted. So far: 0 of 1 right A: ${c.a}, B: ${c.b}, sum: ${c.a + c.b}`], c.query);
+            ['Nothing was predicted.', 'So far: 0 of 1 right', false, ['Nothing was predicted.', '0 of 1 right']],
+            c.query);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'next', 'the focus is not lost');
         assert.deepEqual([errors, warnings.filter((warning) => warning.startsWith('nand-adder'))], [[], []], c.query);
         await page.close();
@@ -621,14 +630,14 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         const { page, errors } = await openAdder(browser, { url: `${pageUrl}?exercise#a=9&b=6` });
         // 15 is 01111: bit 4 once to 0, bits 3 to 0 twice to 1.
         const steps = [
-            { clicks: [bitToggle(4)], bits: ['0', '?', '?', '?', '?'], typed: '', news: 'sum bit 4: 0, sum: ?' },
+            { clicks: [bitToggle(4)], bits: ['0', '?', '?', '?', '?'], typed: '', news: ['sum bit 4: 0'] },
             { clicks: [3, 2, 1, 0].flatMap((bit) => [bitToggle(bit), bitToggle(bit)]),
-                bits: ['0', '1', '1', '1', '1'], typed: '15', news: 'sum bit 0: 1, sum: 15' },
+                bits: ['0', '1', '1', '1', '1'], typed: '15', news: ['sum bit 0: 1'] },
             // The readout in the drawing cycles its bit too: 1 to ?.
-            { clicks: ['#Label5'], bits: ['0', '1', '1', '1', '?'], typed: '', news: 'sum bit 0: ?, sum: ?' },
-            { type: '6', bits: ['0', '0', '1', '1', '0'], typed: '6', news: 'sum typed, sum: 6' },
-            { type: '15', bits: ['0', '1', '1', '1', '1'], typed: '15', news: 'sum typed, sum: 15' },
-            { type: '32', bits: ['0', '1', '1', '1', '1'], typed: '32', news: '32 is not a sum from 0 to 31' },
+            { clicks: ['#Label5'], bits: ['0', '1', '1', '1', '?'], typed: '', news: ['sum bit 0: ?'] },
+            { type: '6', bits: ['0', '0', '1', '1', '0'], typed: '6', news: ['sum: 6'] },
+            { type: '15', bits: ['0', '1', '1', '1', '1'], typed: '15', news: ['sum: 15'] },
+            { type: '32', bits: ['0', '1', '1', '1', '1'], typed: '32', news: ['\'32\' is not a sum from 0 to 31.'] },
         ];
         for (const step of steps) {
             for (const selector of step.clicks || [])
@@ -646,22 +655,31 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         // A gate's output: a click on gate S0 in the drawing, or the list.
         // The panel takes room below the drawing, which is drawn smaller.
         const box = await page.$eval('#drawing', (canvas) => canvas.getBoundingClientRect().toJSON());
-        for (const [level, news] of [['0', 'S0: predicted 0'], ['1', 'S0: predicted 1']]) {
+        for (const [level, news] of [['0', ['S0: predicted 0']], ['1', ['S0: predicted 1']]]) {
             await page.mouse.click(box.x + 236 * box.width / WIDTH, box.y + 48 * box.height / HEIGHT);
             assert.deepEqual([(await readExercise(page)).gates, (await readExercise(page)).news],
                 [`Gates predicted: S0 = ${level}`, news]);
         }
         const n10 = await page.$eval('#exercise-gate', (select) =>
             [...select.options].find((option) => option.textContent === 'N1_0').value);
+        // The gates as predicted, in the order picked, as the core lists them.
         await page.select('#exercise-gate', n10);
         assert.deepEqual([(await readExercise(page)).gates, (await readExercise(page)).news],
-            ['Gates predicted: N1_0 = 0, S0 = 1', 'N1_0: predicted 0']);
-        // Gate delays are on as well: while predicting, the click predicts.
+            ['Gates predicted: S0 = 1, N1_0 = 0', ['N1_0: predicted 0']]);
+        // A refused sum still in the field keeps the prediction open: Check
+        // says why, as the core's check does; corrected, it is taken.
+        await page.click('#check');
+        const refusal = '\'32\' is not a sum from 0 to 31.';
+        const refused = await readExercise(page);
+        assert.deepEqual([refused.verdict, refused.news, refused.checkable], [refusal, [refusal], true]);
+        await page.click('#predicted-sum');
+        await pressKeys(page, ['Control+a', 'Backspace']);
+        await page.type('#predicted-sum', '15');
         await page.click('#check');
         const checked = await readExercise(page);
         assert.deepEqual([checked.verdict, checked.tally, checked.marks, checked.gates],
             ['6 of 7 right. N1_0 is 1, not 0.', 'So far: 0 of 1 right', Array(5).fill('right'),
-                'Gates predicted: N1_0 = 0 (wrong), S0 = 1 (right)']);
+                'Gates predicted: S0 = 1 (right), N1_0 = 0 (wrong)']);
         await assertShows(page, 9, 6);
         await page.click('#Button1');
         await assertShows(page, 1, 6);
@@ -674,11 +692,11 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         const task = 'From A = 3, B = 15, what does pressing A bit 0 show? Predict the sum bits.';
         const next = await readExercise(page);
         assert.deepEqual([next.task, next.news, next.bits, next.verdict, next.gates, next.checkable],
-            [task, task, Array(5).fill('?'), '', '', true]);
+            [task, [task], Array(5).fill('?'), '', '', true]);
         await page.click('#Button1');  // locked: only the task's own button presses, and the others say so
         const locked = 'Predict first: the buttons wait for the check. Press A bit 0 to check.';
         const waiting = await readExercise(page);
-        assert.deepEqual([waiting.verdict, waiting.news, waiting.checkable], [locked, locked, true]);
+        assert.deepEqual([waiting.verdict, waiting.news, waiting.checkable], [locked, [locked], true]);
         await page.type('#predicted-sum', '16');
         await page.keyboard.press('Enter');
         await page.click('#Button4');  // the task's own button checks
@@ -686,7 +704,7 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         const verdict = await readExercise(page);
         assert.deepEqual([verdict.verdict, verdict.tally, verdict.marks, verdict.news],
             ['4 of 5 right. Sum bit 0 is 1, not 0.', 'So far: 0 of 2 right', ['right', 'right', 'right', 'right', 'wrong'],
-                '4 of 5 right. Sum bit 0 is 1, not 0. So far: 0 of 2 right A: 2, B: 15, sum: 17']);
+                ['4 of 5 right. Sum bit 0 is 1, not 0.', '0 of 2 right', pressLine(4, 2, 15, true)]]);
         assert.deepEqual(errors, []);
         await page.close();
     });
@@ -695,13 +713,14 @@ test('exercise: the views menu switches it on and off; a bad value is refused an
     const { page } = await openAdder(browser, { url: `${pageUrl}#a=5&b=2` });
     assert.equal((await readExercise(page)).on, false);
     await page.click('#views-button');
+    assert.equal(await page.$eval('input[name="hide-all"]', (box) => box.disabled), true, 'only during an exercise');
     await page.click('input[name="exercise"]');
     const on = await readExercise(page);
     assert.deepEqual([on.on, on.task, on.readouts[5]], [true, 'What is A = 5 plus B = 2? Predict the sum bits.', '?']);
     // The address follows once the changes have paused.
     const hashBecomes = (hash) => page.waitForFunction((wanted) => location.hash === wanted, { timeout: 2000 }, hash);
     await hashBecomes('#a=5&b=2&exercise');
-    await page.select('select[name="exercise-value"]', 'all');
+    await page.click('input[name="hide-all"]');
     await hashBecomes('#a=5&b=2&exercise=all');
     await page.click('input[name="exercise"]');
     assert.equal((await readExercise(page)).on, false);
@@ -713,6 +732,106 @@ test('exercise: the views menu switches it on and off; a bad value is refused an
     assert.equal((await readExercise(refused.page)).on, false);
     await assertShows(refused.page, 0, 0);
     await refused.page.close();
+});
+
+// The live region says the lines the core's presenter gives for each move,
+// word for word as the window says them, each line a sentence of its own,
+// in order: a press by key, a click that brought the focus, the overflow
+// line with its press, a check's verdict and tally, a press that waits.
+test('the live region says the presenter\'s lines after a press and after a check, each once, in order', async () => {
+    const signedLine = '7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out';
+    const cases = [
+        { address: '#a=8&b=0', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight', 'Space'],
+            said: ['A bit 0 is 1. A 9 plus B 0 equals 9.'] },
+        { address: '#a=8&b=0', clicks: ['#Button4'], said: ['A bit 0: A 9 plus B 0 equals 9.'] },
+        { address: '?numbers=signed#a=7&b=0', keys: ['ArrowLeft', 'Space'],
+            said: [`B bit 0 is 1. A 7 plus B 1 equals -8. ${signedLine}`] },
+        { address: '?exercise#a=7&b=1', clicks: ['#check'], said: ['Nothing was predicted.', '0 of 1 right'] },
+        { address: '?exercise#a=7&b=1', type: '8', clicks: ['#check'], said: ['5 of 5 right.', '1 of 1 right'] },
+        { address: '?exercise#a=7&b=1', clicks: ['#Button1'],
+            said: ['Predict first: the buttons wait for the check. Use Check.'] },
+        { address: '?exercise#a=7&b=1', type: '40', said: ['\'40\' is not a sum from 0 to 31.'] },
+    ];
+    for (const c of cases) {
+        const { page, errors } = await openAdder(browser, { url: pageUrl + c.address });
+        if (c.type) {
+            await page.type('#predicted-sum', c.type);
+            await page.keyboard.press('Enter');
+        }
+        await pressKeys(page, c.keys || []);
+        for (const selector of c.clicks || [])
+            await page.click(selector);
+        const said = await page.$$eval('#news > p', (lines) => lines.map((line) => line.textContent));
+        assert.deepEqual(said, c.said, JSON.stringify(c));
+        assert.deepEqual(errors, []);
+        await page.close();
+    }
+});
+
+// With a prediction open nothing on the page tells what the drawing hides:
+// the sum gates' outputs read "?" in the gates' list, no overflow line nor
+// lit V lamp, no timing diagram; not in the page's text, not in what a
+// screen reader gets.
+test('an open prediction reveals nothing: no sum gate\'s level, no overflow, no timing diagram', async () => {
+    for (const query of ['?exercise#a=7&b=1', '?exercise=all&numbers=signed#a=7&b=1',
+        '?exercise&numbers=signed&delays#a=7&b=1']) {
+        const { page, errors } = await openAdder(browser, { url: pageUrl + query });
+        await page.waitForFunction(() => document.querySelectorAll('#stages li li').length === 32);
+        const shown = await page.evaluate(() => ({
+            // Every text of the page, shown or only read, scripts aside.
+            text: [...document.querySelectorAll('body *:not(script):not(noscript):not(style)')]
+                .flatMap((element) => [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE))
+                .map((node) => node.textContent).join(' '),
+            gates: [...document.querySelectorAll('#stages li li')].map((item) => item.textContent),
+            timing: document.getElementById('timing-diagram').width,
+        }));
+        const sumGates = shown.gates.filter((text) => /^(S[0-3]|C3),/.test(text));
+        assert.equal(sumGates.length, 5, query);
+        for (const text of sumGates)
+            assert.match(text, /output \?$/, query);
+        assert.ok(!/overflow|-8/.test(shown.text), `${query}: ${shown.text}`);
+        assert.equal(shown.timing, 0, query);
+        const pixels = await canvasPixels(page);
+        const at = (x, y) => [...pixels.subarray((y * WIDTH + x) * 4, (y * WIDTH + x) * 4 + 3)];
+        assert.notDeepEqual(at(615, 417), [255, 0, 0], `${query}: the V lamp is lit`);
+        if (isChromium()) {
+            const client = await page.createCDPSession();
+            const { nodes } = await client.send('Accessibility.getFullAXTree');
+            const names = nodes.filter((node) => !node.ignored).map((node) => node.name?.value || '');
+            assert.ok(!names.some((name) => /overflow|-8/.test(name)), query);
+            for (const name of names.filter((text) => /^(S[0-3]|C3),.*NAND/.test(text)))
+                assert.match(name, /output \?$/, query);
+        }
+        // Checked, the levels are told again.
+        await page.click('#check');
+        const gates = await page.$$eval('#stages li li', (items) => items.map((item) => item.textContent));
+        assert.ok(gates.every((text) => /output [01]$/.test(text)), query);
+        assert.deepEqual(errors, []);
+        await page.close();
+    }
+});
+
+// The views menu is the core's table of views: its words (without the
+// window's accelerator marks) in the table's order, the step times as one
+// list, the number views as a choice of three, the playback's commands as
+// buttons beside it with the table's keys.
+test('the views menu is built from the core\'s table of views', async () => {
+    const { page } = await openAdder(browser);
+    await page.click('#views-button');
+    const menu = await page.evaluate(() => ({
+        words: [...document.querySelectorAll('#views .choice')].map((choice) => choice.textContent),
+        steps: [...document.querySelectorAll('#views select[name="slow-time"] option')].map((option) => option.textContent),
+        transport: [...document.querySelectorAll('#transport button')].map((button) =>
+            [button.id, button.getAttribute('aria-label'), button.getAttribute('aria-keyshortcuts')]),
+    }));
+    assert.deepEqual(menu.words, ['Slow motion', '50 ms per step150 ms per step500 ms per step1000 ms per step',
+        '0 and 1 marks', 'Colour-blind palette', 'Unsigned numbers', 'Signed numbers (two\'s complement)', 'Hex numbers',
+        'Gate delays', 'Worst case: 3 + 15, press A1', 'Exercise: predict, then press', 'Hide all levels', 'Copy link']);
+    assert.deepEqual(menu.steps, ['50 ms per step', '150 ms per step', '500 ms per step', '1000 ms per step']);
+    // F5 is the browser's: it reloads the page.
+    assert.deepEqual(menu.transport, [['to-start', 'To the start', 'Home'], ['step-back', 'Step back', 'PageUp'],
+        ['play', null, 'p'], ['step-forward', 'Step forward', 'PageDown'], ['to-end', 'To the end', 'End']]);
+    await page.close();
 });
 
 test('the page keeps no cookies or storage', async () => {
@@ -730,38 +849,26 @@ test('the compiled module refuses a button outside 1..8 and keeps its state', as
     const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
     const result = await page.evaluate(async (wasmBase64) => {
         const bytes = Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0));
-        const m = await createAdderModule({ wasmBinary: bytes });  // eslint-disable-line no-undef
-        const text = (pointer) => m.UTF8ToString(pointer);
-        const snapshot = () => ({
-            frame: Array.from(m.HEAPU8.subarray(m._adder_frame_rgba(), m._adder_frame_rgba() + 740 * 457 * 4))
-                .reduce((hash, byte) => Math.imul(hash ^ byte, 16777619) >>> 0, 2166136261),
-            buttons: [1, 2, 3, 4, 5, 6, 7, 8].map((n) => text(m._adder_button_caption(n))),
-            labels: Array.from({ length: 13 }, (_, i) => text(m._adder_label_caption(i + 1))),
-        });
-        for (const button of [2, 8, 6])
-            m._adder_press(button);
-        const before = snapshot();
+        const m = await createAdderModule({ wasmBinary: bytes });
+        const update = (pointer) => JSON.parse(m.UTF8ToString(pointer));
+        const frame = () => Array.from(m.HEAPU8.subarray(m._adder_frame_rgba(), m._adder_frame_rgba() + 740 * 457 * 4))
+            .reduce((hash, byte) => Math.imul(hash ^ byte, 16777619) >>> 0, 2166136261);
+        update(m._adder_start());
+        const captions = [2, 8, 6].map((button) => update(m._adder_press(button, 0)).buttons[0]);
+        const shownBefore = frame();
         const bad = [0, 9, -1, 2147483647, -2147483648];
         return {
-            before,
-            refused: bad.map((n) => m._adder_press(n)),
-            captions: bad.map((n) => text(m._adder_button_caption(n))),
-            labelCaptions: [0, 14, -1].map((n) => text(m._adder_label_caption(n))),
-            places: [0, 9].flatMap((n) => [m._adder_button_left(n), m._adder_button_top(n)])
-                .concat([0, 14].flatMap((n) => [m._adder_label_left(n), m._adder_label_top(n), m._adder_label_colour(n)])),
-            names: [0, 9].map((n) => text(m._adder_button_name(n))),
-            after: snapshot(),
-            // Still answering presses afterwards.
-            pressAfter: m._adder_press(8) > 0 && text(m._adder_label_caption(13)),
+            captions,
+            refused: bad.map((n) => m._adder_press(n, 0)).concat([m._adder_press(1, 2), m._adder_choose(-1, 1),
+                m._adder_toggle_timing_gate(33), m._adder_cycle_gate(0), m._adder_set_operands(16, 0)]),
+            same: frame() === shownBefore,
+            // Still answering presses afterwards: A = 4, B = 5 - 1.
+            pressAfter: update(m._adder_press(8, 0)).labels.find(([label]) => label === 13),
         };
     }, wasm);
-    assert.deepEqual(result.before.buttons, ['0', '1', '0', '0', '0', '1', '0', '1']);
-    assert.deepEqual(result.refused, [-1, -1, -1, -1, -1]);
-    assert.deepEqual(result.captions, ['', '', '', '', '']);
-    assert.deepEqual(result.labelCaptions, ['', '', '']);
-    assert.deepEqual(result.places, Array(10).fill(-1));
-    assert.deepEqual(result.names, ['', '']);
-    assert.deepEqual(result.after, result.before);
-    assert.equal(result.pressAfter, '8');  // A = 4, B = 5 - 1
+    assert.deepEqual(result.captions, [[2, '1', true], [8, '1', true], [6, '1', true]]);
+    assert.deepEqual(result.refused, Array(10).fill(0));
+    assert.equal(result.same, true);
+    assert.deepEqual(result.pressAfter, [13, '8', 'sum: 8']);
     await page.close();
 });

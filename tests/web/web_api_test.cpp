@@ -1,25 +1,32 @@
-// The browser edition's C interface, built natively: every state reached by
-// presses shows what a full paint of the same panel shows, in RGBA byte
-// order; bad numbers are refused and change nothing.
+// The browser edition's module, built natively: the C interface hands the
+// page the core presenter's updates as JSON, every state reached by presses
+// shows what a full paint of the same panel shows, in RGBA byte order, and
+// bad numbers are refused and change nothing. The page's presenter
+// (web::PagePresenter) is tried on fresh instances: what each move says is
+// what the core's presenter says, an open prediction reveals nothing, and
+// the views menu, the address, gate delays and exercises as the page gets them.
 #include "test_support.h"
 
 #include "adder_api.h"
+#include "json_value.h"
+#include "json_writer.h"
+#include "page_presenter.h"
 
 #include "circuit/readouts.h"
 #include "schematic/timing_diagram.h"
-#include "session/exercise.h"
-#include "session/press_session.h"
-#include "session/spoken.h"
+#include "session/presenter.h"
+#include "session/views_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,60 +39,14 @@ constexpr int kWidth = schematic::kDrawingWidth;
 constexpr int kHeight = schematic::kDrawingHeight;
 constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 
-std::vector<std::uint8_t> frameNow() { return {adder_frame_rgba(), adder_frame_rgba() + kFrameBytes}; }
-
-// The module keeps one panel for the whole process: bring it back to A = B = 0
-// in the classic view, with no playback waiting.
-void pressBackToStart()
-{
-    adder_clear_views();  // ends any playback
-    for (int button = 1; button <= 8; ++button)
-        if (std::string(adder_button_caption(button)) == "1")
-            adder_press(button);
-}
-
-// Hands a text in as the page does: all its bytes, NULs among them, and of
-// a text longer than the slot the bytes that fit.
-void putText(int slot, std::string_view text)
-{
-    const std::size_t bytes = std::min(text.size(), std::size_t(ADDER_TEXT_IN_BYTES));
-    char* into = adder_text_in(slot, int(bytes));
-    ASSERT_NE(into, nullptr);
-    std::copy_n(text.data(), bytes, into);
-}
-
-// Sets a view as the page does, by name and value (none: nullptr); returns
-// the refusal or "".
-std::string setViewOption(std::string_view name, const char* value)
-{
-    putText(0, name);
-    if (value)
-        putText(1, value);
-    return adder_set_view_option(value ? 1 : 0);
-}
-
-struct Shown {
-    std::vector<std::uint8_t> frame;
-    std::vector<std::string> captions;
-    bool operator==(const Shown&) const = default;
-};
-
-Shown shownNow()
-{
-    Shown shown{frameNow(), {}};
-    for (int button = 1; button <= 8; ++button)
-        shown.captions.emplace_back(adder_button_caption(button));
-    for (int label = 1; label <= 13; ++label)
-        shown.captions.emplace_back(adder_label_caption(label));
-    return shown;
-}
+using Bytes = std::vector<std::uint8_t>;
 
 // The desktop's frame of `panel` in `view` as RGBA bytes.
-std::vector<std::uint8_t> expectedFrame(const circuit::Panel& panel, const schematic::View& view = {})
+Bytes expectedFrame(const circuit::Panel& panel, const schematic::View& view = {})
 {
     const OwnedFrame core;
     schematic::paintSchematic(core.frame(), panel, view);
-    std::vector<std::uint8_t> rgba;
+    Bytes rgba;
     rgba.reserve(kFrameBytes);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -95,9 +56,9 @@ std::vector<std::uint8_t> expectedFrame(const circuit::Panel& panel, const schem
     return rgba;
 }
 
-std::vector<std::uint8_t> expectedFrame(int a, int b) { return expectedFrame(panelAt(a, b)); }
+Bytes expectedFrame(int a, int b) { return expectedFrame(panelAt(a, b)); }
 
-std::string firstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected)
+std::string firstDifference(const Bytes& actual, const Bytes& expected)
 {
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected[i])
@@ -105,21 +66,82 @@ std::string firstDifference(const std::vector<std::uint8_t>& actual, const std::
     return "none";
 }
 
-bool insideSomeArea(int x, int y, const std::int32_t* areas, int count)
+// Every pixel that differs between `before` and `after` lies in one of the
+// update's areas.
+void expectChangesInsideAreas(const Bytes& before, const Bytes& after, const JsonValue& areas)
 {
-    for (int i = 0; i < count; ++i) {
-        const std::int32_t* r = areas + std::ptrdiff_t(4) * i;
-        if (x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3])
-            return true;
+    for (std::size_t p = 0; p < after.size() / 4; ++p) {
+        if (std::memcmp(&after[4 * p], &before[4 * p], 4) == 0)
+            continue;
+        const int x = int(p % kWidth);
+        const int y = int(p / kWidth);
+        bool inside = false;
+        for (std::size_t i = 0; i + 3 < areas.size() && !inside; i += 4)
+            inside = x >= areas[i].integer() && y >= areas[i + 1].integer()
+                && x < areas[i].integer() + areas[i + 2].integer()
+                && y < areas[i + 1].integer() + areas[i + 3].integer();
+        ASSERT_TRUE(inside) << "pixel " << x << ", " << y << " changed outside the update's areas";
     }
-    return false;
 }
+
+// The caption of `label` in an update, if it came.
+std::optional<std::string> labelIn(const JsonValue& update, int label)
+{
+    if (update.has("labels"))
+        for (const JsonValue& item : update["labels"].items)
+            if (item[0].integer() == label)
+                return item[1].text();
+    return std::nullopt;
+}
+
+// The index in kViewsMenu of the entry of `command` (with `value`).
+int entryOf(session::ViewsCommand command, int value = 0)
+{
+    for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i)
+        if (session::kViewsMenu[i].command == command && session::kViewsMenu[i].value == value)
+            return int(i);
+    ADD_FAILURE() << "no such entry";
+    return 0;
+}
+
+// A page of its own: a fresh presenter with its frame and timing pixels.
+struct TestPage {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
+    std::vector<std::uint32_t> timing
+        = std::vector<std::uint32_t>(std::size_t(web::kLargestTimingDiagram.width) * web::kLargestTimingDiagram.height);
+    web::PagePresenter presenter{{pixels.data(), kWidth, kHeight, kWidth, schematic::PixelOrder::RgbaBytes}, timing};
+
+    Bytes frame() const
+    {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        return {bytes, bytes + kFrameBytes};
+    }
+    // The address's parts given as (name, value or none), in the query;
+    // a and b in the fragment.
+    JsonValue start(const std::vector<std::pair<std::string, std::optional<std::string>>>& query = {}, int a = 0,
+                    int b = 0)
+    {
+        for (const auto& [name, value] : query)
+            presenter.readAddressPart(name, value, false);
+        presenter.readAddressPart("a", std::to_string(a), true);
+        presenter.readAddressPart("b", std::to_string(b), true);
+        return parseJson(presenter.start());
+    }
+    JsonValue choose(session::ViewsCommand command, bool on = true, int value = 0)
+    {
+        return parseJson(presenter.choose(entryOf(command, value), on));
+    }
+};
+
+// ---- the C interface ----
+
+Bytes frameNow() { return {adder_frame_rgba(), adder_frame_rgba() + kFrameBytes}; }
 
 TEST(WebApi, everyStateByPressesEqualsAFullPaintInRgbaOrder)
 {
-    pressBackToStart();
-    adder_paint_full();
+    const JsonValue started = parseJson(adder_start());
     ASSERT_EQ(frameNow(), expectedFrame(0, 0));
+    EXPECT_EQ(started["address"].text(), "a=0&b=0");
     // A Gray code walk: state bit p (B0..B3, then A0..A3) is Button(8 - p).
     int state = 0;
     for (int i = 1; i < 256; ++i) {
@@ -127,121 +149,341 @@ TEST(WebApi, everyStateByPressesEqualsAFullPaintInRgbaOrder)
         int bit = 0;
         while (((state ^ next) >> bit) != 1)
             ++bit;
-        const std::vector<std::uint8_t> before = frameNow();
-        const int count = adder_press(8 - bit);
+        const Bytes before = frameNow();
+        const JsonValue update = parseJson(adder_press(8 - bit, 0));
         state = next;
         const int a = state >> 4;
         const int b = state & 15;
-        ASSERT_GT(count, 0);
-        const std::vector<std::uint8_t> after = frameNow();
-        const std::vector<std::uint8_t> expected = expectedFrame(a, b);
+        const Bytes after = frameNow();
+        const Bytes expected = expectedFrame(a, b);
         ASSERT_EQ(after, expected) << "A = " << a << ", B = " << b << ": " << firstDifference(after, expected);
         // The page uploads only the changed areas: they hold every changed pixel.
-        for (std::size_t p = 0; p < after.size() / 4; ++p) {
-            if (std::memcmp(&after[4 * p], &before[4 * p], 4) != 0) {
-                ASSERT_TRUE(insideSomeArea(int(p % kWidth), int(p / kWidth), adder_changed_areas(), count))
-                    << "A = " << a << ", B = " << b << ": pixel " << p % kWidth << ", " << p / kWidth;
-            }
-        }
-        EXPECT_EQ(adder_label_caption(circuit::kLabelSum), std::to_string(a + b));
+        expectChangesInsideAreas(before, after, update["areas"]);
+        EXPECT_EQ(labelIn(update, circuit::kLabelSum), std::to_string(a + b));
+        EXPECT_EQ(update["address"].text(), "a=" + std::to_string(a) + "&b=" + std::to_string(b));
     }
 }
 
 TEST(WebApi, badNumbersAreRefusedAndChangeNothing)
 {
-    pressBackToStart();
-    for (int button : {2, 8, 6})
-        ASSERT_GE(adder_press(button), 0);
-    const Shown before = shownNow();
-    for (int bad : {0, 9, -1, INT_MAX, INT_MIN}) {
-        SCOPED_TRACE(bad);
-        EXPECT_EQ(adder_press(bad), ADDER_BAD_CONTROL);
-        EXPECT_STREQ(adder_button_caption(bad), "");
-        EXPECT_STREQ(adder_button_name(bad), "");
-        EXPECT_EQ(adder_button_left(bad), ADDER_BAD_CONTROL);
-        EXPECT_EQ(adder_button_top(bad), ADDER_BAD_CONTROL);
+    parseJson(adder_start());
+    for (const int button : {2, 8, 6})
+        ASSERT_NE(adder_press(button, 0), nullptr);
+    const Bytes before = frameNow();
+    for (const int bad : {0, 9, -1, INT_MAX, INT_MIN})
+        EXPECT_EQ(adder_press(bad, 0), nullptr) << bad;
+    for (const int bad : {0, 33, -1, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(adder_toggle_timing_gate(bad), nullptr) << bad;
+        EXPECT_EQ(adder_cycle_gate(bad), nullptr) << bad;
     }
-    for (int bad : {0, 14, -1, INT_MAX, INT_MIN}) {
-        SCOPED_TRACE(bad);
-        EXPECT_STREQ(adder_label_caption(bad), "");
-        EXPECT_STREQ(adder_label_meaning(bad), "");
-        EXPECT_EQ(adder_label_left(bad), ADDER_BAD_CONTROL);
-        EXPECT_EQ(adder_label_top(bad), ADDER_BAD_CONTROL);
-        EXPECT_EQ(adder_label_font_pixel_height(bad), ADDER_BAD_CONTROL);
-        EXPECT_EQ(adder_label_bold(bad), ADDER_BAD_CONTROL);
-        EXPECT_EQ(adder_label_colour(bad), ADDER_BAD_CONTROL);
-    }
-    EXPECT_TRUE(shownNow() == before);
+    for (const int bad : {-1, session::kSumBitCount, INT_MAX, INT_MIN})
+        EXPECT_EQ(adder_cycle_sum_bit(bad), nullptr) << bad;
+    for (const int bad : {-1, int(session::kViewsMenu.size()), INT_MAX, INT_MIN})
+        EXPECT_EQ(adder_choose(bad, 1), nullptr) << bad;
+    EXPECT_EQ(adder_press(1, 2), nullptr) << "focus_moved is 0 or 1";
+    EXPECT_EQ(adder_choose(0, 2), nullptr);
+    EXPECT_EQ(adder_choose(0, -1), nullptr);
+    EXPECT_EQ(adder_set_operands(16, 0), nullptr);
+    EXPECT_EQ(adder_set_operands(0, -1), nullptr);
+    EXPECT_EQ(adder_text_in(2, 1), nullptr);
+    EXPECT_EQ(adder_text_in(-1, 1), nullptr);
+    EXPECT_EQ(adder_text_in(0, -1), nullptr);
+    EXPECT_EQ(adder_text_in(0, ADDER_TEXT_IN_BYTES + 1), nullptr);
+    EXPECT_EQ(adder_address_part(2, 0), -1);
+    EXPECT_EQ(adder_address_part(0, 2), -1);
+    EXPECT_EQ(frameNow(), before);
     // And the next good press carries on from the same state: A = 4, B = 5 - 1.
-    ASSERT_GT(adder_press(8), 0);
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "8");
+    const JsonValue update = parseJson(adder_press(8, 0));
+    EXPECT_EQ(labelIn(update, circuit::kLabelSum), "8");
     EXPECT_EQ(frameNow(), expectedFrame(4, 4));
 }
 
-TEST(WebApi, namesPlacesAndSpokenReadouts)
+// The page's tables are the core's: the buttons' names and places, the
+// labels' looks, the gates and stages, and the views menu's entries with
+// their words as a page shows them (no accelerator marks) and their keys.
+TEST(WebApi, thePagesTablesAreTheCores)
 {
-    pressBackToStart();
-    const char* const names[] = {"A bit 3", "A bit 2", "A bit 1", "A bit 0", "B bit 3", "B bit 2", "B bit 1", "B bit 0"};
-    for (int button = 1; button <= 8; ++button)
-        EXPECT_STREQ(adder_button_name(button), names[button - 1]);
-    EXPECT_EQ(adder_button_left(1), 24);
-    EXPECT_EQ(adder_button_top(8), 400);
-    EXPECT_EQ(adder_label_left(13), 688);
-    EXPECT_EQ(adder_label_top(13), 364);
-    EXPECT_EQ(adder_label_colour(13), 0x0000ff);
-    EXPECT_EQ(adder_window_colour(), 0xd4d0c8);
-    EXPECT_STREQ(adder_readout_summary(), "A: 0, B: 0, sum: 0");
-    for (int button : {1, 4, 6, 7})
-        adder_press(button);
-    EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
+    const JsonValue page = parseJson(adder_page());
+    EXPECT_EQ(page["textInBytes"].integer(), ADDER_TEXT_IN_BYTES);
+    EXPECT_EQ(std::pair(page["width"].integer(), page["height"].integer()), std::pair(kWidth, kHeight));
+    EXPECT_EQ(page["windowColour"].text(), "#d4d0c8");
+    ASSERT_EQ(page["buttons"].size(), std::size_t(circuit::kButtonCount));
+    const char* const names[]
+        = {"A bit 3", "A bit 2", "A bit 1", "A bit 0", "B bit 3", "B bit 2", "B bit 1", "B bit 0"};
+    for (int button = 1; button <= circuit::kButtonCount; ++button) {
+        const JsonValue& look = page["buttons"][std::size_t(button - 1)];
+        EXPECT_EQ(look["name"].text(), names[button - 1]);
+        EXPECT_EQ(look["operand"].text(), std::string(1, names[button - 1][0]));
+    }
+    EXPECT_EQ(page["buttons"][0]["left"].integer(), 24);
+    EXPECT_EQ(page["buttons"][7]["top"].integer(), 400);
+    ASSERT_EQ(page["labels"].size(), std::size_t(circuit::kLabelCount));
+    const JsonValue& sum = page["labels"][12];
+    EXPECT_EQ(std::tuple(sum["left"].integer(), sum["top"].integer(), sum["colour"].text(), sum["read"].truth()),
+              std::tuple(688, 364, std::string("#0000ff"), true));
+    EXPECT_FALSE(page["labels"][0]["read"].truth()) << "\"A\" says what the drawing shows";
+    for (int bit = 0; bit < session::kSumBitCount; ++bit)
+        EXPECT_EQ(page["labels"][std::size_t(circuit::kLabelSumBit0 - 1 + bit)]["sumBit"].integer(), bit);
+    EXPECT_FALSE(sum.has("sumBit"));
+
+    ASSERT_EQ(page["gates"].size(), std::size_t(circuit::kGateCount));
+    EXPECT_EQ(page["gates"][0]["name"].text(), "N1_0");
+    EXPECT_EQ(page["gates"][31]["name"].text(), "C3");
+    EXPECT_EQ(page["gates"][31]["stage"].integer(), 3);
+    EXPECT_EQ(page["stages"].texts(),
+              (std::vector<std::string>{
+                  "Stage 0, half adder of A0 and B0", "Stage 1, full adder of A1, B1 and the carry C0",
+                  "Stage 2, full adder of A2, B2 and the carry C1", "Stage 3, full adder of A3, B3 and the carry C2"}));
+
+    ASSERT_EQ(page["menu"].size(), session::kViewsMenu.size());
+    for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i) {
+        const session::ViewsMenuEntry& entry = session::kViewsMenu[i];
+        const JsonValue& shown = page["menu"][i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown["words"].text(), session::wordsOf(entry, nand_adder::englishText, false));
+        EXPECT_EQ(shown["words"].text().find('&'), std::string::npos);
+        EXPECT_EQ(shown["value"].integer(), entry.value);
+        std::vector<std::string> keys;
+        for (const std::string_view key : entry.keys)
+            if (!key.empty())
+                keys.emplace_back(key);
+        EXPECT_EQ(shown["keys"].texts(), keys);
+    }
+    EXPECT_EQ(page["menu"][0]["words"].text(), "Slow motion");
+    EXPECT_EQ(page["menu"][1]["words"].text(), "50 ms per step");
+    EXPECT_EQ(page["menu"][std::size_t(entryOf(session::ViewsCommand::PlayOrPause))]["command"].text(), "play");
 }
 
-// The circuit as a screen reader hears it on the page: the window's texts.
-TEST(WebApi, gatesAndStagesAsAScreenReaderHearsThem)
+TEST(WebApi, aClickOnTheDrawingPicksTheGateUnderIt)
 {
-    pressBackToStart();
-    for (int button : circuit::pressesToReach(15, 15))
-        adder_press(button);
-    ASSERT_EQ(adder_gate_count(), 32);
-    struct Case {
-        int gate;
-        int stage;
-        const char* text;
+    const schematic::Rect m22 = schematic::gateFrameBox(circuit::Net::M2_2);
+    const int gate = adder_gate_at(m22.x + 4, m22.y + 4);
+    ASSERT_GT(gate, 0);
+    EXPECT_EQ(parseJson(adder_page())["gates"][std::size_t(gate - 1)]["name"].text(), "M2_2");
+    EXPECT_EQ(adder_gate_at(0, 0), 0);
+}
+
+// Whatever a text holds, the page reads it back as it was: quotes,
+// backslashes and control codes escaped, every other byte as it is.
+TEST(WebApi, jsonTextsReadBackAsWritten)
+{
+    using namespace std::string_literals;
+    web::JsonWriter json;
+    const std::vector<std::string> texts{
+        "",           "plain",   "say \"hi\"",        "back\\slash", "line\nbreak\ttab",
+        "nul \0 in"s, "\x1b[2K", "Sčítačka 4-bitová", "\x7f"};
+    json.beginObject();
+    json.key("texts");
+    json.beginArray();
+    for (const std::string& text : texts)
+        json.string(text);
+    json.endArray();
+    json.key("numbers");
+    json.beginArray();
+    for (const int number : {0, -1, 740, INT_MAX, INT_MIN})
+        json.number(number);
+    json.endArray();
+    json.key("yes");
+    json.boolean(true);
+    json.endObject();
+    JsonValue read;
+    ASSERT_NO_THROW(read = parseJson(json.text())) << json.text();
+    EXPECT_EQ(read["texts"].texts(), texts);
+    EXPECT_EQ(json.text().find("Sčítačka"), json.text().find("\"Sčítačka") + 1) << "UTF-8 goes out as it is";
+    std::vector<int> numbers;
+    for (const JsonValue& number : read["numbers"].items)
+        numbers.push_back(number.integer());
+    EXPECT_EQ(numbers, (std::vector<int>{0, -1, 740, INT_MAX, INT_MIN}));
+    EXPECT_TRUE(read["yes"].truth());
+}
+
+// ---- the page's presenter ----
+
+// What each move says is what the core's presenter says for the same move,
+// line for line, in order: the two walk the same moves side by side.
+TEST(PagePresenter, eachMoveSaysThePresentersLines)
+{
+    using session::ViewsCommand;
+    struct Move {
+        const char* name;
+        std::function<JsonValue(TestPage&)> page;
+        std::function<session::Update(session::Presenter&)> core;
     };
-    for (const Case& c : {Case{1, 0, "N1_0: NAND of A0 = 1, B0 = 1, output 0"},
-                          Case{5, 0, "C0, carry out of stage 0: NAND of N1_0 = 0 on both inputs, output 1"},
-                          Case{9, 1, "X_1, A1 xor B1: NAND of N2_1 = 1, N3_1 = 1, output 0"},
-                          Case{13, 1, "S1, sum bit 1: NAND of M2_1 = 0, M3_1 = 1, output 1"},
-                          Case{32, 3, "C3, carry out of stage 3 and sum bit 4: NAND of M1_3 = 1, N1_3 = 0, output 1"}}) {
-        EXPECT_EQ(adder_gate_stage(c.gate), c.stage) << c.gate;
-        EXPECT_STREQ(adder_gate_text(c.gate), c.text);
+    session::ViewOptions exercise;
+    exercise.exercise = session::ExerciseView::HideSum;
+    session::ViewOptions signedNumbers;
+    signedNumbers.numbers = circuit::NumberView::Signed;
+    const std::vector<Move> moves{
+        {"operands 8 + 0", [](TestPage& p) { return parseJson(p.presenter.setOperands(8, 0)); },
+         [](session::Presenter& p) { return p.setOperands(8, 0); }},
+        {"Space on A bit 0", [](TestPage& p) { return parseJson(p.presenter.press(4, false)); },
+         [](session::Presenter& p) { return p.press(4); }},
+        {"a click on B bit 0 that brought the focus", [](TestPage& p) { return parseJson(p.presenter.press(8, true)); },
+         [](session::Presenter& p) { return p.press(8, true); }},
+        {"signed numbers", [](TestPage& p) { return p.choose(ViewsCommand::Numbers, true, 1); },
+         [signedNumbers](session::Presenter& p) { return p.setViews(signedNumbers); }},
+        {"to 7 + 0", [](TestPage& p) { return parseJson(p.presenter.setOperands(7, 0)); },
+         [](session::Presenter& p) { return p.setOperands(7, 0); }},
+        {"B bit 0 with its overflow", [](TestPage& p) { return parseJson(p.presenter.press(8, false)); },
+         [](session::Presenter& p) { return p.press(8); }},
+        {"unsigned again", [](TestPage& p) { return p.choose(ViewsCommand::Numbers, true, 0); },
+         [](session::Presenter& p) { return p.setViews({}); }},
+        {"the exercise", [](TestPage& p) { return p.choose(ViewsCommand::Exercise); },
+         [exercise](session::Presenter& p) { return p.setViews(exercise); }},
+        {"a press that waits", [](TestPage& p) { return parseJson(p.presenter.press(1, false)); },
+         [](session::Presenter& p) { return p.press(1); }},
+        {"sum bit 3", [](TestPage& p) { return parseJson(p.presenter.cycleSumBit(3)); },
+         [](session::Presenter& p) { return p.cycleSumBit(3); }},
+        {"a sum out of range", [](TestPage& p) { return parseJson(p.presenter.typeSum("32")); },
+         [](session::Presenter& p) { return p.typeSum("32"); }},
+        {"a sum", [](TestPage& p) { return parseJson(p.presenter.typeSum("8")); },
+         [](session::Presenter& p) { return p.typeSum("8"); }},
+        {"gate C2", [](TestPage& p) { return parseJson(p.presenter.cycleGate(circuit::Net::C2)); },
+         [](session::Presenter& p) { return p.cycleGate(circuit::Net::C2); }},
+        {"the check", [](TestPage& p) { return parseJson(p.presenter.check("")); },
+         [](session::Presenter& p) { return p.check(); }},
+        {"the next task", [](TestPage& p) { return parseJson(p.presenter.nextTask(0x4f3)); },
+         [](session::Presenter& p) { return p.nextTask(0x4f3); }},
+        {"a typed sum checked by the task's button",
+         [](TestPage& p) {
+             p.presenter.typeSum("16");
+             return parseJson(p.presenter.press(4, false));
+         },
+         [](session::Presenter& p) {
+             p.typeSum("16");
+             return p.press(4);
+         }},
+        {"the exercise off", [](TestPage& p) { return p.choose(ViewsCommand::Exercise, false); },
+         [](session::Presenter& p) { return p.setViews({}); }},
+        {"the worst case", [](TestPage& p) { return p.choose(ViewsCommand::WorstCase); },
+         [](session::Presenter& p) { return p.playWorstCase(); }},
+        {"paused", [](TestPage& p) { return p.choose(ViewsCommand::PlayOrPause); },
+         [](session::Presenter& p) { return p.playOrPause(); }},
+        {"a step forward", [](TestPage& p) { return p.choose(ViewsCommand::StepForward); },
+         [](session::Presenter& p) { return p.stepForward(); }},
+        {"to the end", [](TestPage& p) { return p.choose(ViewsCommand::ToEnd); },
+         [](session::Presenter& p) { return p.toEnd(); }},
+    };
+    TestPage page;
+    page.start();
+    session::Presenter core(nand_adder::englishText);
+    std::vector<std::string> heard;
+    for (const Move& move : moves) {
+        const JsonValue update = move.page(page);
+        const session::Update expected = move.core(core);
+        EXPECT_EQ(update["spoken"].texts(), expected.spoken) << move.name;
+        for (const std::string& line : update["spoken"].texts())
+            heard.push_back(line);
     }
-    EXPECT_STREQ(adder_stage_text(0), "Stage 0, half adder of A0 and B0");
-    EXPECT_STREQ(adder_stage_text(3), "Stage 3, full adder of A3, B3 and the carry C2");
-    for (int bad : {0, 33, -1, INT_MIN}) {
-        EXPECT_STREQ(adder_gate_text(bad), "");
-        EXPECT_EQ(adder_gate_stage(bad), ADDER_BAD_CONTROL);
+    // The lines the window says, word for word, among them.
+    const std::string overflow = "B bit 0 is 1. A 7 plus B 1 equals -8. 7 + 1 = -8: overflow, the carry into bit 3 "
+                                 "differs from the carry out";
+    for (const std::string& line :
+         {std::string("A bit 0 is 1. A 9 plus B 0 equals 9."), std::string("B bit 0: A 9 plus B 1 equals 10."),
+          overflow, std::string("What is A = 7 plus B = 1? Predict the sum bits."),
+          std::string("'32' is not a sum from 0 to 31."), std::string("5 of 6 right. C2 is 1, not 0."),
+          std::string("0 of 1 right"), std::string("C2: predicted 0"),
+          std::string("A bit 1 is 0. A 1 plus B 15 equals 16.")})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line;
+}
+
+// With a prediction open nothing tells what the drawing hides: no gate's
+// hidden level, no sum readout, no overflow line, no timing diagram; in
+// both kinds of task, signed, with gate delays on.
+TEST(PagePresenter, anOpenPredictionRevealsNothing)
+{
+    using Query = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    for (const Query& query : {Query{{"exercise", std::nullopt}}, Query{{"exercise", "all"}, {"numbers", "signed"}},
+                               Query{{"delays", std::nullopt}, {"numbers", "signed"}, {"exercise", "sum"}}}) {
+        const std::string named = query.front().first + (query.size() > 1 ? " and more" : "");
+        TestPage page;
+        const JsonValue started = page.start(query, 7, 1);
+        const auto check = [&named](const JsonValue& update, const std::string& when) {
+            SCOPED_TRACE(std::string(named).append(", ").append(when));
+            if (update.has("gates")) {
+                for (const JsonValue& gate : update["gates"].items) {
+                    const std::string& text = gate[1].text();
+                    if (text.starts_with('S') || text.starts_with("C3")) {
+                        EXPECT_NE(text.find("output ?"), std::string::npos) << text;
+                    }
+                }
+            }
+            for (const int label : {5, 6, 7, 8, 9, 13}) {
+                if (const std::optional<std::string> caption = labelIn(update, label)) {
+                    EXPECT_EQ(*caption, "?") << label;
+                }
+            }
+            if (update.has("overflow")) {
+                EXPECT_EQ(update["overflow"].text(), "");
+            }
+            if (update.has("timing")) {
+                EXPECT_EQ(update["timing"]["width"].integer(), 0);
+            }
+            for (const std::string& line : update["spoken"].texts())
+                EXPECT_EQ(line.find("overflow"), std::string::npos) << line;
+        };
+        ASSERT_TRUE(started["exercise"]["predicting"].truth());
+        ASSERT_EQ(started["gates"].size(), std::size_t(circuit::kGateCount));
+        check(started, "started");
+        EXPECT_EQ(started["overflow"].text(), "");
+        // A new task, and the worst case as one, with gate delays on.
+        check(parseJson(page.presenter.nextTask(0x4f3)), "next task");
+        check(page.choose(session::ViewsCommand::WorstCase), "the worst case");
+        EXPECT_TRUE(page.presenter.presenter().session().isPredicting());
+        const JsonValue checked = parseJson(page.presenter.check(""));
+        EXPECT_FALSE(checked["exercise"]["predicting"].truth());
     }
-    EXPECT_STREQ(adder_stage_text(4), "");
+}
+
+// The page keeps the gates' texts the updates bring: whatever the moves
+// (presses, playback steps, views, exercise moves), what it holds is what
+// the presenter says of each gate now, hidden levels as "?".
+TEST(PagePresenter, theGatesTextsSentFollowEveryMove)
+{
+    using session::ViewsCommand;
+    TestPage page;
+    std::vector<std::string> held(circuit::kGateCount);
+    const auto take = [&held](const JsonValue& update) {
+        if (update.has("gates"))
+            for (const JsonValue& gate : update["gates"].items)
+                held[std::size_t(gate[0].integer() - 1)] = gate[1].text();
+    };
+    take(page.start());
+    std::mt19937 random(11);
+    const std::vector<std::function<JsonValue()>> moves{
+        [&] { return parseJson(page.presenter.press(int(random() % 8) + 1, false)); },
+        [&] { return parseJson(page.presenter.advance()); },
+        [&] { return parseJson(page.presenter.finish()); },
+        [&] { return page.choose(ViewsCommand::SlowMotion, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::GateDelays, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::Exercise, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::HideAll, random() % 2 == 0); },
+        [&] { return page.choose(ViewsCommand::StepBack); },
+        [&] { return page.choose(ViewsCommand::WorstCase); },
+        [&] { return parseJson(page.presenter.check("")); },
+        [&] { return parseJson(page.presenter.nextTask(std::uint32_t(random()))); },
+        [&] { return parseJson(page.presenter.setOperands(int(random() % 16), int(random() % 16))); },
+    };
+    for (int i = 0; i < 400; ++i) {
+        const std::size_t move = random() % moves.size();
+        take(moves[move]());
+        for (const circuit::Gate& gate : circuit::kGates)
+            ASSERT_EQ(held[std::size_t(schematic::gateNumber(gate.output))],
+                      page.presenter.presenter().gateText(gate.output))
+                << "move " << i << " (" << move << ")";
+    }
 }
 
 // Slow motion shows each step of a press as the window does, framed gate
-// included, in the views chosen; the last step is the instant press's state,
-// and only it is announced.
-TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
+// included, in the views chosen; the last step is the instant press's state.
+TEST(PagePresenter, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
 {
-    pressBackToStart();
+    TestPage page;
+    page.start({{"marks", std::nullopt}, {"palette", "colorblind"}, {"slow", "40"}}, 14, 1);
     schematic::View view;
     view.marks = true;
     view.palette = schematic::Palette::ColourBlind;
-    ASSERT_EQ(setViewOption("marks", nullptr), "");
-    ASSERT_EQ(setViewOption("palette", "colorblind"), "");
-    EXPECT_EQ(frameNow(), expectedFrame(circuit::startPanel(), view));
-    for (int button : circuit::pressesToReach(14, 1))
-        adder_press(button);
-    EXPECT_EQ(frameNow(), expectedFrame(panelAt(14, 1), view));
-    ASSERT_EQ(setViewOption("slow", "40"), "");
-    EXPECT_EQ(adder_step_milliseconds(), 40);
+    EXPECT_EQ(page.frame(), expectedFrame(panelAt(14, 1), view));
 
     circuit::Panel after = panelAt(14, 1);
     const std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(after, 4);
@@ -250,475 +492,288 @@ TEST(WebApi, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
         schematic::View stepView = view;
         if (steps[i].step.kind == circuit::StepKind::Gate)
             stepView.frame(steps[i].step.net);
-        const std::vector<std::uint8_t> before = frameNow();
-        ASSERT_EQ(adder_is_playing(), int(i > 0));
-        const int count = i == 0 ? adder_press(4) : adder_advance();
-        ASSERT_GE(count, 0);
-        EXPECT_EQ(adder_announced(), int(i + 1 == steps.size()));
-        const std::vector<std::uint8_t> shown = frameNow();
-        const std::vector<std::uint8_t> expected = expectedFrame(steps[i].panel, stepView);
-        ASSERT_EQ(shown, expected) << firstDifference(shown, expected);
-        for (std::size_t p = 0; p < shown.size() / 4; ++p) {
-            if (std::memcmp(&shown[4 * p], &before[4 * p], 4) != 0) {
-                ASSERT_TRUE(insideSomeArea(int(p % kWidth), int(p / kWidth), adder_changed_areas(), count));
-            }
+        const Bytes before = page.frame();
+        const JsonValue update = parseJson(i == 0 ? page.presenter.press(4, false) : page.presenter.advance());
+        EXPECT_EQ(update["playing"].truth(), i + 1 < steps.size());
+        EXPECT_EQ(update["ms"].integer(), 40);
+        if (update["playing"].truth()) {
+            EXPECT_EQ(update["step"].text(),
+                      "Playing: step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()));
         }
-        EXPECT_EQ(adder_label_caption(circuit::kLabelSum), steps[i].panel.labelCaption(circuit::kLabelSum));
+        // Only the settled press is said.
+        EXPECT_EQ(update["spoken"].size(), std::size_t(i + 1 == steps.size() ? 1 : 0));
+        const Bytes shown = page.frame();
+        const Bytes expected = expectedFrame(steps[i].panel, stepView);
+        ASSERT_EQ(shown, expected) << firstDifference(shown, expected);
+        expectChangesInsideAreas(before, shown, update["areas"]);
     }
-    EXPECT_EQ(adder_is_playing(), 0);
-    EXPECT_EQ(adder_advance(), 0);
-    EXPECT_EQ(frameNow(), expectedFrame(panelAt(15, 1), view));
-    EXPECT_STREQ(adder_readout_summary(), "A: 15, B: 1, sum: 16");
+    EXPECT_EQ(parseJson(page.presenter.advance())["areas"].size(), 0U);
+    EXPECT_EQ(page.frame(), expectedFrame(panelAt(15, 1), view));
 }
 
-// The page hands the module whatever the address holds: a bad view, value,
-// slot or length is refused with one line and changes nothing.
-TEST(WebApi, badViewsAreRefusedWithOneLineAndChangeNothing)
-{
-    pressBackToStart();
-    ASSERT_GT(adder_press(2), 0);
-    const Shown before = shownNow();
-    struct Case {
-        const char* name;
-        const char* value;
-        const char* refusal;
-    };
-    for (const Case& c : {Case{"slow", "5", "slow: '5' is not a number of milliseconds from 10 to 2000"},
-                          Case{"slow", "", "slow: '' is not a number of milliseconds from 10 to 2000"},
-                          Case{"marks", "yes", "marks takes no value"},
-                          Case{"palette", "red", "palette: 'red' is neither classic nor colourblind"},
-                          Case{"palette", "\x1b[2K", "palette: '\\x1b[2K' is neither classic nor colourblind"},
-                          Case{"zoom", "2", "unknown view 'zoom'"}}) {
-        EXPECT_EQ(setViewOption(c.name, c.value), c.refusal);
-    }
-    EXPECT_EQ(adder_text_in(2, 1), nullptr);
-    EXPECT_EQ(adder_text_in(-1, 1), nullptr);
-    putText(0, "marks");
-    EXPECT_EQ(adder_text_in(0, -1), nullptr);
-    EXPECT_EQ(adder_text_in(0, ADDER_TEXT_IN_BYTES + 1), nullptr);
-    EXPECT_STREQ(adder_set_view_option(0), "") << "the slot kept its text";
-    EXPECT_STREQ(adder_set_view_option(2), "has_value is neither 0 nor 1");
-    EXPECT_STREQ(adder_views_query(), "marks");
-    putText(0, "marks");
-    ASSERT_STREQ(adder_clear_view_option(), "");
-    EXPECT_TRUE(shownNow() == before);
-    EXPECT_EQ(adder_is_playing(), 0);
-
-    putText(0, "palette");
-    EXPECT_EQ(adder_is_view_option(), 1);
-    putText(0, "lang");
-    EXPECT_EQ(adder_is_view_option(), 0);
-
-    // The page lists the views by these names; each is one the reader knows.
-    ASSERT_GT(adder_view_count(), 0);
-    for (int view = 0; view < adder_view_count(); ++view) {
-        putText(0, adder_view_name(view));
-        EXPECT_EQ(adder_is_view_option(), 1) << adder_view_name(view);
-    }
-    EXPECT_STREQ(adder_view_name(adder_view_count()), "");
-    EXPECT_STREQ(adder_view_name(-1), "");
-}
-
-// The values a page's address can hold, each handed in whole, NULs and all,
-// and read as the window's command line reads them: taken, or refused in
-// the command line's words with the value escaped and, once refused,
+// The values a page's address can hold, each handed in whole, NULs and
+// all, and read as the window's command line reads them: taken, or refused
+// in the command line's words with the value escaped and, once refused,
 // shortened for showing. A value longer than the slot is handed in as its
 // first bytes, and shown as the whole one would be.
-TEST(WebApi, addressValuesAreReadWholeAsTheCommandLineReadsThem)
+TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
 {
     struct Case {
-        const char* name;
+        std::string name;
         std::optional<std::string> value;  // none: given without one
         std::string refusal;               // "": taken
-        const char* query;                 // the views on after it
+        std::string address;               // after it
     };
     using namespace std::string_literals;
     const std::string zeros(252, '0');
-    const std::string shownZeros = std::string("'").append(ADDER_SHOWN_CHARACTERS, '0').append("\u2026'");
+    const std::string shownZeros = std::string("'").append(web::kShownCharacters, '0').append("\u2026'");
     const std::string notSlow = " is not a number of milliseconds from 10 to 2000";
     const std::string notPalette = " is neither classic nor colourblind";
     std::string escapes;
-    for (int i = 0; i < ADDER_SHOWN_CHARACTERS; ++i)
+    for (std::size_t i = 0; i < web::kShownCharacters; ++i)
         escapes += "\\x1b";
     const std::vector<Case> cases{
-        {"slow", "50", "", "slow=50"},
-        {"slow", "50\0x"s, "slow: '50\\x00x'" + notSlow, ""},
-        {"slow", "\0"s + "50", "slow: '\\x0050'" + notSlow, ""},
-        {"slow", "0150", "", "slow=150"},
-        {"slow", "00150", "slow: '00150'" + notSlow, ""},
-        {"slow", zeros + "150x", "slow: " + shownZeros + notSlow, ""},
-        {"slow", zeros + "150", "slow: " + shownZeros + notSlow, ""},
-        {"slow", std::string(100000, '0') + "150", "slow: " + shownZeros + notSlow, ""},
-        {"slow", std::nullopt, "", "slow=150"},
-        {"palette", "colourblind", "", "palette=colourblind"},
-        {"palette", "colourblind\0"s, "palette: 'colourblind\\x00'" + notPalette, ""},
-        {"palette", "colourblind\n", "palette: 'colourblind\\n'" + notPalette, ""},
-        {"palette", "colour\x7f" "blind", "palette: 'colour\\x7fblind'" + notPalette, ""},
-        {"palette", std::string(300, '\x1b'), "palette: '" + escapes + "\u2026'" + notPalette, ""},
-        {"palette", "b\xc3\xa1rva", "palette: 'b\xc3\xa1rva'" + notPalette, ""},
-        {"marks", std::nullopt, "", "marks"},
-        {"marks", "\0"s, "marks takes no value", ""},
-        {"numbers", "hex", "", "numbers=hex"},
-        {"numbers", "hex\0"s, "numbers: 'hex\\x00' is not unsigned, signed or hex", ""},
-        {"exercise", "all", "", "exercise=all"},
-        {"exercise", "\0all"s, "exercise: '\\x00all' is neither sum nor all", ""},
+        {"slow", "50", "", "a=0&b=0&slow=50"},
+        {"slow", "50\0x"s, "slow: '50\\x00x'" + notSlow, "a=0&b=0"},
+        {"slow", "\0"s + "50", "slow: '\\x0050'" + notSlow, "a=0&b=0"},
+        {"slow", "0150", "", "a=0&b=0&slow=150"},
+        {"slow", "00150", "slow: '00150'" + notSlow, "a=0&b=0"},
+        {"slow", zeros + "150x", "slow: " + shownZeros + notSlow, "a=0&b=0"},
+        {"slow", std::string(ADDER_TEXT_IN_BYTES, '0'), "slow: " + shownZeros + notSlow, "a=0&b=0"},
+        {"--slow", std::nullopt, "", "a=0&b=0&slow=150"},
+        {"palette", "colourblind", "", "a=0&b=0&palette=colourblind"},
+        {"palette", "colourblind\0"s, "palette: 'colourblind\\x00'" + notPalette, "a=0&b=0"},
+        {"palette", "colourblind\n", "palette: 'colourblind\\n'" + notPalette, "a=0&b=0"},
+        {"palette", std::string(300, '\x1b'), "palette: '" + escapes + "\u2026'" + notPalette, "a=0&b=0"},
+        {"palette", "b\xc3\xa1rva", "palette: 'b\xc3\xa1rva'" + notPalette, "a=0&b=0"},
+        {"marks", std::nullopt, "", "a=0&b=0&marks"},
+        {"marks", "\0"s, "marks takes no value", "a=0&b=0"},
+        {"marks\0evil"s, std::nullopt, "", "a=0&b=0"},  // no view: the host's business
+        {"lang", "cs", "", "a=0&b=0"},
+        {"numbers", "hex", "", "a=0&b=0&numbers=hex"},
+        {"numbers", "hex\0"s, "numbers: 'hex\\x00' is not unsigned, signed or hex", "a=0&b=0"},
+        {"exercise", "all", "", "a=0&b=0&exercise=all"},
+        {"exercise", "\0all"s, "exercise: '\\x00all' is neither sum nor all", "a=0&b=0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name).append(" ").append(c.value ? nand_adder::quoted(*c.value) : "(none)"));
-        adder_clear_views();
-        putText(0, c.name);
-        if (c.value)
-            putText(1, *c.value);
-        const std::string refusal = adder_set_view_option(c.value ? 1 : 0);
-        EXPECT_EQ(refusal, c.refusal);
-        EXPECT_LT(refusal.size(), std::size_t(240));
-        EXPECT_STREQ(adder_views_query(), c.query);
+        SCOPED_TRACE(nand_adder::quoted(c.name) + " " + (c.value ? nand_adder::quoted(*c.value) : "(none)"));
+        TestPage page;
+        const std::optional<std::string> handedIn
+            = c.value ? std::optional(c.value->substr(0, ADDER_TEXT_IN_BYTES)) : std::nullopt;
+        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false), c.refusal.empty());
+        const JsonValue started = parseJson(page.presenter.start());
+        EXPECT_EQ(started["notice"].text(), c.refusal.empty() ? "" : "Left off: " + c.refusal);
+        EXPECT_EQ(started["warnings"].texts(),
+                  c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(started["address"].text(), c.address);
     }
 
-    // A name is all of its bytes too: no view is named with a NUL in it.
-    for (const auto& [name, isView] : {std::pair("marks"s, 1), std::pair("--marks"s, 1), std::pair("marks\0evil"s, 0),
-                                       std::pair("marks\0"s, 0), std::pair("\0marks"s, 0)}) {
-        putText(0, name);
-        EXPECT_EQ(adder_is_view_option(), isView) << nand_adder::quoted(name);
-    }
-
-    // The fragment's operands, as the window's --a and --b.
-    const auto read = [](const std::string& name, const std::string& value) {
-        putText(0, name);
-        putText(1, value);
-        const int operand = adder_read_operand();
-        return std::pair<int, std::string>(operand, adder_last_refusal());
+    // The fragment's operands, as the window's --a and --b: the first bad
+    // one starts the page at 0 + 0, and said so before what was left off.
+    struct Start {
+        std::vector<std::pair<std::string, std::string>> fragment;
+        std::string address;
+        std::string notice;
     };
-    EXPECT_EQ(read("a", "15"), (std::pair<int, std::string>(15, "")));
-    EXPECT_EQ(read("b", "1"), (std::pair<int, std::string>(1, "")));
-    EXPECT_EQ(read("a", "15\0junk"s),
-              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: '15\\x00junk' is not a number from 0 to 15")));
-    EXPECT_EQ(read("b", "1\0"s),
-              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "b: '1\\x00' is not a number from 0 to 15")));
-    EXPECT_EQ(read("a", zeros + "15"),
-              (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: " + shownZeros + " is not a number from 0 to 15")));
-    adder_clear_views();
+    for (const Start& s :
+         {Start{{{"a", "15"}, {"b", "1"}}, "a=15&b=1", ""}, Start{{{"b", "6"}, {"a", "9"}, {"a", "3"}}, "a=9&b=6", ""},
+          Start{{{"a", "15\0junk"s}, {"b", "1"}},
+                "a=0&b=0",
+                "Started at 0 + 0: a: '15\\x00junk' is not a number from 0 to 15"},
+          Start{{{"a", "7"}, {"b", "x"}, {"palette", "red"}},
+                "a=0&b=0",
+                "Started at 0 + 0: b: 'x' is not a number from 0 to 15. Left off: palette: 'red'" + notPalette},
+          Start{{{"a", zeros + "15"}},
+                "a=0&b=0",
+                "Started at 0 + 0: a: " + shownZeros + " is not a number from 0 to 15"}}) {
+        TestPage page;
+        for (const auto& [name, value] : s.fragment)
+            page.presenter.readAddressPart(name, value.substr(0, ADDER_TEXT_IN_BYTES), true);
+        const JsonValue started = parseJson(page.presenter.start());
+        EXPECT_EQ(started["address"].text(), s.address);
+        EXPECT_EQ(started["notice"].text(), s.notice);
+    }
 }
 
-// The page's views menu reads the views back from the module and switches
-// them off one at a time; what it reads is what the reader takes back.
-TEST(WebApi, viewsAreReadBackAndSwitchedOffOneByOne)
+// However many parts an address refuses, the notice stays a line or two:
+// a refusal that comes again is said once with its count, and past the
+// first three only their number is.
+TEST(PagePresenter, refusalsThatComeAgainAreSaidOnceWithTheirCount)
 {
-    struct Case {
-        std::vector<std::pair<const char*, const char*>> set;  // name, value (none: nullptr)
-        const char* query;
-        const char* clear;
-        const char* queryAfter;
+    TestPage again;
+    for (int i = 0; i < 10000; ++i)
+        again.presenter.readAddressPart("slow", "1", false);
+    again.presenter.readAddressPart("marks", std::nullopt, false);
+    const JsonValue started = parseJson(again.presenter.start());
+    const std::string slow = "slow: '1' is not a number of milliseconds from 10 to 2000 (10,000 times)";
+    EXPECT_EQ(started["notice"].text(), "Left off: " + slow);
+    EXPECT_EQ(started["warnings"].texts(), std::vector<std::string>{slow});
+    EXPECT_EQ(started["address"].text(), "a=0&b=0&marks");
+
+    TestPage many;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 10000; ++i)
+            many.presenter.readAddressPart("palette", std::string("x").append(std::to_string(i)), false);
+    const JsonValue notice = parseJson(many.presenter.start());
+    std::vector<std::string> said;
+    for (const char* x : {"x0", "x1", "x2"})
+        said.push_back(std::string("palette: '") + x + "' is neither classic nor colourblind (2 times)");
+    said.emplace_back("and 19,994 more");
+    EXPECT_EQ(notice["warnings"].texts(), said);
+    EXPECT_EQ(notice["notice"].text(), "Left off: " + said[0] + "; " + said[1] + "; " + said[2] + "; " + said[3]);
+}
+
+// The views menu is the core's table: each choice sets the views as the
+// window's menu does, the update ticks the entries as session::isChecked
+// does, and the address is the core's writer's.
+TEST(PagePresenter, theViewsMenuSetsTheViewsAsTheTableSays)
+{
+    using session::ViewsCommand;
+    TestPage page;
+    const JsonValue started = page.start({{"slow", "70"}});
+    EXPECT_EQ(started["views"]["step"][0].integer(), 70);
+    EXPECT_EQ(started["views"]["step"][1].text(), "70 ms per step") << "a step time the menu does not offer";
+
+    struct Choice {
+        ViewsCommand command;
+        bool on;
+        int value;
+        const char* address;
     };
-    for (const Case& c : {Case{{}, "", "marks", ""},
-                          Case{{{"slow", nullptr}}, "slow=150", "slow", ""},
-                          Case{{{"--slow", "2000"}, {"marks", nullptr}}, "slow=2000&marks", "marks", "slow=2000"},
-                          Case{{{"palette", "colorblind"}, {"marks", nullptr}}, "marks&palette=colourblind", "palette",
-                               "marks"},
-                          Case{{{"palette", "colourblind"}, {"palette", "classic"}}, "", "slow", ""},
-                          Case{{{"delays", nullptr}, {"slow", "500"}}, "slow=500&delays", "delays", "slow=500"},
-                          Case{{{"marks", nullptr}, {"delays", nullptr}, {"slow", "10"}, {"palette", "colourblind"}},
-                               "slow=10&marks&palette=colourblind&delays", "--slow",
-                               "marks&palette=colourblind&delays"}}) {
-        SCOPED_TRACE(c.query);
-        pressBackToStart();
-        for (const auto& [name, value] : c.set)
-            ASSERT_EQ(setViewOption(name, value), "");
-        EXPECT_STREQ(adder_views_query(), c.query);
-
-        // Taken back part by part from every view off, the query gives the same views and frame.
-        const std::vector<std::uint8_t> frame = frameNow();
-        const std::string query = adder_views_query();
-        adder_clear_views();
-        std::size_t at = 0;
-        while (at < query.size()) {
-            const std::string part = query.substr(at, query.find('&', at) - at);
-            at += part.size() + 1;
-            const std::size_t equals = part.find('=');
-            const std::string value = equals == std::string::npos ? "" : part.substr(equals + 1);
-            ASSERT_EQ(setViewOption(part.substr(0, equals), equals == std::string::npos ? nullptr : value.c_str()), "");
+    for (const Choice& c :
+         {Choice{ViewsCommand::Marks, true, 0, "a=0&b=0&slow=70&marks"},
+          Choice{ViewsCommand::SlowMotion, false, 0, "a=0&b=0&marks"},
+          Choice{ViewsCommand::SlowMotion, true, 0, "a=0&b=0&slow=70&marks"},
+          Choice{ViewsCommand::StepTime, true, 500, "a=0&b=0&slow=500&marks"},
+          Choice{ViewsCommand::ColourBlind, true, 0, "a=0&b=0&slow=500&marks&palette=colourblind"},
+          Choice{ViewsCommand::Numbers, true, 2, "a=0&b=0&slow=500&marks&palette=colourblind&numbers=hex"},
+          Choice{ViewsCommand::HideAll, true, 0, nullptr},  // only during an exercise
+          Choice{ViewsCommand::Exercise, true, 0, "a=0&b=0&slow=500&marks&palette=colourblind&numbers=hex&exercise"},
+          Choice{ViewsCommand::HideAll, true, 0, "a=0&b=0&slow=500&marks&palette=colourblind&numbers=hex&exercise=all"},
+          Choice{ViewsCommand::Exercise, false, 0, "a=0&b=0&slow=500&marks&palette=colourblind&numbers=hex"},
+          Choice{ViewsCommand::GateDelays, true, 0, "a=0&b=0&slow=500&marks&palette=colourblind&delays&numbers=hex"}}) {
+        SCOPED_TRACE(entryOf(c.command, c.value));
+        const session::ViewOptions before = page.presenter.presenter().views();
+        const JsonValue update = page.choose(c.command, c.on, c.value);
+        if (c.address == nullptr) {
+            EXPECT_TRUE(page.presenter.presenter().views() == before);
+            EXPECT_FALSE(update.has("views"));
+            continue;
         }
-        EXPECT_EQ(adder_views_query(), query);
-        EXPECT_EQ(frameNow(), frame);
-
-        putText(0, c.clear);
-        EXPECT_STREQ(adder_clear_view_option(), "");
-        EXPECT_STREQ(adder_views_query(), c.queryAfter);
+        EXPECT_EQ(update["address"].text(), c.address);
+        const session::ViewOptions& views = page.presenter.presenter().views();
+        for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i) {
+            EXPECT_EQ(update["views"]["menu"][i][0].truth(), session::isChecked(session::kViewsMenu[i], views)) << i;
+            EXPECT_EQ(update["views"]["menu"][i][1].truth(), session::isEnabled(session::kViewsMenu[i], views)) << i;
+        }
     }
-
-    // Each step time offered as a choice is taken as it stands, and the
-    // default is among them.
-    bool defaultOffered = false;
-    for (int i = 0; i < adder_step_preset_count(); ++i) {
-        const std::string milliseconds = std::to_string(adder_step_preset(i));
-        SCOPED_TRACE(milliseconds);
-        pressBackToStart();
-        ASSERT_EQ(setViewOption("slow", milliseconds.c_str()), "");
-        EXPECT_EQ(adder_views_query(), "slow=" + milliseconds);
-        defaultOffered = defaultOffered || adder_step_preset(i) == session::kDefaultStepMilliseconds;
-    }
-    EXPECT_TRUE(defaultOffered);
-    EXPECT_EQ(adder_step_preset(adder_step_preset_count()), -1);
-    EXPECT_EQ(adder_step_preset(-1), -1);
-
     // Switched off, marks and the palette repaint the classic frame.
-    pressBackToStart();
-    ASSERT_EQ(setViewOption("marks", nullptr), "");
-    ASSERT_EQ(setViewOption("palette", "colourblind"), "");
-    ASSERT_GT(adder_press(4), 0);
-    for (const char* name : {"marks", "palette"}) {
-        putText(0, name);
-        ASSERT_STREQ(adder_clear_view_option(), "");
-        EXPECT_EQ(adder_changed_area_count(), 1);
-    }
-    EXPECT_EQ(frameNow(), expectedFrame(1, 0));
-
-    // A name that is no view is refused as the reader refuses it, and nothing changes.
-    ASSERT_EQ(setViewOption("marks", nullptr), "");
-    const Shown before = shownNow();
-    putText(0, "zoom");
-    EXPECT_STREQ(adder_clear_view_option(), "unknown view 'zoom'");
-    EXPECT_STREQ(adder_views_query(), "marks");
-    EXPECT_TRUE(shownNow() == before);
+    for (const ViewsCommand command :
+         {ViewsCommand::Marks, ViewsCommand::ColourBlind, ViewsCommand::GateDelays, ViewsCommand::SlowMotion})
+        page.choose(command, false);
+    page.choose(ViewsCommand::Numbers, true, 0);
+    EXPECT_EQ(page.frame(), expectedFrame(0, 0));
 }
 
-// The page shows which step of a press is playing and can skip to its end;
-// switching slow motion off mid-press ends it the same way.
-TEST(WebApi, aPlaybackCountsItsStepsAndEndsOnSkipOrWhenSlowMotionGoesOff)
-{
-    circuit::Panel start = circuit::startPanel();
-    const int steps = int(circuit::toggleInSteps(start, 4).size());
-    ASSERT_GT(steps, 2);
-    for (const bool bySkip : {true, false}) {
-        SCOPED_TRACE(bySkip ? "skip" : "slow motion off");
-        pressBackToStart();
-        ASSERT_EQ(setViewOption("slow", "2000"), "");
-        ASSERT_GT(adder_press(4), 0);
-        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(1, steps));
-        ASSERT_GE(adder_advance(), 0);
-        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(2, steps));
-        EXPECT_EQ(adder_announced(), 0);
-        if (bySkip) {
-            EXPECT_GT(adder_finish(), 0);
-        } else {
-            putText(0, "slow");
-            ASSERT_STREQ(adder_clear_view_option(), "");
-        }
-        EXPECT_EQ(adder_is_playing(), 0);
-        EXPECT_EQ(adder_announced(), 1);
-        EXPECT_EQ(std::pair(adder_step_number(), adder_step_count()), std::pair(steps, steps));
-        EXPECT_EQ(frameNow(), expectedFrame(1, 0));
-        EXPECT_STREQ(adder_readout_summary(), "A: 1, B: 0, sum: 1");
-        EXPECT_EQ(adder_finish(), 0);
-    }
-}
-
-// The worst case played as gate delays, walked by the step functions: the
+// The worst case played as gate delays, walked by the menu's commands: the
 // counter, the line a screen reader hears, and the timing diagram with a
 // picked gate, each as the core gives it to the window.
-TEST(WebApi, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDiagram)
+TEST(PagePresenter, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDiagram)
 {
-    pressBackToStart();
-    EXPECT_STREQ(adder_delay_counter(), "");
-    EXPECT_EQ(adder_paint_timing(), 0) << "no press played as gate delays yet";
-    ASSERT_GT(adder_play_worst_case(), 0);
-    EXPECT_STREQ(adder_views_query(), "delays");
-    EXPECT_EQ(adder_is_playing(), 1);
-    EXPECT_STREQ(adder_delay_counter(), "delay 0 of 10");
-
-    ASSERT_GE(adder_play_or_pause(), 0);
-    EXPECT_EQ(std::pair(adder_is_playing(), adder_is_paused()), std::pair(0, 1));
+    using session::ViewsCommand;
+    TestPage page;
+    const JsonValue started = page.start();
+    EXPECT_FALSE(started["timing"]["shown"].truth());
+    EXPECT_EQ(started["timing"]["counter"].text(), "no press played as gate delays yet");
+    EXPECT_EQ(page.choose(ViewsCommand::StepForward)["areas"].size(), 0U)
+        << "the playback's commands wait for a view that plays";
+    JsonValue update = page.choose(ViewsCommand::WorstCase);
+    // The address holds where the press ends, as the buttons show it.
+    EXPECT_EQ(update["address"].text(), "a=1&b=15&delays");
+    EXPECT_TRUE(update["playing"].truth());
+    EXPECT_EQ(update["timing"]["counter"].text(), "delay 0 of 10");
+    update = page.choose(ViewsCommand::PlayOrPause);
+    EXPECT_FALSE(update["playing"].truth());
     for (int step = 0; step < 3; ++step)
-        ASSERT_GT(adder_step_forward(), 0);
-    EXPECT_EQ(adder_step_moved(), 1);
-    EXPECT_STREQ(adder_delay_counter(), "delay 3 of 10");
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "18?");
-    EXPECT_EQ(std::string(adder_delay_step_text()).rfind("delay 3: ", 0), 0u) << adder_delay_step_text();
+        update = page.choose(ViewsCommand::StepForward);
+    EXPECT_EQ(update["timing"]["counter"].text(), "delay 3 of 10");
+    EXPECT_EQ(page.presenter.presenter().session().panel().labelCaption(circuit::kLabelSum), "18?");
+    ASSERT_EQ(update["spoken"].size(), 1U);
+    EXPECT_EQ(update["spoken"][0].text().rfind("delay 3: ", 0), 0U) << update["spoken"][0].text();
 
-    const int m22 = adder_gate_at(schematic::gateFrameBox(circuit::Net::M2_2).x + 4,
-                                  schematic::gateFrameBox(circuit::Net::M2_2).y + 4);
-    EXPECT_STREQ(adder_gate_name(m22), "M2_2");
-    EXPECT_EQ(adder_gate_at(0, 0), 0);
-    EXPECT_EQ(adder_toggle_timing_gate(m22), 1);
-    EXPECT_EQ(adder_is_timing_gate(m22), 1);
-    EXPECT_EQ(adder_toggle_timing_gate(33), ADDER_BAD_CONTROL);
-
-    ASSERT_EQ(adder_paint_timing(), 1);
+    update = parseJson(page.presenter.toggleTimingGate(circuit::Net::M2_2));
+    EXPECT_EQ(update["timing"]["picked"][0][1].text(), "M2_2 (shown)");
+    const JsonValue& timing = update["timing"];
     schematic::TimingOptions options;
     options.extraRows = {circuit::Net::M2_2};
     options.markedDelay = 3;
     const circuit::DelayedPress press = circuit::delaysOfPress(panelAt(3, 15), 3);
     const schematic::Size size = schematic::timingDiagramSize(press, options);
-    ASSERT_EQ(std::pair(adder_timing_width(), adder_timing_height()), std::pair(size.width, size.height));
+    ASSERT_EQ(std::pair(timing["width"].integer(), timing["height"].integer()), std::pair(size.width, size.height));
     std::vector<std::uint32_t> core(std::size_t(size.width) * size.height);
     schematic::paintTimingDiagram({core.data(), size.width, size.height, size.width}, press, options);
     int differing = 0;
     for (std::size_t i = 0; i < core.size(); ++i) {
-        const std::uint8_t* rgba = adder_timing_rgba() + 4 * i;
+        const auto* rgba = reinterpret_cast<const std::uint8_t*>(&page.timing[i]);
         const schematic::Rgb colour{std::uint8_t(core[i] >> 16), std::uint8_t(core[i] >> 8), std::uint8_t(core[i])};
         differing += int(rgba[0] != colour.r || rgba[1] != colour.g || rgba[2] != colour.b || rgba[3] != 255);
     }
     EXPECT_EQ(differing, 0);
-    const std::string rows = adder_timing_text();
-    EXPECT_EQ(rows.rfind("timing diagram, gate delays 0 to 10\nA3: ", 0), 0u) << rows;
-    EXPECT_NE(rows.find("\nM2_2: "), std::string::npos) << rows;
+    const std::vector<std::string> rows = timing["rows"].texts();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "timing diagram, gate delays 0 to 10");
+    EXPECT_EQ(rows.back().rfind("M2_2: ", 0), 0U);
 
-    ASSERT_GT(adder_to_end(), 0);
-    EXPECT_STREQ(adder_delay_counter(), "settled after 10 gate delays");
-    EXPECT_EQ(adder_announced(), 1);
-    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
-    EXPECT_EQ(adder_to_end(), 0) << "nothing left to go to";
-    ASSERT_GT(adder_to_start(), 0);
-    EXPECT_GT(adder_play_or_pause(), -1);
-    EXPECT_EQ(adder_is_playing(), 1);
-    EXPECT_EQ(adder_toggle_timing_gate(m22), 0);
-    pressBackToStart();
+    update = page.choose(ViewsCommand::ToEnd);
+    EXPECT_EQ(update["timing"]["counter"].text(), "settled after 10 gate delays");
+    EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{"A bit 1 is 0. A 1 plus B 15 equals 16."});
+    EXPECT_EQ(page.frame(), expectedFrame(1, 15));
+    update = parseJson(page.presenter.toggleTimingGate(circuit::Net::M2_2));
+    EXPECT_EQ(update["timing"]["picked"].size(), 0U);
 }
 
-// The page's address sets a state as the window's --a and --b do.
-TEST(WebApi, operandsAreReadAsTheWindowReadsThemAndSetAtOnce)
+// An exercise on the page: the panel as the module words it, the
+// predictions in the sum readouts and the toggles, a gate predicted, the
+// check's marks, verdict and tally; Next sets a task made from random bits.
+TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
 {
-    pressBackToStart();
-    const auto read = [](const char* name, const char* value) {
-        putText(0, name);
-        putText(1, value);
-        const int operand = adder_read_operand();
-        return std::pair<int, std::string>(operand, adder_last_refusal());
-    };
-    EXPECT_EQ(read("a", "9"), (std::pair<int, std::string>(9, "")));
-    EXPECT_EQ(read("b", "15"), (std::pair<int, std::string>(15, "")));
-    EXPECT_EQ(read("a", "16"), (std::pair<int, std::string>(ADDER_BAD_CONTROL, "a: '16' is not a number from 0 to 15")));
-    EXPECT_EQ(read("b", "").first, ADDER_BAD_CONTROL);
-    EXPECT_EQ(read("b", " 1").first, ADDER_BAD_CONTROL);
+    TestPage page;
+    JsonValue update = page.start({{"exercise", std::nullopt}}, 9, 6);
+    const JsonValue* panel = &update["exercise"];
+    EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{"What is A = 9 plus B = 6? Predict the sum bits."});
+    EXPECT_EQ((*panel)["task"].text(), "What is A = 9 plus B = 6? Predict the sum bits.");
+    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 0 right");
+    EXPECT_EQ((*panel)["bits"][0][2].text(), "sum bit 4: ?");
+    EXPECT_EQ(update["timing"]["counter"].text(), "the press shows after the check");
 
-    EXPECT_EQ(adder_set_operands(16, 0), ADDER_BAD_CONTROL);
-    EXPECT_EQ(adder_set_operands(0, -1), ADDER_BAD_CONTROL);
-    EXPECT_EQ(frameNow(), expectedFrame(0, 0));
-    EXPECT_GT(adder_set_operands(9, 6), 0);
-    EXPECT_EQ(shownNow(), (Shown{expectedFrame(9, 6), shownNow().captions}));
-    EXPECT_STREQ(adder_readout_summary(), "A: 9, B: 6, sum: 15");
-    EXPECT_EQ(adder_announced(), 0) << "a state set is no press";
-    pressBackToStart();
-}
+    update = parseJson(page.presenter.cycleSumBit(4));
+    EXPECT_EQ(update["exercise"]["bits"][0][0].text(), "0");
+    EXPECT_EQ(labelIn(update, 9), "0");
+    EXPECT_EQ(update["areas"].size(), 0U) << "a prediction changes captions only";
+    update = parseJson(page.presenter.typeSum("15"));
+    EXPECT_EQ(update["exercise"]["sum"].text(), "15");
+    update = parseJson(page.presenter.cycleGate(circuit::Net::N1_0));
+    EXPECT_EQ(update["exercise"]["gates"][0][1].text(), "N1_0 = 0");
+    EXPECT_EQ(update["exercise"]["gatesText"].text(), "Gates predicted: N1_0 = 0");
+    update = parseJson(page.presenter.check(""));
+    panel = &update["exercise"];
+    EXPECT_FALSE((*panel)["predicting"].truth());
+    EXPECT_EQ((*panel)["verdict"].text(), "5 of 6 right. N1_0 is 1, not 0.");
+    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 1 right");
+    EXPECT_EQ((*panel)["gatesText"].text(), "Gates predicted: N1_0 = 0 (wrong)");
+    EXPECT_EQ((*panel)["bits"][4][1].text(), "right");
+    EXPECT_EQ((*panel)["bits"][4][2].text(), "sum bit 0: 1, right");
+    EXPECT_EQ(update["spoken"].texts(), (std::vector<std::string>{"5 of 6 right. N1_0 is 1, not 0.", "0 of 1 right"}));
+    EXPECT_EQ(page.frame(), expectedFrame(9, 6));
 
-// The gate numbered as the page numbers them, by the name of its output.
-int gateNamed(std::string_view name)
-{
-    for (int gate = 1; gate <= adder_gate_count(); ++gate)
-        if (name == adder_gate_name(gate))
-            return gate;
-    return 0;
-}
-
-// The frame the window shows of an exercise at `task`, the answer hidden.
-std::vector<std::uint8_t> expectedTaskFrame(session::ExerciseView hiding, const session::ExerciseTask& task)
-{
-    session::ViewOptions views;
-    views.exercise = hiding;
-    session::PressSession window(views);
-    window.setTask(task);
-    return expectedFrame(window.panel(), window.view());
-}
-
-// An exercise on the page: the task's sum hidden, the prediction in the
-// sum readouts, every button but the task's locked; the check shows the
-// answer's frame, marks each prediction and counts the task in the tally.
-TEST(WebApi, anExerciseHidesTheAnswerTakesThePredictionAndChecksIt)
-{
-    pressBackToStart();
-    EXPECT_EQ(adder_exercise_set_task(3, 15, 3), 0) << "the view is off";
-    EXPECT_EQ(adder_is_predicting(), 0);
-
-    ASSERT_EQ(setViewOption("exercise", nullptr), "");
-    EXPECT_STREQ(adder_views_query(), "exercise");
-    EXPECT_EQ(adder_is_predicting(), 1);
-    EXPECT_STREQ(adder_exercise_task_text(), "What is A = 0 plus B = 0? Predict the sum bits.");
-    ASSERT_GT(adder_exercise_set_task(3, 15, 3), 0);
-    EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideSum, {3, 15, 3}));
-    EXPECT_NE(frameNow(), expectedFrame(3, 15)) << "the sum wires are hidden";
-    EXPECT_STREQ(adder_exercise_task_text(),
-                 "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits.");
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "?");
-    EXPECT_STREQ(adder_exercise_verdict_text(), "");
-    EXPECT_EQ(adder_press(1), 0) << "another button is locked";
-    EXPECT_STREQ(adder_locked_press_text(), "Predict first: the buttons wait for the check. Press A bit 1 to check.");
-
-    EXPECT_STREQ(adder_label_meaning(9), "sum bit 4");
-    // A prediction is held in the readouts: no pixel of the drawing changes.
-    EXPECT_EQ(adder_cycle_sum_bit(4), 0);
-    EXPECT_EQ(adder_cycle_sum_bit(4), 0);
-    EXPECT_STREQ(adder_label_caption(9), "1");
-    EXPECT_EQ(adder_predict_sum(16), 0);
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "16");
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSumBit0), "0");
-    const int c3 = gateNamed("C3");
-    const int n10 = gateNamed("N1_0");
-    EXPECT_EQ(adder_cycle_gate_prediction(c3), 0);
-    EXPECT_EQ(adder_cycle_gate_prediction(c3), 1);
-    EXPECT_EQ(adder_cycle_gate_prediction(n10), 0);
-    EXPECT_EQ(adder_cycle_gate_prediction(n10), 1);  // wrong: A0 = B0 = 1 after the press
-    EXPECT_EQ(adder_gate_prediction(c3), 1);
-    EXPECT_EQ(adder_gate_prediction(gateNamed("S0")), ADDER_NOT_PREDICTED);
-    EXPECT_EQ(adder_sum_bit_mark(0), ADDER_NOT_PREDICTED) << "not checked yet";
-
-    ASSERT_GT(adder_press(3), 0) << "the task's own button checks";
-    EXPECT_STREQ(adder_locked_press_text(), "");
-    EXPECT_EQ(adder_is_predicting(), 0);
-    EXPECT_EQ(adder_announced(), 1);
-    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "16");
-    EXPECT_STREQ(adder_exercise_verdict_text(), "6 of 7 right. N1_0 is 0, not 1.");
-    EXPECT_STREQ(adder_exercise_tally_text(), "0 of 1 right");
-    EXPECT_EQ(adder_sum_bit_mark(4), 1);
-    EXPECT_EQ(adder_gate_mark(c3), 1);
-    EXPECT_EQ(adder_gate_mark(n10), 0);
-    EXPECT_EQ(adder_gate_mark(gateNamed("S0")), ADDER_NOT_PREDICTED);
-    EXPECT_EQ(adder_cycle_sum_bit(0), 0);
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSumBit0), "0") << "a checked task takes no more predictions";
-    EXPECT_EQ(adder_predict_sum(3), ADDER_BAD_CONTROL);
-    EXPECT_EQ(adder_check_prediction(), 0);
-
-    // A random task, as session::taskFrom makes it from the page's bits.
-    for (const std::uint32_t bits : {0u, 0x12345678u, 0xffffffffu}) {
-        ASSERT_GT(adder_exercise_next(bits), 0);
-        const session::ExerciseTask task = session::taskFrom(bits);
-        EXPECT_STREQ(adder_exercise_task_text(), session::exerciseTaskText(task, nand_adder::englishText).c_str());
-        EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideSum, task));
-        EXPECT_EQ(adder_is_predicting(), 1);
-    }
-    ASSERT_GT(adder_exercise_set_task(7, 1, 0), 0);
-    ASSERT_EQ(adder_predict_sum(8), 0);
-    ASSERT_GT(adder_check_prediction(), 0);
-    EXPECT_STREQ(adder_exercise_verdict_text(), "5 of 5 right.");
-    EXPECT_STREQ(adder_exercise_tally_text(), "1 of 2 right");
-
-    // Operands set under an open prediction are a new task, their sum hidden.
-    ASSERT_GT(adder_exercise_next(0), 0);
-    ASSERT_GT(adder_set_operands(9, 6), 0);
-    EXPECT_STREQ(adder_exercise_task_text(), "What is A = 9 plus B = 6? Predict the sum bits.");
-    EXPECT_STREQ(adder_label_caption(circuit::kLabelSum), "?");
-
-    // Hiding every level, and the worst case as a task.
-    ASSERT_EQ(setViewOption("exercise", "all"), "");
-    EXPECT_STREQ(adder_views_query(), "exercise=all");
-    ASSERT_GT(adder_play_worst_case(), 0);
-    const session::ExerciseTask worst{session::kWorstCase.a, session::kWorstCase.b, session::kWorstCase.button};
-    EXPECT_EQ(frameNow(), expectedTaskFrame(session::ExerciseView::HideAll, worst));
-    EXPECT_EQ(adder_is_playing(), 0);
-    ASSERT_GT(adder_check_prediction(), 0);
-    EXPECT_STREQ(adder_exercise_verdict_text(), "Nothing was predicted.");
-    EXPECT_EQ(adder_is_playing(), 1) << "the check plays the press as gate delays";
-    ASSERT_GT(adder_to_end(), 0);
-    EXPECT_EQ(frameNow(), expectedFrame(1, 15));
-
-    for (const auto& [a, b, button] : {std::tuple(16, 0, 0), std::tuple(0, -1, 0), std::tuple(0, 0, 9)})
-        EXPECT_EQ(adder_exercise_set_task(a, b, button), ADDER_BAD_CONTROL);
-    for (const int bad : {-1, 5})
-        EXPECT_EQ(std::pair(adder_cycle_sum_bit(bad), adder_sum_bit_mark(bad)),
-                  std::pair(ADDER_BAD_CONTROL, ADDER_BAD_CONTROL));
-    EXPECT_EQ(adder_cycle_gate_prediction(33), ADDER_BAD_CONTROL);
-    pressBackToStart();
-    EXPECT_EQ(adder_is_predicting(), 0);
+    update = parseJson(page.presenter.nextTask(0x4f3));
+    const std::string task = "From A = 3, B = 15, what does pressing A bit 0 show? Predict the sum bits.";
+    EXPECT_EQ(update["exercise"]["task"].text(), task);
+    EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{task});
+    update = parseJson(page.presenter.press(1, false));
+    const std::string locked = "Predict first: the buttons wait for the check. Press A bit 0 to check.";
+    EXPECT_EQ(update["exercise"]["verdict"].text(), locked) << "the note stands where the verdict will";
+    EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{locked});
 }
 
 }  // namespace

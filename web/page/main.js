@@ -1,0 +1,162 @@
+// The page's shell, the counterpart of the desktop window: it builds its
+// parts from the module's tables, hands every move to the module, and
+// copies each update out to its parts as it stands; it paces playbacks
+// and fits everything into the space it is given. The state lives in the
+// module; the page keeps none.
+import { makeAdder } from './adder.js';
+import { keepAddress, readAddress } from './address.js';
+import { buildControls } from './controls.js';
+import { byId, element } from './dom.js';
+import { buildExercise } from './exercise.js';
+import { makeFit } from './fit.js';
+import { buildMenu } from './menu.js';
+import { buildTiming } from './timing.js';
+
+const FIRST_FRAME_MARK = 'nand-adder-first-frame';
+
+const NO_WEBASSEMBLY = 'The adder needs WebAssembly, which is turned off or missing in this browser. ' +
+    'Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on ' +
+    'in this browser\'s settings.';
+
+function decodeBase64(text) {
+    if (Uint8Array.fromBase64)
+        return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i)
+        bytes[i] = binary.charCodeAt(i);
+    return bytes;
+}
+
+function showFailure(message) {
+    byId('page').hidden = true;
+    document.body.prepend(element('p', { id: 'failure', textContent: message }));
+}
+
+// In a frame of a lesson page the host's scroll position and focus are
+// the host's: a frame the browser will not let us look out of is one.
+function isTopLevel() {
+    try {
+        return window.self === window.top;
+    } catch {
+        return false;
+    }
+}
+
+function startPage(module) {
+    const adder = makeAdder(module);
+    document.documentElement.style.background = adder.page.windowColour;
+    document.body.style.background = adder.page.windowColour;
+    readAddress(adder);
+    const first = adder.start();
+
+    const fit = makeFit(adder.page.width, adder.page.height);
+    const news = byId('news');
+    const overflowLine = byId('overflow-line');
+    let lastPressed = null;
+    let playback = null;
+    // Every move's update goes to every part; the lines to say replace
+    // what the live region said, each line a sentence of its own; while
+    // the update says so, the next step follows after its time.
+    function show(update) {
+        clearTimeout(playback);
+        for (const part of parts)
+            part.show(update);
+        if (update.spoken.length)
+            news.replaceChildren(...update.spoken.map((line) => element('p', { textContent: line })));
+        if (update.overflow !== undefined && overflowLine.textContent !== update.overflow) {
+            overflowLine.textContent = update.overflow;
+            fit.layoutSoon();  // the bar may take another line, or give one back
+        }
+        playback = update.playing ? setTimeout(() => show(adder.advance()), update.ms) : null;
+    }
+
+    const controls = buildControls(adder, (number, focusMoved) => {
+        lastPressed = controls.buttons[number - 1];
+        show(adder.press(number, focusMoved));
+    });
+    lastPressed = controls.buttons[0];
+    const timing = buildTiming(adder, show, fit.layoutSoon);
+    const exercise = buildExercise(adder, show, fit.layoutSoon, controls.labels);
+    const address = keepAddress(fit.layoutSoon);
+    const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy]);
+    const parts = [controls, timing, exercise, menu, address];
+
+    // While a prediction is open a click on a gate predicts its output;
+    // else, with gate delays on, it adds the gate's row or takes it away.
+    controls.canvas.addEventListener('click', (event) => {
+        const box = controls.canvas.getBoundingClientRect();
+        const gate = adder.gateAt(Math.floor((event.clientX - box.left) * adder.page.width / box.width),
+            Math.floor((event.clientY - box.top) * adder.page.height / box.height));
+        if (gate && exercise.isPredicting())
+            show(adder.cycleGate(gate));
+        else if (gate && !byId('timing').hidden)
+            show(adder.toggleTimingGate(gate));
+    });
+    const skip = byId('skip');
+    skip.addEventListener('click', () => {
+        const hadFocus = document.activeElement === skip;
+        show(adder.finish());
+        if (hadFocus)
+            lastPressed.focus();
+    });
+
+    show(first);
+    fit.layout();
+    // Only a page of its own takes the keyboard; in a lesson's frame the
+    // host's focus and scroll position stay as they are.
+    if (isTopLevel())
+        controls.buttons[0].focus({ preventScroll: true });
+
+    // What is not on screen waits for the first frame: the views menu's
+    // choices, the lists of gates and the gates for a screen reader. A
+    // frame out of sight may get no animation frames, so at the latest
+    // after a moment.
+    let built = false;
+    function buildTheRest() {
+        if (built)
+            return;
+        built = true;
+        menu.build();
+        timing.buildGates();
+        exercise.buildGates();
+        controls.buildGates();
+    }
+    const latest = setTimeout(buildTheRest, 200);
+    // Marked once the first frame with the drawing has been rendered: a
+    // message posted from the frame's animation callback arrives after it.
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+            performance.mark(FIRST_FRAME_MARK);
+            clearTimeout(latest);
+            buildTheRest();
+        };
+        channel.port2.postMessage(null);
+    });
+}
+
+function main() {
+    if (typeof WebAssembly !== 'object') {
+        showFailure(NO_WEBASSEMBLY);
+        return;
+    }
+    const failed = (error) => showFailure(`The adder could not start in this browser (${error}). ` +
+        'Open this page in a current browser (Chrome, Edge, Firefox or Safari).');
+    // The module is small: compiled at once, the first frame is ready in the
+    // same task, with no empty frame shown before it. A browser that will
+    // not compile it on the spot gets it compiled in the background.
+    const wasm = decodeBase64(ADDER_WASM_BASE64);
+    createAdderModule({
+        instantiateWasm(imports, receiveInstance) {
+            try {
+                receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(wasm), imports));
+            } catch {
+                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), failed);
+            }
+            return {};
+        },
+    }).then(startPage, failed);
+}
+
+main();

@@ -1,0 +1,593 @@
+#include "page_presenter.h"
+
+#include "circuit/panel.h"
+#include "circuit/readouts.h"
+#include "schematic/controls.h"
+#include "schematic/timing_diagram.h"
+#include "session/operands.h"
+#include "session/spoken.h"
+#include "session/views_menu.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace web {
+
+namespace {
+
+using circuit::Net;
+using nand_adder::Message;
+using session::ViewsCommand;
+
+// The page's language; the page has English alone for now.
+std::string translate(const Message& message) { return nand_adder::englishText(message); }
+
+// A text in the page's language with its values: one place that makes the
+// message, which keeps the module small.
+std::string words(const char* context, const char* text, std::initializer_list<std::string_view> values = {})
+{
+    Message message{context, text, {}};
+    message.values.reserve(values.size());
+    for (const std::string_view value : values)
+        message.values.emplace_back(value);
+    return translate(message);
+}
+
+// Each command of the views menu by the name the page knows it by, the id or
+// name of the control it builds for it; indexed by ViewsCommand.
+constexpr std::array<std::string_view, 16> kCommandNames{
+    "separator",    "slow",      "slow-time", "marks",  "palette",    "numbers",     "delays",   "play",
+    "step-forward", "step-back", "to-start",  "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
+};
+static_assert(kCommandNames.size() == std::size_t(ViewsCommand::HideAll) + 1);
+
+std::string_view commandName(ViewsCommand command) { return kCommandNames[std::size_t(command)]; }
+
+std::string cssColour(schematic::Rgb colour)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string css = "#";
+    for (const std::uint8_t part : {colour.r, colour.g, colour.b}) {
+        css += kHex[part >> 4];
+        css += kHex[part & 15];
+    }
+    return css;
+}
+
+// 10000 as "10,000": the count of a refusal that came again.
+std::string groupedDigits(int number)
+{
+    std::string digits = std::to_string(number);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), 1, ',');
+    return digits;
+}
+
+// A refusal as the page shows it: decided on the whole value, then each
+// value it echoes shortened.
+std::string shownRefusal(Message refused)
+{
+    for (std::string& value : refused.values)
+        value = nand_adder::shortened(value, kShownCharacters);
+    return translate(refused);
+}
+
+int gateNumber(Net gate) { return schematic::gateNumber(gate) + 1; }
+
+// The refusals said in full before only their number is: the notice stays
+// a line or two whatever the address holds.
+constexpr std::size_t kRefusalsSaidInFull = 3;
+
+}  // namespace
+
+PagePresenter::PagePresenter(const schematic::FrameBuffer& frame, std::span<std::uint32_t> timingPixels)
+    : m_presenter(translate), m_frame(frame), m_timingPixels(timingPixels)
+{
+    schematic::paintSchematic(m_frame, m_presenter.session().panel(), m_presenter.session().view());
+}
+
+std::string PagePresenter::pageJson(int textInBytes)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("textInBytes");
+    json.number(textInBytes);
+    json.key("width");
+    json.number(schematic::kDrawingWidth);
+    json.key("height");
+    json.number(schematic::kDrawingHeight);
+    json.key("windowColour");
+    json.string(cssColour(schematic::kWindowColour));
+    json.key("buttonSize");
+    json.number(schematic::kButtonSize);
+    json.key("buttonFont");
+    json.number(schematic::kButtonFontPixelHeight);
+    json.key("buttons");
+    json.beginArray();
+    for (int button = 1; button <= circuit::kButtonCount; ++button) {
+        const schematic::SceneEntry& place = schematic::controlPlace(schematic::ItemKind::Button, button);
+        json.beginObject();
+        json.key("name");
+        json.string(translate(schematic::buttonName(button)));
+        json.key("operand");
+        json.string(std::string(1, circuit::operandOf(circuit::inputOfButton(button))));
+        json.key("left");
+        json.number(place.x);
+        json.key("top");
+        json.number(place.y);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("labels");
+    json.beginArray();
+    for (int label = 1; label <= circuit::kLabelCount; ++label) {
+        const schematic::SceneEntry& place = schematic::controlPlace(schematic::ItemKind::Label, label);
+        const schematic::LabelLook& look = schematic::kLabelLooks[std::size_t(label - 1)];
+        json.beginObject();
+        json.key("left");
+        json.number(place.x);
+        json.key("top");
+        json.number(place.y);
+        json.key("size");
+        json.number(look.pixelHeight);
+        json.key("bold");
+        json.boolean(look.bold);
+        json.key("colour");
+        json.string(cssColour(look.colour));
+        // "A", "B" and "LSB" only say what the drawing shows anyway.
+        json.key("read");
+        json.boolean(look.meaning.text != nullptr);
+        if (label >= circuit::kLabelSumBit0 && label < circuit::kLabelSumBit0 + session::kSumBitCount) {
+            json.key("sumBit");
+            json.number(label - circuit::kLabelSumBit0);
+        }
+        json.endObject();
+    }
+    json.endArray();
+    json.key("stages");
+    json.beginArray();
+    for (int stage = 0; stage < session::kStageCount; ++stage)
+        json.string(session::stageText(stage, translate));
+    json.endArray();
+    json.key("gates");
+    json.beginArray();
+    for (const circuit::Gate& gate : circuit::kGates) {
+        json.beginObject();
+        json.key("name");
+        json.string(circuit::netName(gate.output));
+        json.key("stage");
+        json.number(session::stageOf(gate.output));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("menu");
+    json.beginArray();
+    for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+        json.beginObject();
+        json.key("command");
+        json.string(commandName(entry.command));
+        json.key("words");
+        json.string(session::wordsOf(entry, translate, false));
+        json.key("value");
+        json.number(entry.value);
+        json.key("keys");
+        json.beginArray();
+        for (const std::string_view key : entry.keys)
+            if (!key.empty())
+                json.string(key);
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.text();
+}
+
+bool PagePresenter::readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment)
+{
+    if (inFragment && (name == "a" || name == "b")) {
+        std::optional<std::string>& start = name == "a" ? m_startA : m_startB;
+        if (!start)
+            start = value.value_or(std::string());
+        return true;
+    }
+    if (!session::isViewOption(name))
+        return true;
+    session::ViewOptions views = m_presenter.views();
+    if (const std::optional<Message> refused = session::setViewOption(views, name, value)) {
+        const std::string line = shownRefusal(*refused);
+        const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
+                                        [&line](const auto& refusal) { return refusal.first == line; });
+        if (known != m_refusals.end())
+            ++known->second;
+        else
+            m_refusals.emplace_back(line, 1);
+        return false;
+    }
+    m_presenter.setViews(views);
+    if (views.stepMilliseconds)
+        m_lastStepMilliseconds = *views.stepMilliseconds;
+    return true;
+}
+
+std::vector<std::string> PagePresenter::refusalLines() const
+{
+    std::vector<std::string> lines;
+    if (!m_badStart.empty())
+        lines.push_back(m_badStart);
+    int more = 0;
+    for (std::size_t i = 0; i < m_refusals.size(); ++i) {
+        const auto& [line, times] = m_refusals[i];
+        if (i >= kRefusalsSaidInFull)
+            more += times;
+        else if (times > 1)
+            lines.push_back(words(TRANSLATABLE("Page", "%1 (%2 times)"), {line, groupedDigits(times)}));
+        else
+            lines.push_back(line);
+    }
+    if (more > 0)
+        lines.push_back(words(TRANSLATABLE("Page", "and %1 more"), {groupedDigits(more)}));
+    return lines;
+}
+
+const std::string& PagePresenter::start()
+{
+    int operands[2] = {0, 0};
+    const std::optional<std::string>* texts[2] = {&m_startA, &m_startB};
+    const char* names[2] = {"a", "b"};
+    for (int i = 0; i < 2 && m_badStart.empty(); ++i) {
+        if (!*texts[i])
+            continue;
+        if (const std::optional<Message> refused = session::readOperand(names[i], **texts[i], operands[i]))
+            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
+    }
+    if (!m_badStart.empty())
+        operands[0] = operands[1] = 0;
+    m_startA.reset();
+    m_startB.reset();
+    m_presenter.setOperands(operands[0], operands[1]);
+    session::Update update;
+    update.shown.wholeDrawing = true;
+    if (m_presenter.session().isPredicting())
+        update.spoken.push_back(m_presenter.exercisePanel().task);
+    return show(update, true);
+}
+
+void PagePresenter::paint(const session::Shown& shown)
+{
+    const session::PressSession& session = m_presenter.session();
+    m_json.key("areas");
+    m_json.beginArray();
+    const auto rect = [this](schematic::Rect area) {
+        for (const int number : {area.x, area.y, area.width, area.height})
+            m_json.number(number);
+    };
+    if (shown.wholeDrawing) {
+        schematic::paintSchematic(m_frame, session.panel(), session.view());
+        rect(m_frame.bounds());
+    } else if (shown.areas.count > 0) {
+        schematic::repaintChangedAreas(m_frame, session.panel(), shown.areas, session.view());
+        for (int i = 0; i < shown.areas.count; ++i)
+            rect(shown.areas.area(i).intersected(m_frame.bounds()));
+    }
+    m_json.endArray();
+}
+
+void PagePresenter::writeCaptions(const session::Shown& shown, bool everything)
+{
+    const session::PressSession& session = m_presenter.session();
+    if (everything || shown.changedButtons != 0) {
+        m_json.key("buttons");
+        m_json.beginArray();
+        for (int button = 1; button <= circuit::kButtonCount; ++button) {
+            if (!everything && !shown.buttonCaptionChanged(button))
+                continue;
+            m_json.beginArray();
+            m_json.number(button);
+            m_json.string(session.panel().buttonCaption(button));
+            m_json.boolean(session.panel().level(circuit::inputOfButton(button)));
+            m_json.endArray();
+        }
+        m_json.endArray();
+    }
+    if (everything || shown.changedLabels != 0) {
+        m_json.key("labels");
+        m_json.beginArray();
+        for (int label = 1; label <= circuit::kLabelCount; ++label) {
+            if (!everything && !shown.labelCaptionChanged(label))
+                continue;
+            m_json.beginArray();
+            m_json.number(label);
+            m_json.string(schematic::shownLabelCaption(session.panel(), session.view(), label));
+            m_json.string(m_presenter.readoutText(label));
+            m_json.endArray();
+        }
+        m_json.endArray();
+    }
+}
+
+// A gate's text changes only with the level of one of its nets or with
+// what is hidden, and either repaints some of the drawing: only then, and
+// only for the gates whose nets changed, are the texts made again.
+void PagePresenter::writeGates(bool everything)
+{
+    const session::PressSession& session = m_presenter.session();
+    std::uint64_t levels = 0;
+    for (int n = 0; n < circuit::kNetCount; ++n)
+        if (session.panel().level(circuit::netAt(n)))
+            levels |= std::uint64_t(1) << n;
+    const std::uint64_t hidden = session.view().hiddenNets;
+    const std::uint64_t changed = everything ? ~std::uint64_t(0) : (levels ^ m_sentLevels) | (hidden ^ m_sentHidden);
+    m_sentLevels = levels;
+    m_sentHidden = hidden;
+    const auto bit = [](Net net) { return std::uint64_t(1) << circuit::index(net); };
+    bool started = false;
+    for (int gate = 1; gate <= circuit::kGateCount; ++gate) {
+        const circuit::Gate& nets = circuit::kGates[std::size_t(gate - 1)];
+        if ((changed & (bit(nets.output) | bit(nets.first) | bit(nets.second))) == 0)
+            continue;
+        std::string text = m_presenter.gateText(nets.output);
+        std::string& sent = m_gateTexts[std::size_t(gate - 1)];
+        if (!everything && text == sent)
+            continue;
+        if (!started) {
+            m_json.key("gates");
+            m_json.beginArray();
+            started = true;
+        }
+        m_json.beginArray();
+        m_json.number(gate);
+        m_json.string(text);
+        m_json.endArray();
+        sent = std::move(text);
+    }
+    if (started)
+        m_json.endArray();
+}
+
+void PagePresenter::writeExercise()
+{
+    const session::ExercisePanel& panel = m_presenter.exercisePanel();
+    m_json.key("exercise");
+    m_json.beginObject();
+    m_json.key("shown");
+    m_json.boolean(panel.shown);
+    m_json.key("predicting");
+    m_json.boolean(panel.predicting);
+    m_json.key("task");
+    m_json.string(panel.task);
+    m_json.key("bits");
+    m_json.beginArray();
+    for (int bit = session::kSumBitCount - 1; bit >= 0; --bit) {
+        const std::string& caption = panel.sumBits[std::size_t(bit)];
+        const session::Mark mark = panel.sumBitMarks[std::size_t(bit)];
+        const schematic::Translatable& meaning
+            = schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)].meaning;
+        std::string name = words(TRANSLATABLE("Readouts", "%1: %2"), {words(meaning.context, meaning.text), caption});
+        if (mark == session::Mark::Right)
+            name = words(TRANSLATABLE("Page", "%1, right"), {name});
+        else if (mark == session::Mark::Wrong)
+            name = words(TRANSLATABLE("Page", "%1, wrong"), {name});
+        m_json.beginArray();
+        m_json.string(caption);
+        m_json.string(mark == session::Mark::Right ? "right" : mark == session::Mark::Wrong ? "wrong" : "");
+        m_json.string(name);
+        m_json.endArray();
+    }
+    m_json.endArray();
+    m_json.key("sum");
+    m_json.string(panel.sum);
+    m_json.key("gates");
+    m_json.beginArray();
+    std::string predicted;
+    for (const session::ExercisePanel::Gate& gate : panel.gates) {
+        const std::string named
+            = words(TRANSLATABLE("Page", "%1 = %2"), {circuit::netName(gate.net), circuit::bitText(gate.level)});
+        m_json.beginArray();
+        m_json.number(gateNumber(gate.net));
+        m_json.string(named);
+        m_json.endArray();
+        std::string listed = named;
+        if (gate.mark == session::Mark::Right)
+            listed = words(TRANSLATABLE("Page", "%1 (right)"), {named});
+        else if (gate.mark == session::Mark::Wrong)
+            listed = words(TRANSLATABLE("Page", "%1 (wrong)"), {named});
+        predicted += (predicted.empty() ? "" : ", ") + listed;
+    }
+    m_json.endArray();
+    m_json.key("gatesText");
+    m_json.string(predicted.empty() ? std::string() : words(TRANSLATABLE("Page", "Gates predicted: %1"), {predicted}));
+    // A note on a move not taken stands where the verdict will.
+    m_json.key("verdict");
+    m_json.string(panel.note.empty() ? panel.verdict : panel.note);
+    m_json.key("tally");
+    m_json.string(words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
+    m_json.endObject();
+}
+
+void PagePresenter::writeTiming()
+{
+    const session::TimingPanel& panel = m_presenter.timingPanel();
+    m_timingSize = {};
+    if (panel.press != nullptr) {
+        const schematic::Size size = schematic::timingDiagramSize(*panel.press, panel.options);
+        m_timingSize
+            = {std::min(size.width, kLargestTimingDiagram.width), std::min(size.height, kLargestTimingDiagram.height)};
+        schematic::paintTimingDiagram({m_timingPixels.data(), m_timingSize.width, m_timingSize.height,
+                                       m_timingSize.width, schematic::PixelOrder::RgbaBytes},
+                                      *panel.press, panel.options);
+    }
+    m_json.key("timing");
+    m_json.beginObject();
+    m_json.key("shown");
+    m_json.boolean(panel.shown);
+    m_json.key("width");
+    m_json.number(m_timingSize.width);
+    m_json.key("height");
+    m_json.number(m_timingSize.height);
+    m_json.key("counter");
+    if (!panel.counter.empty())
+        m_json.string(panel.counter);
+    else if (m_presenter.session().isPredicting())
+        m_json.string(words(TRANSLATABLE("Page", "the press shows after the check"), {}));
+    else
+        m_json.string(words(TRANSLATABLE("Page", "no press played as gate delays yet"), {}));
+    m_json.key("rows");
+    m_json.beginArray();
+    for (const std::string& row : panel.rows)
+        m_json.string(row);
+    m_json.endArray();
+    m_json.key("picked");
+    m_json.beginArray();
+    for (const Net gate : panel.options.extraRows) {
+        m_json.beginArray();
+        m_json.number(gateNumber(gate));
+        m_json.string(words(TRANSLATABLE("Page", "%1 (shown)"), {std::string(circuit::netName(gate))}));
+        m_json.endArray();
+    }
+    m_json.endArray();
+    m_json.endObject();
+}
+
+void PagePresenter::writeViews()
+{
+    const session::ViewOptions& views = m_presenter.views();
+    m_json.key("views");
+    m_json.beginObject();
+    m_json.key("menu");
+    m_json.beginArray();
+    for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+        m_json.beginArray();
+        m_json.boolean(session::isChecked(entry, views));
+        m_json.boolean(session::isEnabled(entry, views));
+        m_json.endArray();
+    }
+    m_json.endArray();
+    // The step time slow motion plays at, which the address may have set
+    // to one the menu does not offer.
+    const int step = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
+    m_json.key("step");
+    m_json.beginArray();
+    m_json.number(step);
+    for (const session::ViewsMenuEntry& entry : session::kViewsMenu)
+        if (entry.command == ViewsCommand::StepTime) {
+            m_json.string(words(entry.words.context, entry.words.text, {std::to_string(step)}));
+            break;
+        }
+    m_json.endArray();
+    m_json.endObject();
+}
+
+std::string PagePresenter::address() const
+{
+    const circuit::Panel& panel = m_presenter.session().panel();
+    const std::string views = session::viewsQuery(m_presenter.views());
+    return "a=" + std::to_string(circuit::operandA(panel)) + "&b=" + std::to_string(circuit::operandB(panel))
+        + (views.empty() ? "" : "&" + views);
+}
+
+const std::string& PagePresenter::show(const session::Update& update, bool everything)
+{
+    const session::PressSession& session = m_presenter.session();
+    if (const std::optional<int> step = m_presenter.views().stepMilliseconds)
+        m_lastStepMilliseconds = *step;
+    m_json.clear();
+    m_json.beginObject();
+    paint(update.shown);
+    writeCaptions(update.shown, everything);
+    if (everything || update.shown.wholeDrawing || update.shown.areas.count > 0)
+        writeGates(everything);
+    m_json.key("spoken");
+    m_json.beginArray();
+    for (const std::string& line : update.spoken)
+        m_json.string(line);
+    m_json.endArray();
+    m_json.key("playing");
+    m_json.boolean(session.isPlaying());
+    m_json.key("ms");
+    m_json.number(session.stepMilliseconds());
+    if (session.isPlaying()) {
+        m_json.key("step");
+        m_json.string(words(TRANSLATABLE("Page", "Playing: step %1 of %2"),
+                            {std::to_string(session.stepNumber()), std::to_string(session.stepCount())}));
+    }
+    if (everything || update.overflowChanged) {
+        m_json.key("overflow");
+        m_json.string(m_presenter.overflowLine());
+    }
+    if (everything || update.exerciseChanged)
+        writeExercise();
+    if (everything || update.timingChanged)
+        writeTiming();
+    if (everything || update.viewsChanged)
+        writeViews();
+    std::string now = address();
+    if (everything || now != m_address) {
+        m_json.key("address");
+        m_json.string(now);
+        m_address = std::move(now);
+    }
+    if (everything) {
+        const std::vector<std::string> lines = refusalLines();
+        std::string leftOff;
+        for (std::size_t i = m_badStart.empty() ? 0 : 1; i < lines.size(); ++i)
+            leftOff += (leftOff.empty() ? "" : "; ") + lines[i];
+        std::string notice = m_badStart;
+        if (!leftOff.empty())
+            notice += (notice.empty() ? "" : ". ") + words(TRANSLATABLE("Page", "Left off: %1"), {leftOff});
+        m_json.key("notice");
+        m_json.string(notice);
+        m_json.key("warnings");
+        m_json.beginArray();
+        for (const std::string& line : lines)
+            m_json.string(line);
+        m_json.endArray();
+    }
+    m_json.endObject();
+    return m_json.text();
+}
+
+const std::string& PagePresenter::press(int button, bool focusMoved)
+{
+    return show(m_presenter.press(button, focusMoved));
+}
+
+const std::string& PagePresenter::advance() { return show(m_presenter.advance()); }
+const std::string& PagePresenter::finish() { return show(m_presenter.finish()); }
+
+const std::string& PagePresenter::choose(int entry, bool on)
+{
+    const session::ViewsMenuEntry& chosen = session::kViewsMenu[std::size_t(entry)];
+    if (!session::isEnabled(chosen, m_presenter.views()))
+        return show({});
+    switch (chosen.command) {
+    case ViewsCommand::PlayOrPause:
+        return show(m_presenter.playOrPause());
+    case ViewsCommand::StepForward:
+        return show(m_presenter.stepForward());
+    case ViewsCommand::StepBack:
+        return show(m_presenter.stepBack());
+    case ViewsCommand::ToStart:
+        return show(m_presenter.toStart());
+    case ViewsCommand::ToEnd:
+        return show(m_presenter.toEnd());
+    case ViewsCommand::WorstCase:
+        return show(m_presenter.playWorstCase());
+    case ViewsCommand::Separator:
+    case ViewsCommand::TimingGates:  // a submenu: its gates are toggleTimingGate's
+        return show({});
+    default:
+        return show(m_presenter.setViews(session::chosen(chosen, m_presenter.views(), on, m_lastStepMilliseconds)));
+    }
+}
+
+const std::string& PagePresenter::toggleTimingGate(Net gate) { return show(m_presenter.toggleTimingGate(gate)); }
+const std::string& PagePresenter::setOperands(int a, int b) { return show(m_presenter.setOperands(a, b)); }
+const std::string& PagePresenter::cycleSumBit(int bit) { return show(m_presenter.cycleSumBit(bit)); }
+const std::string& PagePresenter::typeSum(std::string_view typed) { return show(m_presenter.typeSum(typed)); }
+const std::string& PagePresenter::cycleGate(Net gate) { return show(m_presenter.cycleGate(gate)); }
+const std::string& PagePresenter::check(std::string_view typed) { return show(m_presenter.check(typed)); }
+const std::string& PagePresenter::nextTask(std::uint32_t randomBits) { return show(m_presenter.nextTask(randomBits)); }
+
+}  // namespace web

@@ -1,0 +1,141 @@
+// The page's side of the presenter: it hands each of the page's moves to the
+// core's session::Presenter, paints what the update names into the page's
+// frame (and the timing diagram into its own pixels), and writes the whole
+// update as one JSON text that the page copies out as it stands:
+//
+//   web::PagePresenter presenter(frame, timingPixels);
+//   const std::string& update = presenter.press(4, false);
+//   // {"areas":[x,y,w,h,...],"buttons":[[4,"1"]],"labels":[[13,"9","sum: 9"],...],
+//   //  "gates":[[1,"N1_0: NAND of A0 = 1, B0 = 0, output 1"],...],
+//   //  "spoken":["A bit 0 is 1. A 9 plus B 0 equals 9."],"playing":false,"ms":150,...}
+//
+// The fields of an update, each there only when it changed unless said:
+//   areas     always: rectangles {x, y, width, height} repainted in the frame
+//   buttons   [button 1..8, caption, pressed]
+//   labels    [label 1..13, caption as shown, what a screen reader reads]
+//   gates     [gate 1..32, its text for a screen reader, a hidden level "?"]
+//   spoken    always: the lines to say, in order, each once
+//   playing   always: whether the page's clock should call advance() after ms
+//   ms        always: the step time
+//   step      while playing: "Playing: step 3 of 23"
+//   overflow  the signed view's line on the sum, "" when there is none
+//   exercise  {shown, predicting, task, bits: [[caption, mark, name] for sum
+//             bits 4..0], sum, gates: [[gate, "N1_0 = 0"]], gatesText,
+//             verdict, tally}; mark is "right", "wrong" or ""
+//   timing    {shown, width, height (0: no diagram), counter, rows,
+//             picked: [[gate, "M2_2 (shown)"]]}
+//   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
+//             [ms, "70 ms per step"] (the step time slow motion plays at)}
+//   address   the state and views as an address fragment, "a=7&b=1&marks"
+//   notice, warnings   (start() alone) what the address
+//             asked for in vain: one line to show, and each refusal
+//
+// Every text is in the page's language (English until the page has others).
+#pragma once
+
+#include "json_writer.h"
+
+#include "plain_text.h"
+#include "schematic/painter.h"
+#include "schematic/timing_diagram.h"
+#include "session/presenter.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+// A refusal of a value from the address shows at most this many of its
+// characters (an escape such as \x00 counting as one), and an ellipsis
+// where it has more: enough to see what is wrong, and a short line for an
+// address of any length.
+inline constexpr std::size_t kShownCharacters = 40;
+
+// The timing diagram's largest size: the longest press (ten gate delays)
+// with a row for every gate besides the standard ones.
+inline constexpr schematic::Size kLargestTimingDiagram = schematic::timingDiagramSize(
+    int(schematic::kTimingRows.size()) + circuit::kGateCount, circuit::kMostGateDelays + 1);
+
+class PagePresenter {
+public:
+    // `frame` is the drawing's frame, `timingPixels` room for the largest
+    // timing diagram (kLargestTimingDiagram), both in the canvas's byte order.
+    PagePresenter(const schematic::FrameBuffer& frame, std::span<std::uint32_t> timingPixels);
+
+    // What the page builds once, as JSON: the frame's size, the window's
+    // colour, the buttons and labels with their places and looks, the gates
+    // and stages for a screen reader, the views menu (kViewsMenu: command,
+    // words, the view's name and value, keys), and `textInBytes`, the most
+    // bytes a text handed in holds.
+    static std::string pageJson(int textInBytes);
+
+    const session::Presenter& presenter() const { return m_presenter; }
+    schematic::Size timingSize() const { return m_timingSize; }
+
+    // The address, part by part in its order, before the first update: a
+    // view option (a name of kViewOptionNames, dashes ignored) is set, and
+    // a value it refuses is noted; in the fragment, "a" and "b" are the
+    // operands to start from, and the first bad one starts the page at
+    // 0 + 0; every other name is the host's business. False when refused.
+    bool readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
+
+    // Sets the operands the address asked for (0 + 0 after a bad one), then
+    // returns everything as one update: every caption and gate, the panels,
+    // the views, the address's notice; the exercise's task is said while
+    // its prediction is open. The page calls it once, after the address.
+    const std::string& start();
+
+    // The moves; each returns its update, valid until the next move.
+    // `focusMoved`: the click brought the focus to the button, which says its bit.
+    const std::string& press(int button, bool focusMoved);
+    const std::string& advance();
+    const std::string& finish();
+    // The entry of kViewsMenu ticked (`on`) or unticked, chosen or used;
+    // an entry not enabled now changes nothing.
+    const std::string& choose(int entry, bool on);
+    const std::string& toggleTimingGate(circuit::Net gate);
+    const std::string& setOperands(int a, int b);
+    const std::string& cycleSumBit(int bit);
+    const std::string& typeSum(std::string_view typed);
+    const std::string& cycleGate(circuit::Net gate);
+    const std::string& check(std::string_view typed);
+    const std::string& nextTask(std::uint32_t randomBits);
+
+private:
+    const std::string& show(const session::Update& update, bool everything = false);
+    void paint(const session::Shown& shown);
+    void writeCaptions(const session::Shown& shown, bool everything);
+    void writeGates(bool everything);
+    void writeExercise();
+    void writeTiming();
+    void writeViews();
+    std::string address() const;
+    // What the address asked for in vain: the bad start, then each refusal
+    // with how often it came, past the first few only their number.
+    std::vector<std::string> refusalLines() const;
+
+    session::Presenter m_presenter;
+    schematic::FrameBuffer m_frame;
+    std::span<std::uint32_t> m_timingPixels;
+    schematic::Size m_timingSize{};
+    JsonWriter m_json;
+    std::array<std::string, circuit::kGateCount> m_gateTexts;  // as sent last
+    std::uint64_t m_sentLevels = 0;                            // every net's level, bit index(net), as sent last
+    std::uint64_t m_sentHidden = 0;                            // the nets hidden, as sent last
+    std::string m_address;                                     // as sent last
+    int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;
+
+    // What the address asked for in vain, in order, with how often.
+    std::vector<std::pair<std::string, int>> m_refusals;
+    std::string m_badStart;
+    std::optional<std::string> m_startA;  // the first a= and b= of the fragment
+    std::optional<std::string> m_startB;
+};
+
+}  // namespace web
