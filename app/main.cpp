@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv)
     nand_adder::prepareScaling();
     display.guardStart();
     QApplication app(qtArgumentCount, qtArguments.data());
+    if (const std::optional<std::string> failure = display.startFailure()) {
+        std::fprintf(stderr, "nand-adder: %s\n", failure->c_str());
+        return 1;
+    }
     display.release();
     nand_adder::applyClassicLook();
     nand_adder::installAccessibility();

@@ -280,6 +280,14 @@ TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
         // A window system that Qt finds but cannot start.
         {{{}, xvfb, {}, "eglfs", {}, {{"QT_QPA_EGLFS_INTEGRATION", "eglfs_kms"}, {"QT_QPA_EGLFS_KMS_CONFIG", noKms}}},
          "en", "cannot open the window with QT_QPA_PLATFORM='eglfs': Qt could not start the window system 'eglfs'"},
+        // One that Qt starts without a screen, where it would abort at the
+        // first window: linuxfb on a framebuffer that is not there.
+        {{{}, xvfb, {}, "linuxfb:fb=/nonexistent/fb0", {}}, "en",
+         "cannot open the window with QT_QPA_PLATFORM='linuxfb:fb=/nonexistent/fb0': "
+         "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0'"},
+        {{{}, xvfb, {}, {}, {"-platform", "foo;linuxfb:fb=/nonexistent/fb0;offscreen", "--zoom", "2"}}, "en",
+         "cannot open the window with -platform 'foo;linuxfb:fb=/nonexistent/fb0;offscreen': "
+         "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0;offscreen'"},
         // In Czech.
         {{"wayland-none", ":150", {}, {}, {}}, "cs",
          "nelze otevřít okno: na '{run}/wayland-none' neodpovídá žádný waylandový kompozitor; "
