@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     int qtArgumentCount = int(qtArgumentTexts.size());
     nand_adder::preventSessionBusLaunch();
 
-    nand_adder::prepareScaling();
+    if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
+        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*note).c_str());
     display.guardStart();
     QApplication app(qtArgumentCount, qtArguments.data());
     if (const std::optional<std::string> failure = display.startFailure()) {

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -40,12 +41,15 @@ struct ProcessResult {
     bool exited = false;  // on its own, not stopped by the test
     int status = -1;      // exit status when it exited
     std::string output;   // stdout and stderr together
+    bool awaited = false;  // what the test waited for came while the program ran
 };
 
-// Runs `arguments` with the test's environment changed by `settings`; a
-// program still running after `lifetime` is sent SIGTERM.
+// Runs `arguments` with the test's environment changed by `settings`. A
+// program still running once `awaited` holds for it (asked every tenth of
+// a second with the program's process), or at the latest after `lifetime`,
+// is sent SIGTERM.
 ProcessResult runProgram(const std::vector<std::string>& arguments, const std::vector<Setting>& settings,
-                         std::chrono::milliseconds lifetime)
+                         std::chrono::milliseconds lifetime, const std::function<bool(pid_t)>& awaited = {})
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -72,18 +76,24 @@ ProcessResult runProgram(const std::vector<std::string>& arguments, const std::v
     }
     ::close(pipeEnds[1]);
 
+    using Clock = std::chrono::steady_clock;
     ProcessResult run;
-    const auto deadline = std::chrono::steady_clock::now() + lifetime;
+    const auto deadline = Clock::now() + lifetime;
+    auto nextLook = awaited ? Clock::now() : deadline;
     bool stopped = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd readable{pipeEnds[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, stopped ? -1 : static_cast<int>(std::max<long>(left.count(), 0)));
-        if (ready == 0) {
-            ::kill(child, SIGTERM);
-            stopped = true;
-            continue;
+        if (!stopped && Clock::now() >= nextLook) {
+            run.awaited = awaited && awaited(child);
+            if (run.awaited || Clock::now() >= deadline) {
+                ::kill(child, SIGTERM);
+                stopped = true;
+            }
+            nextLook = std::min(Clock::now() + 100ms, deadline);
         }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextLook - Clock::now());
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        if (::poll(&readable, 1, stopped ? -1 : static_cast<int>(std::max<long>(wait.count(), 0))) == 0)
+            continue;
         char buffer[512];
         const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
         if (got <= 0)
@@ -140,6 +150,23 @@ bool onPath(const std::string& program)
         start = end + 1;
     }
     return false;
+}
+
+// A test must not pass unseen where the system cannot run it: on CI that is a
+// failure, elsewhere a skip.
+bool onCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+// Whether the program `pid` shows a window on the test's X display, as
+// xdotool finds it by the process that Qt names on each window.
+bool showsWindow(pid_t pid)
+{
+    const std::string command
+        = std::string(XDOTOOL_BINARY) + " search --onlyvisible --pid " + std::to_string(pid) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }
 
 class ProgramEnvironment : public ScratchFolderTest {};
@@ -341,6 +368,71 @@ TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
         const ProcessResult run = runProgram(command, settingsOf(desktop, runtime), 3s);
         EXPECT_FALSE(run.exited) << describe(desktop) << "ended with status " << run.status << "\n" << run.output;
         EXPECT_EQ(run.output, "") << describe(desktop);
+    }
+}
+
+// A QT_SCALE_FACTOR that Qt cannot use (zero, negative, not a number, far
+// too large or small) is ignored with one line naming it, and both programs
+// go on at scale 1: the window shows, and the snapshot tool's picture of
+// the window is the one made without the variable. Under the sanitizers
+// any undefined behaviour on the way ends the program instead. A usable or
+// an empty QT_SCALE_FACTOR says nothing.
+TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
+{
+    if (std::string(XDOTOOL_BINARY).empty()) {
+        if (onCi())
+            FAIL() << "xdotool is not installed: the window cannot be seen";
+        GTEST_SKIP() << "xdotool is not installed: the window cannot be seen";
+    }
+    const char* xvfbDisplay = std::getenv("DISPLAY");
+    ASSERT_NE(xvfbDisplay, nullptr) << "the test runs under xvfb-run";
+    const fs::path runtime = m_directory / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::vector<Setting> plainX{{"DISPLAY", xvfbDisplay},        {"QT_QPA_PLATFORM", {}},
+                                      {"WAYLAND_DISPLAY", {}},         {"XDG_SESSION_TYPE", {}},
+                                      {"QT_SCREEN_SCALE_FACTORS", {}}, {"XDG_RUNTIME_DIR", runtime.string()}};
+    // The signed view, whose line on overflow is text in a platform font.
+    const std::vector<std::string> state{"--numbers", "signed", "--a", "7", "--b", "1"};
+    const auto snapshot = [&](const fs::path& picture) {
+        std::vector<std::string> command{SNAPSHOT_BINARY, "-o", picture.string()};
+        command.insert(command.end(), state.begin(), state.end());
+        return command;
+    };
+    const fs::path plain = m_directory / "plain.png";
+    const ProcessResult reference = runProgram(snapshot(plain), plainX, 120s);
+    ASSERT_TRUE(reference.exited && reference.status == 0) << reference.output;
+
+    struct Case {
+        std::string factor;  // QT_SCALE_FACTOR
+        std::string quoted;  // as the line names it; empty for a usable factor
+    };
+    const std::vector<Case> cases{
+        {"0", "'0'"},       {"-1", "'-1'"},   {"nan", "'nan'"},   {"-inf", "'-inf'"}, {"1e9", "'1e9'"},
+        {"1e-9", "'1e-9'"}, {"0.2", "'0.2'"}, {"16.5", "'16.5'"}, {"abc", "'abc'"},   {"2\x1b[2K", R"('2\x1b[2K')"},
+        {"", ""},           {" 2 ", ""},      {"0.25", ""},       {"16", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Setting> settings = plainX;
+        settings.emplace_back("QT_SCALE_FACTOR", c.factor);
+        const std::string line = c.quoted.empty()
+            ? ""
+            : "QT_SCALE_FACTOR=" + c.quoted + " is ignored: it is not a scale from 0.25 to 16\n";
+
+        std::vector<std::string> window{NAND_ADDER_BINARY};
+        window.insert(window.end(), state.begin(), state.end());
+        const ProcessResult shown = runProgram(window, settings, 120s, showsWindow);
+        EXPECT_TRUE(shown.awaited) << "[" << c.factor << "] status " << shown.status << "\n" << shown.output;
+        EXPECT_EQ(shown.output, c.quoted.empty() ? "" : "nand-adder: " + line) << "[" << c.factor << "]";
+
+        const fs::path picture = m_directory / "picture.png";
+        const ProcessResult drawn = runProgram(snapshot(picture), settings, 120s);
+        EXPECT_TRUE(drawn.exited && drawn.status == 0) << "[" << c.factor << "]\n" << drawn.output;
+        EXPECT_EQ(drawn.output, c.quoted.empty() ? "" : "nand-adder-snapshot: " + line) << "[" << c.factor << "]";
+        if (!c.quoted.empty()) {
+            EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
+        }
+        fs::remove(picture);
     }
 }
 
