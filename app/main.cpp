@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ int main(int argc, char** argv)
     QApplication app(qtArgumentCount, qtArguments.data());
     if (const std::optional<std::string> failure = display.startFailure()) {
         std::fprintf(stderr, "nand-adder: %s\n", failure->c_str());
-        return 1;
+        // Ended as after a fatal message of Qt's: the half-started window
+        // system is not taken down (linuxfb never frees its input handlers).
+        std::_Exit(1);
     }
     display.release();
     nand_adder::applyClassicLook();
