@@ -374,9 +374,9 @@ TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
 // A QT_SCALE_FACTOR that Qt cannot use (zero, negative, not a number, far
 // too large or small) is ignored with one line naming it, and both programs
 // go on at scale 1: the window shows, and the snapshot tool's picture of
-// the window is the one made without the variable. Under the sanitizers
-// any undefined behaviour on the way ends the program instead. A usable or
-// an empty QT_SCALE_FACTOR says nothing.
+// the window is the one made without the variable (as it is for a usable
+// scale). Under the sanitizers any undefined behaviour on the way ends the
+// program instead. A usable or an empty QT_SCALE_FACTOR says nothing.
 TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
 {
     if (std::string(XDOTOOL_BINARY).empty()) {
@@ -429,9 +429,7 @@ TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
         const ProcessResult drawn = runProgram(snapshot(picture), settings, 120s);
         EXPECT_TRUE(drawn.exited && drawn.status == 0) << "[" << c.factor << "]\n" << drawn.output;
         EXPECT_EQ(drawn.output, c.quoted.empty() ? "" : "nand-adder-snapshot: " + line) << "[" << c.factor << "]";
-        if (!c.quoted.empty()) {
-            EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
-        }
+        EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
         fs::remove(picture);
     }
 }
