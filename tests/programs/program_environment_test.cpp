@@ -480,46 +480,67 @@ TEST_F(ProgramEnvironment, noSessionBusLeavesNoProcessBehind)
 
 // With a session bus the bridge still registers the window on the
 // accessibility bus once a screen reader switches accessibility on: the
-// registry lists an application named "nand-adder".
+// registry lists an application named "nand-adder". The registry is asked
+// until it does, the program ends, or two minutes pass.
 TEST_F(ProgramEnvironment, sessionBusStillCarriesAccessibility)
 {
-    if (!onPath("dbus-run-session") || !onPath("dbus-send"))
+    if (!onPath("dbus-run-session") || !onPath("dbus-send")) {
+        if (onCi())
+            FAIL() << "dbus-run-session or dbus-send (Debian's dbus) is not installed";
         GTEST_SKIP() << "dbus-run-session or dbus-send (Debian's dbus) is not installed";
+    }
     const fs::path runtime = m_directory / "runtime";
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    const std::string script = R"(
+    const fs::path errors = m_directory / "errors";
+    const std::string script = R"script(
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
             org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
             >/dev/null 2>&1 || { echo 'no accessibility bus'; exit 3; }
         bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
-        "$0" 2>/dev/null & program=$!
-        tries=0
-        while [ $tries -lt 200 ]; do
+        registered() {
             for name in $(dbus-send --bus="$bus" --print-reply --dest=org.a11y.atspi.Registry \
                     /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null |
                     grep -o '":[0-9.]*"' | tr -d '"'); do
                 dbus-send --bus="$bus" --print-reply=literal --dest="$name" /org/a11y/atspi/accessible/root \
                     org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>/dev/null
-            done | grep -q 'nand-adder' && { echo registered; break; }
-            tries=$((tries + 1))
+            done | grep -q 'nand-adder'
+        }
+        # An ended program stays a zombie until waited for.
+        running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
+        "$0" 2>"$1" & program=$!
+        deadline=$(($(date +%s) + 120))
+        while :; do
+            if registered; then echo registered; break; fi
+            running $program || break
+            [ "$(date +%s)" -lt $deadline ] || { echo 'the registry did not list the window within 120 s'; break; }
             sleep 0.1
         done
-        kill $program
-        wait $program
-    )";
-    const ProcessResult run = runProgram({"/bin/sh", "-c", R"(exec dbus-run-session -- sh -c "$0" "$1")", script,
-                                          NAND_ADDER_BINARY},
+        if running $program; then
+            kill $program 2>/dev/null
+            wait $program
+        else
+            wait $program
+            echo "the program ended by itself with status $?"
+        fi
+    )script";
+    const ProcessResult run = runProgram({"/bin/sh", "-c", R"(exec dbus-run-session -- sh -c "$0" "$1" "$2")", script,
+                                          NAND_ADDER_BINARY, errors.string()},
                                          {{"HOME", m_directory.string()},
                                           {"XDG_RUNTIME_DIR", runtime.string()},
                                           {"DBUS_SESSION_BUS_ADDRESS", {}},
                                           {"QT_QPA_PLATFORM", {}},
                                           {"WAYLAND_DISPLAY", {}},
                                           {"XDG_SESSION_TYPE", {}}},
-                                         90s);
-    if (run.output.find("no accessibility bus") != std::string::npos)
+                                         180s);
+    if (run.output.find("no accessibility bus") != std::string::npos) {
+        if (onCi())
+            FAIL() << "the session bus cannot start the accessibility bus (Debian's at-spi2-core)";
         GTEST_SKIP() << "the session bus cannot start the accessibility bus (Debian's at-spi2-core)";
-    EXPECT_NE(run.output.find("registered"), std::string::npos) << run.output;
+    }
+    EXPECT_NE(run.output.find("registered"), std::string::npos)
+        << run.output << "What the program said on standard error:\n"
+        << readFile(errors);
 }
 
 }  // namespace
