@@ -43,9 +43,22 @@ constexpr RoleColour kClassicColours[] = {
 };
 }  // namespace
 
-void prepareScaling()
+std::optional<Message> prepareScaling()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    const char* variable = "QT_SCALE_FACTOR";
+    const QString given = qEnvironmentVariable(variable);
+    if (given.isEmpty())
+        return {};
+    // Read as Qt reads it: spaces around it allowed, "nan" and "inf" numbers.
+    bool isNumber = false;
+    const double factor = given.toDouble(&isNumber);
+    if (isNumber && factor >= kSmallestScaleFactor && factor <= kLargestScaleFactor)
+        return {};
+    qunsetenv(variable);
+    return Message{TRANSLATABLE("nand-adder", "QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3"),
+                   {quoted(given.toStdString()), QString::number(kSmallestScaleFactor).toStdString(),
+                    QString::number(kLargestScaleFactor).toStdString()}};
 }
 
 void applyClassicLook()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -380,7 +381,8 @@ DisplayCheck::DisplayCheck(const std::vector<std::string>& qtArguments)
             failure = openWayland();
         }
         // Any other window system (offscreen, minimal, eglfs ...) is left to
-        // Qt once its plugin is there; guardStart() covers its failing.
+        // Qt once its plugin is there; guardStart() and startFailure() cover
+        // its failing to start.
         if (failure) {
             failures.push_back(*failure);
             continue;
@@ -413,6 +415,18 @@ void DisplayCheck::guardStart()
     }
     guard.previous = qInstallMessageHandler(holdOrFail);
     m_guarding = true;
+}
+
+std::optional<std::string> DisplayCheck::startFailure()
+{
+    if (!m_guarding || !QGuiApplication::screens().isEmpty())
+        return {};
+    m_guarding = false;
+    StartGuard& guard = startGuard();
+    qInstallMessageHandler(guard.previous);
+    const std::lock_guard lock(guard.mutex);
+    guard.held.clear();
+    return m_startFailure;
 }
 
 void DisplayCheck::release()

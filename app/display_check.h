@@ -46,6 +46,13 @@ public:
     // and printed, in order, by release().
     void guardStart();
 
+    // Call once the application object exists, before release(). A window
+    // system may start without a screen (linuxfb without a framebuffer),
+    // and Qt aborts at the first window then. Where it has none: the one
+    // line naming it, to print before exiting with status 1, and what Qt
+    // said while starting it is dropped; nothing where the window can open.
+    std::optional<std::string> startFailure();
+
     // Closes the check's X connection and ends the guard; call once the
     // application object holds its own connection. Closed earlier, it could
     // be the server's last client, and an X server resets then and refuses
@@ -55,7 +62,7 @@ public:
 private:
     std::optional<Message> m_problem;
     std::vector<std::string> m_qtArguments;
-    std::string m_startFailure;  // the line for a fatal message of Qt's
+    std::string m_startFailure;  // the line for a window system Qt could not start
     xcb_connection_t* m_connection = nullptr;
     bool m_guarding = false;
 };

@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,16 @@ int main(int argc, char** argv)
     int qtArgumentCount = int(qtArgumentTexts.size());
     nand_adder::preventSessionBusLaunch();
 
-    nand_adder::prepareScaling();
+    if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
+        std::fprintf(stderr, "nand-adder: %s\n", nand_adder::translatedText(*note).c_str());
     display.guardStart();
     QApplication app(qtArgumentCount, qtArguments.data());
+    if (const std::optional<std::string> failure = display.startFailure()) {
+        std::fprintf(stderr, "nand-adder: %s\n", failure->c_str());
+        // Ended as after a fatal message of Qt's: the half-started window
+        // system is not taken down (linuxfb never frees its input handlers).
+        std::_Exit(1);
+    }
     display.release();
     nand_adder::applyClassicLook();
     nand_adder::installAccessibility();

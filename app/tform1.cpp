@@ -16,11 +16,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLabel>
-#include <QShowEvent>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
@@ -38,10 +37,8 @@ constexpr int kDefaultStepMilliseconds = session::kDefaultStepMilliseconds;
 using session::kPresetStepMilliseconds;
 
 // The signed view's line lies in the empty band above the sum wire S0,
-// right of stage 0, wrapped to a second line when it needs one; in a
-// platform font, as the classic raster font lacks letters of the translations.
+// right of stage 0.
 constexpr schematic::Rect kOverflowLineBox{262, 4, 450, 36};
-constexpr int kOverflowLinePixelHeight = 12;
 static_assert(std::none_of(schematic::kScene.begin(), schematic::kScene.end(),
                            [](const schematic::SceneEntry& item) {
                                return schematic::extent(item).intersects(kOverflowLineBox);
@@ -86,13 +83,9 @@ TForm1::TForm1()
             m_buttons[item.control - 1] = button;
         }
     }
-    m_overflowLine = new QLabel(m_schematic);
-    m_overflowLine->setTextFormat(Qt::PlainText);
-    m_overflowLine->setWordWrap(true);
-    m_overflowLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_overflowLine->setFocusPolicy(Qt::NoFocus);
+    m_overflowLine = new OverflowLine(
+        m_schematic, QRect(kOverflowLineBox.x, kOverflowLineBox.y, kOverflowLineBox.width, kOverflowLineBox.height));
     m_overflowLine->setObjectName(QStringLiteral("overflowLine"));
-    m_overflowLine->hide();
     showCaptions();
     setCanvas(m_schematic);
     buildViewMenu();
@@ -133,7 +126,7 @@ void TForm1::setZoom(int zoom)
         label->setZoom(zoom);
     for (TButton* button : m_buttons)
         button->setZoom(zoom);
-    showOverflowLine();
+    m_overflowLine->setZoom(zoom);
     fitOnScreen(kClientSize * zoom);
 }
 
@@ -199,15 +192,7 @@ void TForm1::showChanges(const session::Shown& shown)
 
 void TForm1::showOverflowLine()
 {
-    const QString line = QString::fromStdString(session::overflowText(m_session, translatedText));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kOverflowLinePixelHeight * m_zoom);
-    font.setStyleStrategy(QFont::NoAntialias);
-    m_overflowLine->setFont(font);
-    m_overflowLine->setText(line);
-    const QRect box(kOverflowLineBox.x, kOverflowLineBox.y, kOverflowLineBox.width, kOverflowLineBox.height);
-    m_overflowLine->setGeometry(QRect(box.topLeft() * m_zoom, box.size() * m_zoom));
-    m_overflowLine->setVisible(!line.isEmpty());
+    m_overflowLine->setLine(QString::fromStdString(session::overflowText(m_session, translatedText)));
 }
 
 void TForm1::showNextStepLater()

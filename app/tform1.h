@@ -5,6 +5,7 @@
 // own and only paces slow motion with its clock.
 #pragma once
 
+#include "overflow_line.h"
 #include "schematic_view.h"
 #include "step_clock.h"
 #include "tbutton.h"
@@ -25,7 +26,6 @@ class ExerciseWindow;
 class TimingWindow;
 }
 class QActionGroup;
-class QLabel;
 class QMenu;
 
 namespace nand_adder {
@@ -80,7 +80,7 @@ public:
     QMenu* viewMenu() const { return m_viewMenu; }
     // The signed view's line on the sum (session::overflowText), in the strip
     // below the drawing; hidden while it has nothing to say.
-    QLabel* overflowLine() const { return m_overflowLine; }
+    OverflowLine* overflowLine() const { return m_overflowLine; }
 
 public slots:
     void Button1Click();
@@ -137,7 +137,7 @@ private:
     QAction* m_paletteAction = nullptr;
     QAction* m_delaysAction = nullptr;
     QActionGroup* m_numbersGroup = nullptr;  // unsigned, signed, hex; data: circuit::NumberView
-    QLabel* m_overflowLine = nullptr;
+    OverflowLine* m_overflowLine = nullptr;
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     QAction* m_exerciseAction = nullptr;
     QAction* m_hideAllAction = nullptr;

@@ -136,7 +136,8 @@ Pictures drawWindow(const Request& request)
     int argc = 1;
     char name[] = "nand-adder-snapshot";
     char* argv[] = {name, nullptr};
-    nand_adder::prepareScaling();
+    if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
+        std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(*note).c_str());
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
     Pictures pictures;

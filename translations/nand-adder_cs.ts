@@ -415,6 +415,10 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <source>cannot write standard output: %1</source>
         <translation>nelze zapsat na standardní výstup: %1</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder-snapshot</name>

@@ -336,6 +336,26 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(m_form->label(1))->text(QAccessible::Name), QStringLiteral("A"));
     }
 
+    // The signed view's line on overflow is text a screen reader reads at
+    // every zoom: a label named by the line, a child of the drawing, as
+    // large as it shows.
+    void overflowLineIsReadAsText()
+    {
+        m_form->setNumbers(circuit::NumberView::Signed);
+        m_form->setOperands(7, 1);
+        for (int zoom : {1, 2}) {
+            m_form->setZoom(zoom);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_form->overflowLine());
+            QCOMPARE(face->role(), QAccessible::StaticText);
+            QCOMPARE(face->text(QAccessible::Name),
+                     QStringLiteral("7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"));
+            QVERIFY(!face->state().invisible);
+            QVERIFY(face->parent()->indexOfChild(face) >= 0);
+            QCOMPARE(face->parent()->object(), m_form->schematicView());
+            QCOMPARE(face->rect().size(), QSize(450, 36) * zoom);
+        }
+    }
+
     // The menu of views has a name, is a child of its window (a screen
     // reader ignores a menu its parent does not list), and says of each
     // entry that can be checked whether it is: a check box, or a radio

@@ -10,7 +10,8 @@
 template <typename Test>
 int runWindowTest(int argc, char** argv)
 {
-    nand_adder::prepareScaling();
+    if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
+        qWarning("%s", nand_adder::englishText(*note).c_str());
     QApplication app(argc, argv);
     nand_adder::applyClassicLook();
     nand_adder::installAccessibility();

@@ -14,23 +14,57 @@
 
 using nand_adder::TForm1;
 
+namespace {
+// How many pixels of two images of one size differ, and the first of them
+// row by row.
+struct Difference {
+    int pixels = 0;
+    QPoint first{-1, -1};
+};
+
+Difference differenceOf(const QImage& actual, const QImage& expected)
+{
+    Difference difference;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && difference.pixels++ == 0)
+                difference.first = QPoint(x, y);
+    return difference;
+}
+}  // namespace
+
 class WindowZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
     // A zoomed window shows exactly the classic window enlarged pixel for
-    // pixel, as the snapshot tool's --scale does, and keeps working.
+    // pixel, as the snapshot tool's --scale does, and keeps working: the
+    // signed view's line on overflow too, whose text is in a platform font.
     void zoomedWindowIsTheClassicWindowScaledUp_data()
     {
         QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<circuit::NumberView>("numbers");
+        QTest::addColumn<QString>("sum");  // Label13's caption
         for (int zoom : {2, 3, 4})
-            QTest::newRow(qPrintable(QStringLiteral("x%1").arg(zoom))) << zoom;
+            QTest::newRow(qPrintable(QStringLiteral("x%1").arg(zoom)))
+                << zoom << 15 << 1 << circuit::NumberView::Unsigned << QStringLiteral("16");
+        for (int zoom : {2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("x%1, signed 7 + 1: the line on overflow").arg(zoom)))
+                << zoom << 7 << 1 << circuit::NumberView::Signed << QStringLiteral("-8");
     }
     void zoomedWindowIsTheClassicWindowScaledUp()
     {
         QFETCH(int, zoom);
-        const std::vector<int> presses = circuit::pressesToReach(15, 1);
-        const QImage classic = nand_adder::clientAreaAfter(presses);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(circuit::NumberView, numbers);
+        QFETCH(QString, sum);
+        const std::vector<int> presses = circuit::pressesToReach(a, b);
+        session::ViewOptions views;
+        views.numbers = numbers;
+        const QImage classic = nand_adder::clientAreaAfter(presses, views);
 
         TForm1 form;
         form.show();
@@ -38,17 +72,25 @@ private slots:
         form.setZoom(zoom);
         for (int button : presses)
             form.button(button)->click();
-        QCOMPARE(form.label(13)->caption(), QStringLiteral("16"));
+        form.setViews(views);
+        QCOMPARE(form.label(13)->caption(), sum);
         QCOMPARE(form.button(1)->geometry(), QRect(24 * zoom, 32 * zoom, 17 * zoom, 17 * zoom));
+        QCOMPARE(form.overflowLine()->isVisible(), numbers == circuit::NumberView::Signed);
 
         const QImage expected = classic.scaled(classic.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QImage actual = nand_adder::renderClientArea(form);
         QCOMPARE(actual.size(), expected.size());
-        if (actual != expected) {
+        const Difference difference = differenceOf(actual, expected);
+        if (difference.pixels > 0) {
             actual.save(QStringLiteral("zoom-actual.png"));
             expected.save(QStringLiteral("zoom-expected.png"));
         }
-        QVERIFY2(actual == expected, "zoomed window differs from the scaled classic window (images written)");
+        QVERIFY2(difference.pixels == 0,
+                 qPrintable(QStringLiteral("%1 pixels of the zoomed window differ from the classic window enlarged, "
+                                           "the first at %2, %3 (images written)")
+                                .arg(difference.pixels)
+                                .arg(difference.first.x())
+                                .arg(difference.first.y())));
 
         // Back to the classic size, everything is as before.
         form.setZoom(1);
@@ -66,10 +108,13 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("ratio 2, start: Button1's focus frame") << 2 << 1 << 0 << 0;
-        QTest::newRow("ratio 2, 15 + 1: every caption width") << 2 << 1 << 15 << 1;
-        QTest::newRow("ratio 3, 9 + 6") << 3 << 1 << 9 << 6;
-        QTest::newRow("ratio 2 at zoom 2") << 2 << 2 << 15 << 1;
+        QTest::addColumn<circuit::NumberView>("numbers");
+        const auto plain = circuit::NumberView::Unsigned;
+        QTest::newRow("ratio 2, start: Button1's focus frame") << 2 << 1 << 0 << 0 << plain;
+        QTest::newRow("ratio 2, 15 + 1: every caption width") << 2 << 1 << 15 << 1 << plain;
+        QTest::newRow("ratio 3, 9 + 6") << 3 << 1 << 9 << 6 << plain;
+        QTest::newRow("ratio 2 at zoom 2") << 2 << 2 << 15 << 1 << plain;
+        QTest::newRow("ratio 2, signed 7 + 1: the line on overflow") << 2 << 1 << 7 << 1 << circuit::NumberView::Signed;
     }
     void highDensityWindowIsTheClassicWindowScaledUp()
     {
@@ -77,8 +122,11 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, a);
         QFETCH(int, b);
+        QFETCH(circuit::NumberView, numbers);
         const std::vector<int> presses = circuit::pressesToReach(a, b);
-        const QImage classic = nand_adder::clientAreaAfter(presses);
+        session::ViewOptions views;
+        views.numbers = numbers;
+        const QImage classic = nand_adder::clientAreaAfter(presses, views);
 
         TForm1 form;
         form.show();
@@ -86,6 +134,7 @@ private slots:
         form.setZoom(zoom);
         for (int button : presses)
             form.button(button)->click();
+        form.setViews(views);
         QApplication::processEvents();
 
         QImage actual(nand_adder::kClientSize * zoom * ratio, QImage::Format_RGB32);
@@ -97,21 +146,17 @@ private slots:
         const QImage expected =
             classic.scaled(classic.size() * zoom * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(actual.size(), expected.size());
-        int differing = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < actual.height(); ++y)
-            for (int x = 0; x < actual.width(); ++x)
-                if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
-                    first = QPoint(x, y);
-        if (differing > 0) {
+        const Difference difference = differenceOf(actual, expected);
+        if (difference.pixels > 0) {
             actual.save(QStringLiteral("high-density-actual.png"));
             expected.save(QStringLiteral("high-density-expected.png"));
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the classic window enlarged, the "
-                                                           "first at %2, %3 (device pixels; images written)")
-                                                .arg(differing)
-                                                .arg(first.x())
-                                                .arg(first.y())));
+        QVERIFY2(difference.pixels == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ from the classic window enlarged, "
+                                           "the first at %2, %3 (device pixels; images written)")
+                                .arg(difference.pixels)
+                                .arg(difference.first.x())
+                                .arg(difference.first.y())));
     }
 
     void keysZoomInOutAndBack()

@@ -110,13 +110,20 @@ trap stop EXIT
 
 spoken() { grep -a "SPEECH OUTPUT" "$log" | sed -e 's/^[0-9:.]* - SPEECH OUTPUT: //' -e 's/\r$//'; }
 
-# Waits until Orca speaks `text` after the log line `mark`; `what` says
-# what the text stands for.
+# The log's lines after the line `mark`, but for one that Orca is still
+# writing: `script` copies what arrives as it arrives, so the last line may
+# yet lack its end (the closing quote of what was said). Searched through
+# to the end, never with grep -q: a grep that stops at the first match
+# leaves the commands before it writing into a closed pipe, and with
+# pipefail a line that is there would count as missing.
 mark=0
 remember() { mark=$(wc -l <"$log"); }
-said() { tail -n "+$((mark + 1))" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT" | grep -qF -- "$1"; }
+written() { tail -n "+$((mark + 1))" "$log" 2>/dev/null | perl -ne 'print if /\n\z/'; }
+said() { written | grep -a "SPEECH OUTPUT" | grep -F -- "$1" >/dev/null; }
+# Waits until Orca speaks `text` after the line `mark`; `what` says what the
+# text stands for.
 await() {
-    local text=$1 what=$2 deadline=$((SECONDS + 30))
+    local text=$1 what=$2 deadline=$((SECONDS + 60))
     until said "$text"; do
         if ((SECONDS >= deadline)); then
             echo "FAIL: Orca did not say \"$text\" ($what). What it said:"
@@ -196,17 +203,29 @@ await "$a3_is_0" "Button1's new bit and the sum after Space"
 remember
 xdotool key KP_Up
 await "$a_row" "the row of A's buttons in flat review"
-if ! tail -n "+$((mark + 1))" "$log" | grep -aqF -- "SPEECH OUTPUT: '$a_row'"; then
+if ! written | grep -aF -- "SPEECH OUTPUT: '$a_row'" >/dev/null; then
     echo "FAIL: the row of A's buttons was not read as \"$a_row\" alone. What Orca said:"
     spoken | sed 's/^/    /'
     exit 1
 fi
+# A line at a time, each spoken before the next is asked for: Orca answers
+# for every key it takes within a time limit, and a key it cannot answer
+# for in time, while still busy with the last, reaches the window instead.
 for _ in $(seq 40); do
     if said "$gate" && said "$carry"; then
         break
     fi
+    lines=$(written | grep -ac "SPEECH OUTPUT" || true)
     xdotool key KP_Page_Up
-    sleep 0.2
+    deadline=$((SECONDS + 60))
+    until (($(written | grep -ac "SPEECH OUTPUT" || true) > lines)); do
+        if ((SECONDS >= deadline)); then
+            echo "FAIL: Orca said nothing after a key of flat review (did the window take the key?). What it said:"
+            spoken | sed 's/^/    /'
+            exit 1
+        fi
+        sleep 0.1
+    done
 done
 await "$gate" "gate N2_2 in flat review"
 await "$carry" "carry C2 in flat review"

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -40,12 +41,15 @@ struct ProcessResult {
     bool exited = false;  // on its own, not stopped by the test
     int status = -1;      // exit status when it exited
     std::string output;   // stdout and stderr together
+    bool awaited = false;  // what the test waited for came while the program ran
 };
 
-// Runs `arguments` with the test's environment changed by `settings`; a
-// program still running after `lifetime` is sent SIGTERM.
+// Runs `arguments` with the test's environment changed by `settings`. A
+// program still running once `awaited` holds for it (asked every tenth of
+// a second with the program's process), or at the latest after `lifetime`,
+// is sent SIGTERM.
 ProcessResult runProgram(const std::vector<std::string>& arguments, const std::vector<Setting>& settings,
-                         std::chrono::milliseconds lifetime)
+                         std::chrono::milliseconds lifetime, const std::function<bool(pid_t)>& awaited = {})
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -72,18 +76,24 @@ ProcessResult runProgram(const std::vector<std::string>& arguments, const std::v
     }
     ::close(pipeEnds[1]);
 
+    using Clock = std::chrono::steady_clock;
     ProcessResult run;
-    const auto deadline = std::chrono::steady_clock::now() + lifetime;
+    const auto deadline = Clock::now() + lifetime;
+    auto nextLook = awaited ? Clock::now() : deadline;
     bool stopped = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd readable{pipeEnds[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, stopped ? -1 : static_cast<int>(std::max<long>(left.count(), 0)));
-        if (ready == 0) {
-            ::kill(child, SIGTERM);
-            stopped = true;
-            continue;
+        if (!stopped && Clock::now() >= nextLook) {
+            run.awaited = awaited && awaited(child);
+            if (run.awaited || Clock::now() >= deadline) {
+                ::kill(child, SIGTERM);
+                stopped = true;
+            }
+            nextLook = std::min(Clock::now() + 100ms, deadline);
         }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextLook - Clock::now());
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        if (::poll(&readable, 1, stopped ? -1 : static_cast<int>(std::max<long>(wait.count(), 0))) == 0)
+            continue;
         char buffer[512];
         const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
         if (got <= 0)
@@ -140,6 +150,23 @@ bool onPath(const std::string& program)
         start = end + 1;
     }
     return false;
+}
+
+// A test must not pass unseen where the system cannot run it: on CI that is a
+// failure, elsewhere a skip.
+bool onCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+// Whether the program `pid` shows a window on the test's X display, as
+// xdotool finds it by the process that Qt names on each window.
+bool showsWindow(pid_t pid)
+{
+    const std::string command
+        = std::string(XDOTOOL_BINARY) + " search --onlyvisible --pid " + std::to_string(pid) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }
 
 class ProgramEnvironment : public ScratchFolderTest {};
@@ -280,6 +307,14 @@ TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
         // A window system that Qt finds but cannot start.
         {{{}, xvfb, {}, "eglfs", {}, {{"QT_QPA_EGLFS_INTEGRATION", "eglfs_kms"}, {"QT_QPA_EGLFS_KMS_CONFIG", noKms}}},
          "en", "cannot open the window with QT_QPA_PLATFORM='eglfs': Qt could not start the window system 'eglfs'"},
+        // One that Qt starts without a screen, where it would abort at the
+        // first window: linuxfb on a framebuffer that is not there.
+        {{{}, xvfb, {}, "linuxfb:fb=/nonexistent/fb0", {}}, "en",
+         "cannot open the window with QT_QPA_PLATFORM='linuxfb:fb=/nonexistent/fb0': "
+         "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0'"},
+        {{{}, xvfb, {}, {}, {"-platform", "foo;linuxfb:fb=/nonexistent/fb0;offscreen", "--zoom", "2"}}, "en",
+         "cannot open the window with -platform 'foo;linuxfb:fb=/nonexistent/fb0;offscreen': "
+         "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0;offscreen'"},
         // In Czech.
         {{"wayland-none", ":150", {}, {}, {}}, "cs",
          "nelze otevřít okno: na '{run}/wayland-none' neodpovídá žádný waylandový kompozitor; "
@@ -336,6 +371,69 @@ TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
     }
 }
 
+// A QT_SCALE_FACTOR that Qt cannot use (zero, negative, not a number, far
+// too large or small) is ignored with one line naming it, and both programs
+// go on at scale 1: the window shows, and the snapshot tool's picture of
+// the window is the one made without the variable (as it is for a usable
+// scale). Under the sanitizers any undefined behaviour on the way ends the
+// program instead. A usable or an empty QT_SCALE_FACTOR says nothing.
+TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
+{
+    if (std::string(XDOTOOL_BINARY).empty()) {
+        if (onCi())
+            FAIL() << "xdotool is not installed: the window cannot be seen";
+        GTEST_SKIP() << "xdotool is not installed: the window cannot be seen";
+    }
+    const char* xvfbDisplay = std::getenv("DISPLAY");
+    ASSERT_NE(xvfbDisplay, nullptr) << "the test runs under xvfb-run";
+    const fs::path runtime = m_directory / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::vector<Setting> plainX{{"DISPLAY", xvfbDisplay},        {"QT_QPA_PLATFORM", {}},
+                                      {"WAYLAND_DISPLAY", {}},         {"XDG_SESSION_TYPE", {}},
+                                      {"QT_SCREEN_SCALE_FACTORS", {}}, {"XDG_RUNTIME_DIR", runtime.string()}};
+    // The signed view, whose line on overflow is text in a platform font.
+    const std::vector<std::string> state{"--numbers", "signed", "--a", "7", "--b", "1"};
+    const auto snapshot = [&](const fs::path& picture) {
+        std::vector<std::string> command{SNAPSHOT_BINARY, "-o", picture.string()};
+        command.insert(command.end(), state.begin(), state.end());
+        return command;
+    };
+    const fs::path plain = m_directory / "plain.png";
+    const ProcessResult reference = runProgram(snapshot(plain), plainX, 120s);
+    ASSERT_TRUE(reference.exited && reference.status == 0) << reference.output;
+
+    struct Case {
+        std::string factor;  // QT_SCALE_FACTOR
+        std::string quoted;  // as the line names it; empty for a usable factor
+    };
+    const std::vector<Case> cases{
+        {"0", "'0'"},       {"-1", "'-1'"},   {"nan", "'nan'"},   {"-inf", "'-inf'"}, {"1e9", "'1e9'"},
+        {"1e-9", "'1e-9'"}, {"0.2", "'0.2'"}, {"16.5", "'16.5'"}, {"abc", "'abc'"},   {"2\x1b[2K", R"('2\x1b[2K')"},
+        {"", ""},           {" 2 ", ""},      {"0.25", ""},       {"16", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Setting> settings = plainX;
+        settings.emplace_back("QT_SCALE_FACTOR", c.factor);
+        const std::string line = c.quoted.empty()
+            ? ""
+            : "QT_SCALE_FACTOR=" + c.quoted + " is ignored: it is not a scale from 0.25 to 16\n";
+
+        std::vector<std::string> window{NAND_ADDER_BINARY};
+        window.insert(window.end(), state.begin(), state.end());
+        const ProcessResult shown = runProgram(window, settings, 120s, showsWindow);
+        EXPECT_TRUE(shown.awaited) << "[" << c.factor << "] status " << shown.status << "\n" << shown.output;
+        EXPECT_EQ(shown.output, c.quoted.empty() ? "" : "nand-adder: " + line) << "[" << c.factor << "]";
+
+        const fs::path picture = m_directory / "picture.png";
+        const ProcessResult drawn = runProgram(snapshot(picture), settings, 120s);
+        EXPECT_TRUE(drawn.exited && drawn.status == 0) << "[" << c.factor << "]\n" << drawn.output;
+        EXPECT_EQ(drawn.output, c.quoted.empty() ? "" : "nand-adder-snapshot: " + line) << "[" << c.factor << "]";
+        EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
+        fs::remove(picture);
+    }
+}
+
 // With no session bus, libdbus would launch one through dbus-launch for the
 // accessibility bridge, which outlives the program and writes ~/.dbus. Each
 // program runs with a home and runtime folder of its own and a mark in its
@@ -382,46 +480,67 @@ TEST_F(ProgramEnvironment, noSessionBusLeavesNoProcessBehind)
 
 // With a session bus the bridge still registers the window on the
 // accessibility bus once a screen reader switches accessibility on: the
-// registry lists an application named "nand-adder".
+// registry lists an application named "nand-adder". The registry is asked
+// until it does, the program ends, or two minutes pass.
 TEST_F(ProgramEnvironment, sessionBusStillCarriesAccessibility)
 {
-    if (!onPath("dbus-run-session") || !onPath("dbus-send"))
+    if (!onPath("dbus-run-session") || !onPath("dbus-send")) {
+        if (onCi())
+            FAIL() << "dbus-run-session or dbus-send (Debian's dbus) is not installed";
         GTEST_SKIP() << "dbus-run-session or dbus-send (Debian's dbus) is not installed";
+    }
     const fs::path runtime = m_directory / "runtime";
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    const std::string script = R"(
+    const fs::path errors = m_directory / "errors";
+    const std::string script = R"script(
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
             org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
             >/dev/null 2>&1 || { echo 'no accessibility bus'; exit 3; }
         bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
-        "$0" 2>/dev/null & program=$!
-        tries=0
-        while [ $tries -lt 200 ]; do
+        registered() {
             for name in $(dbus-send --bus="$bus" --print-reply --dest=org.a11y.atspi.Registry \
                     /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null |
                     grep -o '":[0-9.]*"' | tr -d '"'); do
                 dbus-send --bus="$bus" --print-reply=literal --dest="$name" /org/a11y/atspi/accessible/root \
                     org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>/dev/null
-            done | grep -q 'nand-adder' && { echo registered; break; }
-            tries=$((tries + 1))
+            done | grep -q 'nand-adder'
+        }
+        # An ended program stays a zombie until waited for.
+        running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
+        "$0" 2>"$1" & program=$!
+        deadline=$(($(date +%s) + 120))
+        while :; do
+            if registered; then echo registered; break; fi
+            running $program || break
+            [ "$(date +%s)" -lt $deadline ] || { echo 'the registry did not list the window within 120 s'; break; }
             sleep 0.1
         done
-        kill $program
-        wait $program
-    )";
-    const ProcessResult run = runProgram({"/bin/sh", "-c", R"(exec dbus-run-session -- sh -c "$0" "$1")", script,
-                                          NAND_ADDER_BINARY},
+        if running $program; then
+            kill $program 2>/dev/null
+            wait $program
+        else
+            wait $program
+            echo "the program ended by itself with status $?"
+        fi
+    )script";
+    const ProcessResult run = runProgram({"/bin/sh", "-c", R"(exec dbus-run-session -- sh -c "$0" "$1" "$2")", script,
+                                          NAND_ADDER_BINARY, errors.string()},
                                          {{"HOME", m_directory.string()},
                                           {"XDG_RUNTIME_DIR", runtime.string()},
                                           {"DBUS_SESSION_BUS_ADDRESS", {}},
                                           {"QT_QPA_PLATFORM", {}},
                                           {"WAYLAND_DISPLAY", {}},
                                           {"XDG_SESSION_TYPE", {}}},
-                                         90s);
-    if (run.output.find("no accessibility bus") != std::string::npos)
+                                         180s);
+    if (run.output.find("no accessibility bus") != std::string::npos) {
+        if (onCi())
+            FAIL() << "the session bus cannot start the accessibility bus (Debian's at-spi2-core)";
         GTEST_SKIP() << "the session bus cannot start the accessibility bus (Debian's at-spi2-core)";
-    EXPECT_NE(run.output.find("registered"), std::string::npos) << run.output;
+    }
+    EXPECT_NE(run.output.find("registered"), std::string::npos)
+        << run.output << "What the program said on standard error:\n"
+        << readFile(errors);
 }
 
 }  // namespace
