@@ -63,7 +63,7 @@ QKeySequence keyNamed(std::string_view name)
     }};
     for (const auto& [browserName, key] : kKeys)
         if (browserName == name)
-            return QKeySequence(key);
+            return {key};
     return {};
 }
 

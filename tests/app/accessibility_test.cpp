@@ -682,8 +682,8 @@ private slots:
         const auto menu = [this](const char* entry) {
             return [this, entry] { menuAction(m_form->viewMenu(), QString::fromUtf8(entry))->trigger(); };
         };
-        const auto key = [this](Qt::Key pressed) {
-            return [this, pressed] { QTest::keyClick(QApplication::focusWidget(), pressed); };
+        const auto key = [](Qt::Key pressed) {
+            return [pressed] { QTest::keyClick(QApplication::focusWidget(), pressed); };
         };
         session::ViewOptions signedNumbers;
         signedNumbers.numbers = circuit::NumberView::Signed;
