@@ -2,8 +2,6 @@
 
 #include "translations.h"
 
-#include "session/spoken.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,10 +46,7 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
 
     m_sum->setValidator(new QIntValidator(0, (1 << session::kSumBitCount) - 1, m_sum));
     m_sum->setAccessibleName(tr("Sum in decimal"));
-    connect(m_sum, &QLineEdit::returnPressed, this, [this] {
-        if (m_sum->hasAcceptableInput())
-            m_moves.predictSum(m_sum->text().toInt());
-    });
+    connect(m_sum, &QLineEdit::returnPressed, this, [this] { m_moves.typeSum(m_sum->text().toStdString()); });
     auto* sumLabel = new QLabel(tr("&Sum (Enter):"), this);
     sumLabel->setBuddy(m_sum);
     layout->addWidget(sumLabel, 2, 0);
@@ -78,7 +73,8 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
     actions->addWidget(m_check);
     actions->addWidget(m_next);
     layout->addLayout(actions, 5, 0, 1, 2);
-    connect(m_check, &QPushButton::clicked, this, [this] { m_moves.check(); });
+    // A sum typed but not yet entered counts too.
+    connect(m_check, &QPushButton::clicked, this, [this] { m_moves.check(m_sum->text().toStdString()); });
     connect(m_next, &QPushButton::clicked, this, [this] { m_moves.next(); });
     m_verdict->setWordWrap(true);
     layout->addWidget(m_verdict, 6, 0, 1, 2);
@@ -87,39 +83,29 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
 }
 
 QString ExerciseWindow::taskText() const { return m_task->text(); }
-void ExerciseWindow::showNote(const QString& note) { m_verdict->setText(note); }
 QString ExerciseWindow::verdictText() const { return m_verdict->text(); }
 QString ExerciseWindow::tallyText() const { return m_tally->text(); }
 
-void ExerciseWindow::showSession(const session::PressSession& session)
+void ExerciseWindow::showPanel(const session::ExercisePanel& panel)
 {
-    const session::Exercise& exercise = session.exercise();
-    m_task->setText(fromStd(session::exerciseTaskText(exercise.task(), translatedText)));
-    const bool predicting = session.isPredicting();
-    for (int bit = 0; bit < session::kSumBitCount; ++bit) {
-        const std::optional<bool> level = exercise.predictedSumBits()[std::size_t(bit)];
-        QPushButton* button = m_sumBits[std::size_t(bit)];
-        button->setText(level ? QString::number(int(*level)) : QStringLiteral("?"));
-        button->setAccessibleDescription(level ? tr("predicted %1").arg(int(*level)) : tr("not predicted"));
-        button->setEnabled(predicting);
+    m_task->setText(fromStd(panel.task));
+    for (std::size_t bit = 0; bit < m_sumBits.size(); ++bit) {
+        QPushButton* button = m_sumBits[bit];
+        button->setText(fromStd(panel.sumBits[bit]));
+        button->setAccessibleDescription(fromStd(panel.sumBitPredictions[bit]));
+        button->setEnabled(panel.predicting);
     }
-    m_sum->setEnabled(predicting);
-    if (const std::optional<int> sum = exercise.predictedSum(); sum && !m_sum->hasFocus())
-        m_sum->setText(QString::number(*sum));
-    else if (!sum)
+    m_sum->setEnabled(panel.predicting);
+    // The field keeps what is being typed into it.
+    if (panel.sum.empty())
         m_sum->clear();
-    m_gate->setEnabled(predicting);
-    QStringList gates;
-    for (const auto& [gate, level] : exercise.predictedGates()) {
-        const std::string_view name = circuit::netName(gate);
-        gates << QStringLiteral("%1 = %2").arg(QString::fromLatin1(name.data(), qsizetype(name.size()))).arg(int(level));
-    }
-    m_gates->setText(gates.isEmpty() ? QString() : tr("Gates predicted: %1").arg(gates.join(QStringLiteral(", "))));
-    m_check->setEnabled(predicting);
-    m_verdict->setText(exercise.verdict()
-                           ? fromStd(session::exerciseVerdictText(*exercise.verdict(), exercise.task(), translatedText))
-                           : QString());
-    m_tally->setText(fromStd(session::exerciseTallyText(exercise, translatedText)));
+    else if (!m_sum->hasFocus())
+        m_sum->setText(fromStd(panel.sum));
+    m_gate->setEnabled(panel.predicting);
+    m_gates->setText(fromStd(panel.gatesLine));
+    m_check->setEnabled(panel.predicting);
+    m_verdict->setText(fromStd(panel.note.empty() ? panel.verdict : panel.note));
+    m_tally->setText(fromStd(panel.tally));
     adjustSize();
 }
 

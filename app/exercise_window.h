@@ -1,16 +1,18 @@
 // An exercise, beside the main window while the exercise view is on: the
 // task, the prediction (the five sum bits as buttons that cycle ? 0 1, the
 // decimal sum typed in, a gate's output chosen from a list), Check and Next,
-// the verdict and the tally. The press session holds all of it; this window
-// only shows it and passes the student's moves on.
+// the verdict and the tally. The presenter holds all of it and words every
+// text (session::ExercisePanel); this window only shows the panel and passes
+// the student's moves on.
 #pragma once
 
-#include "session/press_session.h"
+#include "session/presenter.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -22,21 +24,20 @@ namespace nand_adder {
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 public:
-    // The moves go to the window that owns the session: it shows what they change.
+    // The moves go to the window that owns the presenter: it shows what they
+    // change. A sum goes as typed, the presenter deciding on it.
     struct Moves {
         std::function<void(int bit)> cycleSumBit;
-        std::function<void(int sum)> predictSum;
+        std::function<void(const std::string& typed)> typeSum;
         std::function<void(circuit::Net gate)> cycleGate;
-        std::function<void()> check;
+        std::function<void(const std::string& typed)> check;
         std::function<void()> next;
     };
 
     ExerciseWindow(QWidget* owner, Moves moves);
 
-    // Shows where `session`'s exercise stands.
-    void showSession(const session::PressSession& session);
-    // A line in the verdict's place until the next showSession: why a press did nothing.
-    void showNote(const QString& note);
+    // Shows the panel; its note, when it has one, in the verdict's place.
+    void showPanel(const session::ExercisePanel& panel);
 
     QString taskText() const;
     QString verdictText() const;

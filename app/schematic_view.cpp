@@ -29,23 +29,22 @@ QImage timingDiagramImage(const circuit::DelayedPress& press, const schematic::T
     return image;
 }
 
-SchematicView::SchematicView(QWidget* parent, const circuit::Panel& panel)
-    : QWidget(parent), m_panel(&panel), m_image(schematicImage(panel))
+SchematicView::SchematicView(QWidget* parent, const session::Presenter& presenter)
+    : QWidget(parent), m_presenter(&presenter), m_image(schematicImage(panel(), view()))
 {
     setFixedSize(m_image.size());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SchematicView::show(const session::Shown& shown, const schematic::View& view)
+void SchematicView::show(const session::Shown& shown)
 {
-    m_view = view;
     if (shown.wholeDrawing) {
-        schematic::paintSchematic(frameBufferOf(m_image), *m_panel, m_view);
+        schematic::paintSchematic(frameBufferOf(m_image), panel(), view());
         update();
         return;
     }
-    schematic::repaintChangedAreas(frameBufferOf(m_image), *m_panel, shown.areas, m_view);
+    schematic::repaintChangedAreas(frameBufferOf(m_image), panel(), shown.areas, view());
     QRect changed;
     for (int i = 0; i < shown.areas.count; ++i) {
         const schematic::Rect area = shown.areas.area(i);

@@ -7,7 +7,7 @@
 #include "circuit/panel.h"
 #include "schematic/painter.h"
 #include "schematic/timing_diagram.h"
-#include "session/press_session.h"
+#include "session/presenter.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,20 +28,21 @@ QImage timingDiagramImage(const circuit::DelayedPress& press, const schematic::T
 class SchematicView : public QWidget {
     Q_OBJECT
 public:
-    // `panel` is the state the view shows; it outlives the view.
-    SchematicView(QWidget* parent, const circuit::Panel& panel);
+    // `presenter` holds the state the view shows; it outlives the view.
+    SchematicView(QWidget* parent, const session::Presenter& presenter);
 
-    const circuit::Panel& panel() const { return *m_panel; }
+    const session::Presenter& presenter() const { return *m_presenter; }
+    const circuit::Panel& panel() const { return m_presenter->session().panel(); }
 
-    // Repaints what the press session says changed, in `view` (the session's
-    // view, framed gate included), and only there.
-    void show(const session::Shown& shown, const schematic::View& view);
+    // Repaints what the presenter's move says changed, in the session's view
+    // (framed gates included), and only there.
+    void show(const session::Shown& shown);
 
     // Enlarges the drawing by a whole factor, pixel for pixel; 1 is the classic size.
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
 
-    const schematic::View& view() const { return m_view; }
+    const schematic::View& view() const { return m_presenter->session().view(); }
 
     // The frame as painted so far (client coordinates, 740 x 457).
     const QImage& frame() const { return m_image; }
@@ -56,10 +57,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    const circuit::Panel* m_panel;
+    const session::Presenter* m_presenter;
     QImage m_image;
     int m_zoom = 1;
-    schematic::View m_view;
 };
 
 }  // namespace nand_adder

@@ -10,6 +10,7 @@
 #include "schematic/controls.h"
 #include "schematic/scene.h"
 #include "session/spoken.h"
+#include "session/views_menu.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace nand_adder {
@@ -33,8 +35,8 @@ constexpr std::array<ClickHandler, circuit::kButtonCount> kClickHandlers{
     &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button8Click,
 };
 
-constexpr int kDefaultStepMilliseconds = session::kDefaultStepMilliseconds;
-using session::kPresetStepMilliseconds;
+using session::kViewsMenu;
+using session::ViewsCommand;
 
 // The signed view's line lies in the empty band above the sum wire S0,
 // right of stage 0.
@@ -44,6 +46,23 @@ static_assert(std::none_of(schematic::kScene.begin(), schematic::kScene.end(),
                                return schematic::extent(item).intersects(kOverflowLineBox);
                            }),
               "the overflow line covers no wire or gate");
+
+// The views menu's keys, named as a browser names them (KeyboardEvent.key), as Qt's.
+QKeySequence keyNamed(std::string_view name)
+{
+    static constexpr std::array<std::pair<std::string_view, Qt::Key>, 6> kKeys{{
+        {"F5", Qt::Key_F5},
+        {"p", Qt::Key_P},
+        {"PageDown", Qt::Key_PageDown},
+        {"PageUp", Qt::Key_PageUp},
+        {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+    }};
+    for (const auto& [browserName, key] : kKeys)
+        if (browserName == name)
+            return {key};
+    return {};
+}
 
 QString buttonName(int button) { return QString::fromStdString(translatedText(schematic::buttonName(button))); }
 
@@ -62,8 +81,8 @@ QString buttonDescription(circuit::Net input)
 }  // namespace
 
 TForm1::TForm1()
-    : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize),
-      m_schematic(new SchematicView(nullptr, m_session.panel()))
+    : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize), m_presenter(translatedText),
+      m_schematic(new SchematicView(nullptr, m_presenter))
 {
     // Created in painting order: a later control lies above an earlier one.
     for (const schematic::SceneEntry& item : schematic::kScene) {
@@ -92,20 +111,9 @@ TForm1::TForm1()
     m_buttons[0]->setFocus(Qt::OtherFocusReason);
     // During an exercise a click on a sum readout cycles that bit's prediction.
     for (int bit = 0; bit < session::kSumBitCount; ++bit)
-        connect(m_labels[circuit::kLabelSumBit0 - 1 + bit], &TLabel::clicked, this, [this, bit] {
-            if (m_session.isPredicting())
-                exerciseMove(m_session.cycleSumBitPrediction(bit));
-        });
-    // With gate delays on, a click on a gate adds its row to the timing
-    // diagram or takes it away; otherwise the drawing takes no clicks.
-    connect(m_schematic, &SchematicView::gateClicked, this, [this](circuit::Net gate) {
-        if (m_session.isPredicting()) {
-            m_session.cycleGatePrediction(gate);
-            exerciseMove({});
-        } else if (m_session.views().gateDelays) {
-            toggleTimingGate(gate);
-        }
-    });
+        connect(m_labels[circuit::kLabelSumBit0 - 1 + bit], &TLabel::clicked, this,
+                [this, bit] { showUpdate(m_presenter.cycleSumBit(bit)); });
+    connect(m_schematic, &SchematicView::gateClicked, this, &TForm1::clickGate);
 
     const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
     for (const auto& [keys, step] : {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
@@ -139,180 +147,150 @@ void TForm1::Button6Click() { press(6); }
 void TForm1::Button7Click() { press(7); }
 void TForm1::Button8Click() { press(8); }
 
+// A click that brought the focus has had its bit said with the focus.
 void TForm1::press(int button)
 {
-    // In an exercise the task's own button checks the prediction and the
-    // others wait for it: either is said, and shown in the exercise window.
-    const bool predicting = m_session.isPredicting();
-    const session::Shown shown = m_session.press(button);
-    if (shown.pressLocked) {
-        const std::string note = session::exerciseLockedText(m_session.exercise().task(), translatedText);
-        exerciseMove(shown, note);
-        if (m_exerciseWindow)
-            m_exerciseWindow->showNote(QString::fromStdString(note));
-    } else if (predicting) {
-        exerciseMove(shown, checkedText());
-    } else {
-        showChanges(shown);
-    }
+    showUpdate(m_presenter.press(button, m_buttons[button - 1]->takePressCameWithFocus()));
 }
 
-void TForm1::showChanges(const session::Shown& shown)
+// With a prediction open a click on a gate predicts its output; with gate
+// delays on it adds the gate's row to the timing diagram or takes it away;
+// otherwise the drawing takes no clicks.
+void TForm1::clickGate(circuit::Net gate)
 {
-    m_schematic->show(shown, m_session.view());
+    if (session().isPredicting())
+        showUpdate(m_presenter.cycleGate(gate));
+    else if (views().gateDelays)
+        showUpdate(m_presenter.toggleTimingGate(gate));
+}
+
+void TForm1::showUpdate(const session::Update& update)
+{
+    const session::Shown& shown = update.shown;
+    m_schematic->show(shown);
     for (int button = 1; button <= circuit::kButtonCount; ++button)
         if (shown.buttonCaptionChanged(button))
-            m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
+            m_buttons[button - 1]->setCaption(QString::fromStdString(panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
             m_labels[label - 1]->setCaption(shownLabelCaption(label));
-    showOverflowLine();
-    // Whatever moved the exercise (a press, a check, a task set), its window
-    // follows while it is open; opening it shows the session afresh.
-    if (m_exerciseWindow && m_exerciseWindow->isVisible())
-        m_exerciseWindow->showSession(m_session);
-    if (shown.stepMoved && m_timing && m_session.delays()) {
-        m_timing->showSession(m_session);
-        // Each gate delay is said in one line; the settled press is announced below.
-        if (QAccessible::isActive() && !shown.announcement)
-            announceText(m_schematic, QString::fromStdString(session::delayStepText(
-                                          *m_session.delays(), m_session.stepNumber() - 1, translatedText)));
+    if (update.overflowChanged)
+        showOverflowLine();
+    if (update.viewsChanged) {
+        if (const std::optional<int> step = views().stepMilliseconds)
+            m_lastStepMilliseconds = *step;
+        showViewsInMenu();
     }
-    // What a screen reader says after the press; nothing to do while none
-    // listens. A click that brought the focus has had its bit said with the
-    // focus: the sum alone follows.
-    if (shown.announcement && QAccessible::isActive()) {
-        const int button = shown.announcement->button;
-        TButton* pressed = m_buttons[button - 1];
-        announcePress(m_schematic, shown.announcement->levelsBefore, button, pressed->accessibleName(),
-                      !pressed->takePressCameWithFocus(), m_overflowLine->text());
+    if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
+        showPanelWindows(update);
+    // Nothing to do while no screen reader listens.
+    if (!update.spoken.empty() && QAccessible::isActive())
+        say(update);
+    showNextStepLater(shown.stepMoved);
+}
+
+// Each line once, in order. The press's announcement, the last line when
+// the update has one, goes with the gates whose levels it changed.
+void TForm1::say(const session::Update& update)
+{
+    for (std::size_t line = 0; line < update.spoken.size(); ++line) {
+        const QString text = QString::fromStdString(update.spoken[line]);
+        if (update.shown.announcement && line + 1 == update.spoken.size())
+            announcePress(m_schematic, update.shown.announcement->levelsBefore, text);
+        else
+            announceText(m_schematic, text);
     }
-    showNextStepLater();
 }
 
 void TForm1::showOverflowLine()
 {
-    m_overflowLine->setLine(QString::fromStdString(session::overflowText(m_session, translatedText)));
+    m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine()));
 }
 
-void TForm1::showNextStepLater()
+void TForm1::showNextStepLater(bool stepMoved)
 {
-    if (m_session.isPlaying())
-        m_clock->start(m_session.stepMilliseconds(), [this] { showChanges(m_session.advance()); });
-    else
+    if (!isPlaying()) {
         m_clock->stop();
+        m_heldMilliseconds = 0;
+        return;
+    }
+    const int milliseconds = session().stepMilliseconds();
+    if (!stepMoved && milliseconds == m_heldMilliseconds)
+        return;
+    m_heldMilliseconds = milliseconds;
+    m_clock->start(milliseconds, [this] {
+        m_heldMilliseconds = 0;
+        showUpdate(m_presenter.advance());
+    });
 }
 
-void TForm1::setViews(const session::ViewOptions& views)
+void TForm1::showPanelWindows(const session::Update& update)
 {
-    showChanges(m_session.setViews(views));
-    showViewsInMenu();
-    // The timing diagram lives beside the window, only while the view is on.
-    if (views.gateDelays && !m_timing) {
+    // The timing diagram lives beside the window, only while its view is on.
+    const session::TimingPanel& timing = m_presenter.timingPanel();
+    if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
         m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
-        m_timing->showSession(m_session);
     }
-    if (m_timing)
-        m_timing->setVisible(views.gateDelays && isVisible());
-    // So does the exercise.
-    const bool exercising = views.exercise != session::ExerciseView::Off;
-    if (exercising && !m_exerciseWindow) {
-        ExerciseWindow::Moves moves{
-            [this](int bit) { exerciseMove(m_session.cycleSumBitPrediction(bit)); },
-            [this](int sum) { exerciseMove(m_session.predictSum(sum)); },
-            [this](circuit::Net gate) {
-                m_session.cycleGatePrediction(gate);
-                exerciseMove({});
-            },
-            [this] {
-                const session::Shown shown = m_session.checkPrediction();
-                exerciseMove(shown, checkedText());
-            },
-            [this] { nextTask(); },
-        };
-        m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
-        m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
-    }
-    if (m_exerciseWindow) {
-        const bool starts = exercising && !m_exerciseWindow->isVisible() && isVisible();
-        m_exerciseWindow->showSession(m_session);
-        m_exerciseWindow->setVisible(exercising && isVisible());
-        if (starts && QAccessible::isActive())
-            announceText(m_schematic, m_exerciseWindow->taskText());
+    if (m_timing && (update.timingChanged || update.viewsChanged))
+        m_timing->showPanel(timing);
+    if (m_timing && update.viewsChanged)
+        m_timing->setVisible(timing.shown && isVisible());
+    // So does the exercise, which follows the presenter only while its window is open.
+    const session::ExercisePanel& exercise = m_presenter.exercisePanel();
+    if (exercise.shown && !m_exerciseWindow)
+        makeExerciseWindow();
+    if (!m_exerciseWindow)
+        return;
+    if (update.viewsChanged) {
+        m_exerciseWindow->showPanel(exercise);
+        m_exerciseWindow->setVisible(exercise.shown && isVisible());
+    } else if (update.exerciseChanged && m_exerciseWindow->isVisible()) {
+        m_exerciseWindow->showPanel(exercise);
     }
 }
 
-void TForm1::exerciseMove(const session::Shown& shown, const std::string& said)
+void TForm1::makeExerciseWindow()
 {
-    showChanges(shown);
-    if (!said.empty() && QAccessible::isActive())
-        announceText(m_schematic, QString::fromStdString(said));
+    ExerciseWindow::Moves moves{
+        [this](int bit) { showUpdate(m_presenter.cycleSumBit(bit)); },
+        [this](const std::string& typed) { showUpdate(m_presenter.typeSum(typed)); },
+        [this](circuit::Net gate) { showUpdate(m_presenter.cycleGate(gate)); },
+        [this](const std::string& typed) { showUpdate(m_presenter.check(typed)); },
+        [this] { showUpdate(m_presenter.nextTask(QRandomGenerator::global()->generate())); },
+    };
+    m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
+    m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
 }
 
-std::string TForm1::checkedText() const
-{
-    const session::Exercise& exercise = m_session.exercise();
-    if (!exercise.verdict())
-        return {};
-    return session::exerciseVerdictText(*exercise.verdict(), exercise.task(), translatedText) + ' ' +
-           session::exerciseTallyText(exercise, translatedText);
-}
+void TForm1::setViews(const session::ViewOptions& views) { showUpdate(m_presenter.setViews(views)); }
 
-void TForm1::nextTask()
-{
-    const session::Shown shown = m_session.setTask(session::taskFrom(QRandomGenerator::global()->generate()));
-    exerciseMove(shown, session::exerciseTaskText(m_session.exercise().task(), translatedText));
-}
-
-// Played as gate delays, the worst case's point being its ten delays.
-void TForm1::playWorstCase()
-{
-    session::ViewOptions views = m_session.views();
-    views.gateDelays = true;
-    setViews(views);
-    const session::Shown shown = m_session.playFrom(session::kWorstCase);
-    // In an exercise the worst case is the next task, said as Next says it.
-    if (m_session.isPredicting())
-        exerciseMove(shown, session::exerciseTaskText(m_session.exercise().task(), translatedText));
-    else
-        showChanges(shown);
-}
-
-void TForm1::setOperands(int a, int b) { showChanges(m_session.setOperands(a, b)); }
-
-void TForm1::toggleTimingGate(circuit::Net gate)
-{
-    m_session.toggleTimingGate(gate);
-    if (m_timing)
-        m_timing->showSession(m_session);
-    showViewsInMenu();
-}
+void TForm1::setOperands(int a, int b) { showUpdate(m_presenter.setOperands(a, b)); }
 
 void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
 {
-    session::ViewOptions views = m_session.views();
+    session::ViewOptions views = this->views();
     views.stepMilliseconds = stepMilliseconds;
     setViews(views);
 }
 
 void TForm1::setMarks(bool shown)
 {
-    session::ViewOptions views = m_session.views();
+    session::ViewOptions views = this->views();
     views.marks = shown;
     setViews(views);
 }
 
 void TForm1::setPalette(schematic::Palette palette)
 {
-    session::ViewOptions views = m_session.views();
+    session::ViewOptions views = this->views();
     views.palette = palette;
     setViews(views);
 }
 
 void TForm1::setNumbers(circuit::NumberView numbers)
 {
-    session::ViewOptions views = m_session.views();
+    session::ViewOptions views = this->views();
     views.numbers = numbers;
     setViews(views);
 }
@@ -320,96 +298,77 @@ void TForm1::setNumbers(circuit::NumberView numbers)
 void TForm1::setStepClock(StepClock* clock)
 {
     m_clock->stop();
-    showChanges(m_session.finish());
+    m_heldMilliseconds = 0;
+    showUpdate(m_presenter.finish());
     m_clock = clock ? clock : &m_timerClock;
 }
 
+// The menu as the core's table has it. The playback's keys work with the
+// menu closed, none of them a key the buttons use.
 void TForm1::buildViewMenu()
 {
     m_viewMenu = new QMenu(this);
     m_viewMenu->setAccessibleName(tr("Views"));
-    m_slowAction = m_viewMenu->addAction(tr("&Slow motion"));
-    m_slowAction->setCheckable(true);
-    connect(m_slowAction, &QAction::toggled, this, [this](bool on) {
-        const QAction* speed = m_speedGroup->checkedAction();
-        setSlowMotion(on ? std::optional<int>(speed ? speed->data().toInt() : kDefaultStepMilliseconds)
-                         : std::nullopt);
-    });
-
-    m_speedGroup = new QActionGroup(this);
-    const auto addSpeed = [this](int milliseconds) {
-        QAction* speed = m_viewMenu->addAction(tr("%1 ms per step").arg(milliseconds));
-        speed->setCheckable(true);
-        speed->setData(milliseconds);
-        m_speedGroup->addAction(speed);
-        return speed;
-    };
-    for (int milliseconds : kPresetStepMilliseconds)
-        addSpeed(milliseconds)->setChecked(milliseconds == kDefaultStepMilliseconds);
-    m_otherSpeedAction = addSpeed(kDefaultStepMilliseconds);
-    m_otherSpeedAction->setVisible(false);
-    // Choosing a speed also switches slow motion on.
-    connect(m_speedGroup, &QActionGroup::triggered, this,
-            [this](const QAction* speed) { setSlowMotion(speed->data().toInt()); });
-
-    m_viewMenu->addSeparator();
-    m_marksAction = m_viewMenu->addAction(tr("0 and 1 &marks"));
-    m_marksAction->setCheckable(true);
-    connect(m_marksAction, &QAction::toggled, this, &TForm1::setMarks);
-    m_paletteAction = m_viewMenu->addAction(tr("&Colour-blind palette"));
-    m_paletteAction->setCheckable(true);
-    connect(m_paletteAction, &QAction::toggled, this, [this](bool on) {
-        setPalette(on ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
-    });
-
-    m_viewMenu->addSeparator();
-    m_numbersGroup = new QActionGroup(this);
-    using circuit::NumberView;
-    for (const auto& [numbers, text] : {std::pair{NumberView::Unsigned, tr("&Unsigned numbers")},
-                                        std::pair{NumberView::Signed, tr("S&igned numbers (two's complement)")},
-                                        std::pair{NumberView::Hex, tr("He&x numbers")}}) {
-        QAction* choice = m_viewMenu->addAction(text);
-        choice->setCheckable(true);
-        choice->setChecked(numbers == NumberView::Unsigned);
-        choice->setData(int(numbers));
-        m_numbersGroup->addAction(choice);
-    }
-    connect(m_numbersGroup, &QActionGroup::triggered, this,
-            [this](const QAction* choice) { setNumbers(NumberView(choice->data().toInt())); });
-
-    m_viewMenu->addSeparator();
-    m_delaysAction = m_viewMenu->addAction(tr("&Gate delays"));
-    m_delaysAction->setCheckable(true);
-    connect(m_delaysAction, &QAction::toggled, this, [this](bool on) {
-        session::ViewOptions views = m_session.views();
-        views.gateDelays = on;
-        setViews(views);
-    });
-    // The keys of a playback, none of them a key the buttons use: they walk
-    // the steps of the press played last, in slow motion or gate delays.
-    const auto addStepAction = [this](const QString& text, const QList<QKeySequence>& keys, auto walk) {
-        QAction* action = m_viewMenu->addAction(text);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, walk);
-        addAction(action);
-    };
-    addStepAction(tr("&Play or pause"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_P)}, [this] {
-        if (m_session.isPlaying()) {
-            m_session.pause();
-            m_clock->stop();
-        } else {
-            showChanges(m_session.resume());
+    QActionGroup* group = nullptr;  // of the entries of one choice: the step times, the number views
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
+        const session::ViewsMenuEntry& entry = kViewsMenu[i];
+        const bool last = i + 1 == kViewsMenu.size();
+        if (entry.command == ViewsCommand::Separator) {
+            // One that ends the table is for what a front end adds after it; the window adds nothing.
+            if (!last)
+                m_viewMenu->addSeparator();
+            continue;
         }
-    });
-    addStepAction(tr("Step &forward"), {QKeySequence(Qt::Key_PageDown)}, [this] { showChanges(m_session.stepForward()); });
-    addStepAction(tr("Step &back"), {QKeySequence(Qt::Key_PageUp)}, [this] { showChanges(m_session.stepBack()); });
-    addStepAction(tr("To the s&tart"), {QKeySequence(Qt::Key_Home)}, [this] { showChanges(m_session.toStart()); });
-    addStepAction(tr("To the &end"), {QKeySequence(Qt::Key_End)}, [this] { showChanges(m_session.toEnd()); });
-    m_viewMenu->addAction(tr("&Worst case: 3 + 15, press A1"), this, &TForm1::playWorstCase);
-    // The keyboard's way to what a click on a gate does: a check item per
-    // gate, stage by stage.
-    m_timingGatesMenu = m_viewMenu->addMenu(tr("Gates in the timing &diagram"));
+        const QString words = QString::fromStdString(session::wordsOf(entry, translatedText));
+        if (entry.command == ViewsCommand::TimingGates) {
+            addTimingGatesMenu(words);
+            m_viewActions[i] = m_timingGatesMenu->menuAction();
+            continue;
+        }
+        QAction* action = m_viewMenu->addAction(words);
+        action->setCheckable(session::isCheckable(entry));
+        connect(action, &QAction::triggered, this, [this, &entry](bool on) { choose(entry, on); });
+        m_viewActions[i] = action;
+        QList<QKeySequence> keys;
+        for (std::string_view key : entry.keys)
+            if (!key.empty())
+                keys << keyNamed(key);
+        if (!keys.isEmpty()) {
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        const bool oneOfAChoice = entry.command == ViewsCommand::StepTime || entry.command == ViewsCommand::Numbers;
+        if (!oneOfAChoice)
+            continue;
+        if (i == 0 || kViewsMenu[i - 1].command != entry.command)
+            group = new QActionGroup(this);
+        group->addAction(action);
+        if (entry.command == ViewsCommand::StepTime && (last || kViewsMenu[i + 1].command != entry.command)) {
+            m_otherSpeed = entry;
+            m_otherSpeed.value = session::kDefaultStepMilliseconds;
+            m_otherSpeedAction
+                = m_viewMenu->addAction(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
+            m_otherSpeedAction->setCheckable(true);
+            m_otherSpeedAction->setVisible(false);
+            group->addAction(m_otherSpeedAction);
+            connect(m_otherSpeedAction, &QAction::triggered, this, [this](bool on) { choose(m_otherSpeed, on); });
+        }
+    }
+
+    auto* open = new QAction(this);
+    open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    open->setShortcutContext(Qt::WindowShortcut);
+    connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
+    addAction(open);
+    showViewsInMenu();
+}
+
+// The keyboard's way to what a click on a gate does: a check item per gate,
+// stage by stage.
+void TForm1::addTimingGatesMenu(const QString& title)
+{
+    m_timingGatesMenu = m_viewMenu->addMenu(title);
     for (int stage = 0; stage < session::kStageCount; ++stage) {
         if (stage > 0)
             m_timingGatesMenu->addSeparator();
@@ -420,89 +379,83 @@ void TForm1::buildViewMenu()
             QAction* item = m_timingGatesMenu->addAction(QString::fromLatin1(name.data(), qsizetype(name.size())));
             item->setCheckable(true);
             item->setData(circuit::index(gate.output));
-            connect(item, &QAction::triggered, this, [this, output = gate.output] { toggleTimingGate(output); });
+            connect(item, &QAction::triggered, this,
+                    [this, output = gate.output] { showUpdate(m_presenter.toggleTimingGate(output)); });
         }
     }
-
-    m_viewMenu->addSeparator();
-    m_exerciseAction = m_viewMenu->addAction(tr("Exe&rcise: predict, then press"));
-    m_exerciseAction->setCheckable(true);
-    m_hideAllAction = m_viewMenu->addAction(tr("Hide a&ll levels"));
-    m_hideAllAction->setCheckable(true);
-    const auto setExercise = [this] {
-        session::ViewOptions views = m_session.views();
-        views.exercise = !m_exerciseAction->isChecked() ? session::ExerciseView::Off
-                         : m_hideAllAction->isChecked() ? session::ExerciseView::HideAll
-                                                        : session::ExerciseView::HideSum;
-        setViews(views);
-    };
-    connect(m_exerciseAction, &QAction::toggled, this, setExercise);
-    connect(m_hideAllAction, &QAction::toggled, this, setExercise);
-
-    auto* open = new QAction(this);
-    open->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
-    open->setShortcutContext(Qt::WindowShortcut);
-    connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
-    addAction(open);
 }
 
-// The check marks follow the views however they were set.
+void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
+{
+    switch (entry.command) {
+    case ViewsCommand::PlayOrPause:
+        showUpdate(m_presenter.playOrPause());
+        break;
+    case ViewsCommand::StepForward:
+        showUpdate(m_presenter.stepForward());
+        break;
+    case ViewsCommand::StepBack:
+        showUpdate(m_presenter.stepBack());
+        break;
+    case ViewsCommand::ToStart:
+        showUpdate(m_presenter.toStart());
+        break;
+    case ViewsCommand::ToEnd:
+        showUpdate(m_presenter.toEnd());
+        break;
+    case ViewsCommand::WorstCase:
+        showUpdate(m_presenter.playWorstCase());
+        break;
+    default:
+        setViews(session::chosen(entry, views(), on, m_lastStepMilliseconds));
+        break;
+    }
+}
+
+// The ticks and what can be chosen follow the views however they were set.
+// While slow motion is off, the step times tick the one it takes when
+// switched on.
 void TForm1::showViewsInMenu()
 {
-    if (!m_viewMenu)
-        return;
-    const QSignalBlocker blockSlow(m_slowAction);
-    const QSignalBlocker blockMarks(m_marksAction);
-    const QSignalBlocker blockPalette(m_paletteAction);
-    const session::ViewOptions& views = m_session.views();
-    m_slowAction->setChecked(views.stepMilliseconds.has_value());
-    m_marksAction->setChecked(views.marks);
-    m_paletteAction->setChecked(views.palette == schematic::Palette::ColourBlind);
-    for (QAction* choice : m_numbersGroup->actions()) {
-        const QSignalBlocker blockChoice(choice);
-        choice->setChecked(choice->data().toInt() == int(views.numbers));
+    const session::ViewOptions& views = this->views();
+    session::ViewOptions stepViews = views;
+    stepViews.stepMilliseconds = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
+    bool presetStep = false;
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
+        QAction* action = m_viewActions[i];
+        if (action == nullptr)
+            continue;
+        const session::ViewsMenuEntry& entry = kViewsMenu[i];
+        action->setEnabled(session::isEnabled(entry, views));
+        if (!session::isCheckable(entry))
+            continue;
+        const bool stepTime = entry.command == ViewsCommand::StepTime;
+        const bool checked = session::isChecked(entry, stepTime ? stepViews : views);
+        action->setChecked(checked);
+        presetStep = presetStep || (stepTime && checked);
     }
-    const QSignalBlocker blockDelays(m_delaysAction);
-    m_delaysAction->setChecked(views.gateDelays);
-    const QSignalBlocker blockExercise(m_exerciseAction);
-    const QSignalBlocker blockHideAll(m_hideAllAction);
-    m_exerciseAction->setChecked(views.exercise != session::ExerciseView::Off);
-    m_hideAllAction->setChecked(views.exercise == session::ExerciseView::HideAll);
-    m_hideAllAction->setEnabled(views.exercise != session::ExerciseView::Off);
-    m_timingGatesMenu->setEnabled(views.gateDelays);
-    const std::vector<circuit::Net>& picked = m_session.timingGates();
+    m_otherSpeedAction->setVisible(!presetStep);
+    if (!presetStep) {
+        m_otherSpeed.value = *stepViews.stepMilliseconds;
+        m_otherSpeedAction->setText(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
+        m_otherSpeedAction->setChecked(true);
+    }
+    const std::vector<circuit::Net>& picked = session().timingGates();
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        const QSignalBlocker blockItem(item);
         item->setChecked(std::any_of(picked.begin(), picked.end(),
                                      [item](circuit::Net gate) { return item->data().toInt() == circuit::index(gate); }));
-    }
-    if (!views.stepMilliseconds)
-        return;
-    const int milliseconds = *views.stepMilliseconds;
-    bool preset = false;
-    for (QAction* speed : m_speedGroup->actions()) {
-        if (speed != m_otherSpeedAction && speed->data().toInt() == milliseconds) {
-            speed->setChecked(true);
-            preset = true;
-        }
-    }
-    m_otherSpeedAction->setVisible(!preset);
-    if (!preset) {
-        m_otherSpeedAction->setText(tr("%1 ms per step").arg(milliseconds));
-        m_otherSpeedAction->setData(milliseconds);
-        m_otherSpeedAction->setChecked(true);
     }
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
-    if (m_timing && m_session.views().gateDelays)
+    if (m_timing && m_presenter.timingPanel().shown)
         m_timing->show();
-    if (m_exerciseWindow && m_session.views().exercise != session::ExerciseView::Off) {
-        m_exerciseWindow->showSession(m_session);
+    if (m_exerciseWindow && m_presenter.exercisePanel().shown) {
+        m_exerciseWindow->showPanel(m_presenter.exercisePanel());
         m_exerciseWindow->show();
     }
 }
@@ -532,13 +485,13 @@ void TForm1::openViewMenu(QPoint at)
 
 QString TForm1::shownLabelCaption(int label) const
 {
-    return QString::fromStdString(std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)));
+    return QString::fromStdString(std::string(schematic::shownLabelCaption(panel(), view(), label)));
 }
 
 void TForm1::showCaptions()
 {
     for (int button = 1; button <= circuit::kButtonCount; ++button)
-        m_buttons[button - 1]->setCaption(QString::fromStdString(m_session.panel().buttonCaption(button)));
+        m_buttons[button - 1]->setCaption(QString::fromStdString(panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         m_labels[label - 1]->setCaption(shownLabelCaption(label));
 }

@@ -1,8 +1,11 @@
 // The main window: the schematic, the eight input buttons and the thirteen
-// labels, built from the tables. A click goes to the press session; the
-// window then repaints what the session says changed and copies the captions
-// it names. The session holds the whole state; the window keeps none of its
-// own and only paces slow motion with its clock.
+// labels, built from the tables, and the menu of views built from the core's
+// table. Every move (a click, a step of the clock, a view, an exercise move)
+// goes to the presenter; the window then copies out its update: repaints
+// the areas it names, copies the captions that changed, says its lines, and
+// shows the overflow line, the exercise and the timing diagram as the
+// presenter words them. The presenter holds the whole state; the window
+// keeps none of its own and only paces playbacks with its clock.
 #pragma once
 
 #include "overflow_line.h"
@@ -13,7 +16,8 @@
 #include "tlabel.h"
 
 #include "circuit/panel.h"
-#include "session/press_session.h"
+#include "session/presenter.h"
+#include "session/views_menu.h"
 
 #include <array>
 #include <memory>
@@ -42,7 +46,7 @@ public:
     TLabel* label(int number) const { return m_labels[number - 1]; }
     TButton* button(int number) const { return m_buttons[number - 1]; }
     SchematicView* schematicView() const { return m_schematic; }
-    const circuit::Panel& panel() const { return m_session.panel(); }
+    const circuit::Panel& panel() const { return session().panel(); }
 
     // The projector zoom, 1 (the classic size) to kMaxZoom: drawing, labels
     // and buttons enlarged together, pixel for pixel. Ctrl+Plus, Ctrl+Minus
@@ -50,27 +54,28 @@ public:
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
 
-    // The views, all off in a new window; nothing remembers them. The press
-    // session keeps them and says what a change of them shows.
+    // The views, all off in a new window; nothing remembers them. The
+    // presenter keeps them and says what a change of them shows.
     void setViews(const session::ViewOptions& views);
-    const session::ViewOptions& views() const { return m_session.views(); }
+    const session::ViewOptions& views() const { return m_presenter.views(); }
     // One view at a time, as the menu sets them. Slow motion: milliseconds
     // per step (session::kMinStepMilliseconds .. kMaxStepMilliseconds), or
     // none for instant presses; switching it off finishes a running playback.
     void setSlowMotion(std::optional<int> stepMilliseconds);
-    std::optional<int> slowMotion() const { return m_session.views().stepMilliseconds; }
+    std::optional<int> slowMotion() const { return views().stepMilliseconds; }
     void setMarks(bool shown);
     void setPalette(schematic::Palette palette);
     // Sets A and B (0..15) at once, as a lesson starts from them; a playback ends first.
     void setOperands(int a, int b);
     void setNumbers(circuit::NumberView numbers);
-    const schematic::View& view() const { return m_session.view(); }
-    bool isPlaying() const { return m_session.isPlaying(); }
+    const schematic::View& view() const { return session().view(); }
+    bool isPlaying() const { return session().isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.
     TimingWindow* timingWindow() const { return m_timing; }
     // The exercise's window, while the exercise view is on; nullptr before.
     ExerciseWindow* exerciseWindow() const { return m_exerciseWindow; }
-    const session::PressSession& session() const { return m_session; }
+    const session::Presenter& presenter() const { return m_presenter; }
+    const session::PressSession& session() const { return m_presenter.session(); }
     // What paces slow motion; nullptr: the window's own timer. `clock` must
     // outlive its use. A running playback is finished first.
     void setStepClock(StepClock* clock);
@@ -78,8 +83,8 @@ public:
     // The menu of views that the right mouse button, the Menu key and
     // Shift+F10 open.
     QMenu* viewMenu() const { return m_viewMenu; }
-    // The signed view's line on the sum (session::overflowText), in the strip
-    // below the drawing; hidden while it has nothing to say.
+    // The signed view's line on the sum (session::Presenter::overflowLine), in
+    // the strip below the drawing; hidden while it has nothing to say.
     OverflowLine* overflowLine() const { return m_overflowLine; }
 
 public slots:
@@ -100,28 +105,31 @@ protected:
 
 private:
     void press(int button);
-    // Shows what the session says changed, and holds a step of slow motion
-    // for its time before the next.
-    void showChanges(const session::Shown& shown);
-    void showNextStepLater();
+    // Shows what a move changed and says its lines, then holds a step of a
+    // playback for its time before the next.
+    void showUpdate(const session::Update& update);
+    void say(const session::Update& update);
+    // Holds the step on screen for its time before the next; a step already
+    // held keeps its time unless `stepMoved` or its time changed.
+    void showNextStepLater(bool stepMoved);
     void showCaptions();
     // Label `label`'s caption as the views show it (none for the sum in a blank view).
     QString shownLabelCaption(int label) const;
     void showOverflowLine();
+    // The timing diagram's and the exercise's windows, each made when its
+    // view is first switched on and shown while it is on.
+    void showPanelWindows(const session::Update& update);
+    void makeExerciseWindow();
     void buildViewMenu();
+    void addTimingGatesMenu(const QString& title);
+    // What the entry does, ticked (`on`) or not.
+    void choose(const session::ViewsMenuEntry& entry, bool on);
     void showViewsInMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
-    void playWorstCase();
-    // Adds the gate's row to the timing diagram, or takes it away.
-    void toggleTimingGate(circuit::Net gate);
-    // The exercise's moves, shown and, where a screen reader listens, said.
-    void exerciseMove(const session::Shown& shown, const std::string& said = {});
-    // The check's verdict and the tally, as said after a check.
-    std::string checkedText() const;
-    void nextTask();
+    void clickGate(circuit::Net gate);
 
-    session::PressSession m_session;
+    session::Presenter m_presenter;
     int m_zoom = 1;
     SchematicView* m_schematic;
     std::array<TLabel*, circuit::kLabelCount> m_labels{};
@@ -129,18 +137,17 @@ private:
 
     TimerStepClock m_timerClock;
     StepClock* m_clock = &m_timerClock;
+    int m_heldMilliseconds = 0;  // how long the step on screen is held; 0 while none is
     QMenu* m_viewMenu = nullptr;
-    QAction* m_slowAction = nullptr;
-    QActionGroup* m_speedGroup = nullptr;
-    QAction* m_otherSpeedAction = nullptr;  // a speed from the command line that no preset has
-    QAction* m_marksAction = nullptr;
-    QAction* m_paletteAction = nullptr;
-    QAction* m_delaysAction = nullptr;
-    QActionGroup* m_numbersGroup = nullptr;  // unsigned, signed, hex; data: circuit::NumberView
-    OverflowLine* m_overflowLine = nullptr;
+    // Each entry of session::kViewsMenu with its action; no action for a separator.
+    std::array<QAction*, session::kViewsMenu.size()> m_viewActions{};
+    // A step time from the command line that no preset has: an entry like the
+    // table's, after them, shown only while it is the step time.
+    session::ViewsMenuEntry m_otherSpeed{session::ViewsCommand::StepTime};
+    QAction* m_otherSpeedAction = nullptr;
+    int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
-    QAction* m_exerciseAction = nullptr;
-    QAction* m_hideAllAction = nullptr;
+    OverflowLine* m_overflowLine = nullptr;
     ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
     TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
 };

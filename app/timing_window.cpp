@@ -4,7 +4,6 @@
 #include "translations.h"
 
 #include "schematic/timing_diagram.h"
-#include "session/spoken.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +12,7 @@ namespace nand_adder {
 
 namespace {
 constexpr int kCounterHeight = 20;
+constexpr int kEmptyHeight = 80;  // below the counter, with no diagram
 }  // namespace
 
 TimingWindow::TimingWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_counter(new QLabel(this))
@@ -20,25 +20,21 @@ TimingWindow::TimingWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_counter
     setWindowTitle(tr("Timing diagram"));
     setAccessibleName(tr("Timing diagram"));
     m_counter->setGeometry(4, 0, 400, kCounterHeight);
-    m_counter->setText(tr("no press played as gate delays yet"));
-    setFixedSize(420, kCounterHeight + 80);
+    showPanel({});
 }
 
 QString TimingWindow::counter() const { return m_counter->text(); }
 
-void TimingWindow::showSession(const session::PressSession& session)
+void TimingWindow::showPanel(const session::TimingPanel& panel)
 {
-    const circuit::DelayedPress* press = session.delays();
-    if (!press || press->levels.empty())
-        return;
-    const int delay = session.stepNumber() - 1;
-    m_counter->setText(QString::fromStdString(session::delayCounterText(*press, delay, translatedText)));
-    m_diagram = timingDiagramImage(*press, session.timingOptions());
+    const bool empty = panel.press == nullptr || panel.press->levels.empty();
+    m_counter->setText(empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
+    m_diagram = empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
     QString rows;
-    for (const std::string& line : session::timingDiagramLines(*press, session.timingGates(), translatedText))
+    for (const std::string& line : panel.rows)
         rows += QString::fromStdString(line) + QLatin1Char('\n');
     setAccessibleDescription(rows.trimmed());
-    setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + m_diagram.height());
+    setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + (empty ? kEmptyHeight : m_diagram.height()));
     update();
 }
 

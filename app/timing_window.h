@@ -1,11 +1,12 @@
 // The timing diagram of the press played last as gate delays, in a window
 // of its own beside the main one, so that the main window keeps its classic
 // size and layout: a counter ("delay 3 of 9", "settled after 9 gate
-// delays") above the diagram the core paints. A screen reader reads the
-// counter, and the diagram row by row from its description.
+// delays") above the diagram the core paints, both as the presenter's
+// session::TimingPanel has them. A screen reader reads the counter, and the
+// diagram row by row from its description.
 #pragma once
 
-#include "session/press_session.h"
+#include "session/presenter.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,9 +20,9 @@ class TimingWindow : public QWidget {
 public:
     explicit TimingWindow(QWidget* owner);
 
-    // Shows where `session`'s gate delays stand; an empty diagram before the
-    // first press played as gate delays.
-    void showSession(const session::PressSession& session);
+    // Shows the panel; an empty diagram while it has no press to show
+    // (none played as gate delays yet, or an open prediction's).
+    void showPanel(const session::TimingPanel& panel);
 
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;

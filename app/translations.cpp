@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <string_view>
+#include <unordered_map>
+
 namespace nand_adder {
 
 namespace {
@@ -39,6 +42,21 @@ QString translate(const char* context, const char* text)
     const QString translation = programTranslator().translate(context, text);
     return translation.isEmpty() ? QString::fromUtf8(text) : translation;
 }
+
+// The texts translated so far, by the address of their source text, which
+// is a literal, with the source kept to tell a reused address. A press says
+// a line each time: asking the translator again would cost more than the
+// rest of the line together.
+struct Translated {
+    std::string context;
+    std::string text;
+    std::string translation;
+};
+std::unordered_map<const char*, Translated>& translatedSoFar()
+{
+    static std::unordered_map<const char*, Translated> texts;
+    return texts;
+}
 }  // namespace
 
 bool chooseLanguage(const QLocale& locale)
@@ -62,12 +80,18 @@ bool chooseLanguage(const QLocale& locale)
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (QCoreApplication::instance())
         installChosenLanguage();
+    translatedSoFar().clear();
     return loaded && !translator.isEmpty();
 }
 
 std::string translatedText(const Message& message)
 {
-    return fillIn(translate(message.context, message.text).toStdString(), message.values);
+    const char* context = message.context ? message.context : "";
+    const char* text = message.text ? message.text : "";
+    Translated& known = translatedSoFar()[text];
+    if (known.text != text || known.context != context)
+        known = {context, text, translate(context, text).toStdString()};
+    return fillIn(known.translation, message.values);
 }
 
 }  // namespace nand_adder

@@ -27,7 +27,7 @@ case "${1:-test}" in
         procps locales weston librsvg2-bin)
           npm_packages=yes ;;
     check) wanted=("${build[@]}" libgtest-dev) ;;
-    bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils time) ;;
+    bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils xdotool valgrind time) ;;
     # nodejs and the npm packages: ESLint over the page's scripts.
     lint) wanted=("${build[@]}" "${web[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck)
           npm_packages=yes ;;

@@ -55,6 +55,14 @@ std::string Presenter::pressText(int button, bool bitAlreadySaid) const
     return text;
 }
 
+// "predicted 1", "not predicted": a prediction's state, as said of a sum bit or a gate.
+std::string Presenter::predictionText(std::optional<bool> level) const
+{
+    if (!level)
+        return m_translate({TRANSLATABLE("exercise", "not predicted"), {}});
+    return m_translate({TRANSLATABLE("exercise", "predicted %1"), {circuit::bitText(*level)}});
+}
+
 std::string Presenter::verdictText() const
 {
     const Exercise& exercise = m_session.exercise();
@@ -75,6 +83,7 @@ ExercisePanel Presenter::exercisePanelNow() const
     const auto& bits = exercise.predictedSumBits();
     for (std::size_t bit = 0; bit < bits.size(); ++bit) {
         panel.sumBits[bit] = bits[bit] ? circuit::bitText(*bits[bit]) : std::string(kNotSettled);
+        panel.sumBitPredictions[bit] = predictionText(bits[bit]);
         if (exercise.verdict())
             panel.sumBitMarks[bit] = exercise.verdict()->sumBits[bit];
     }
@@ -88,6 +97,12 @@ ExercisePanel Presenter::exercisePanelNow() const
                     mark = checkedMark;
         panel.gates.push_back({net, level, mark});
     }
+    std::string gates;
+    for (const ExercisePanel::Gate& gate : panel.gates)
+        gates += (gates.empty() ? "" : ", ") + std::string(circuit::netName(gate.net)) + " = "
+            + circuit::bitText(gate.level);
+    if (!gates.empty())
+        panel.gatesLine = m_translate({TRANSLATABLE("exercise", "Gates predicted: %1"), {gates}});
     panel.note = m_note;
     panel.verdict = verdictText();
     panel.tally = exerciseTallyText(exercise, m_translate);
@@ -125,13 +140,13 @@ void Presenter::refreshPanels(Update& update)
     m_timing = std::move(timing);
 }
 
-Update Presenter::finishMove(const Shown& shown, std::vector<std::string> spoken, bool bitAlreadySaid)
+Update Presenter::finishMove(const Shown& shown, std::vector<std::string> spoken)
 {
     Update update;
     update.shown = shown;
     refreshPanels(update);
     if (shown.announcement) {
-        spoken.push_back(pressText(shown.announcement->button, bitAlreadySaid));
+        spoken.push_back(pressText(shown.announcement->button, std::exchange(m_bitSaid, false)));
     } else if (shown.stepMoved && m_timing.press != nullptr) {
         // Each gate delay in one line; the settled press is announced instead.
         spoken.push_back(delayStepText(*m_timing.press, m_session.stepNumber() - 1, m_translate));
@@ -149,9 +164,18 @@ Update Presenter::press(int button, bool bitAlreadySaid)
         return finishMove(shown, {m_note});
     }
     m_note.clear();
+    // The announcement this update carries is the press's own when it shows
+    // whole at once; while it plays, that of the playback it ended, its own
+    // coming with its last step.
+    const bool playsOn = !m_session.showsWholePress();
+    if (!playsOn)
+        m_bitSaid = bitAlreadySaid;
+    std::vector<std::string> spoken;
     if (predicting && !m_session.isPredicting())
-        return finishMove(shown, {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)}, bitAlreadySaid);
-    return finishMove(shown, {}, bitAlreadySaid);
+        spoken = {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)};
+    Update update = finishMove(shown, std::move(spoken));
+    m_bitSaid = playsOn && bitAlreadySaid;
+    return update;
 }
 
 Update Presenter::advance() { return finishMove(m_session.advance()); }
@@ -259,13 +283,12 @@ Update Presenter::cycleGate(Net gate)
     m_note.clear();
     m_session.cycleGatePrediction(gate);
     Update update = finishMove({});
-    const auto& gates = m_session.exercise().predictedGates();
-    std::string level = m_translate({TRANSLATABLE("exercise", "not predicted"), {}});
-    for (const auto& [net, predicted] : gates)
+    std::optional<bool> level;
+    for (const auto& [net, predicted] : m_session.exercise().predictedGates())
         if (net == gate)
-            level = m_translate({TRANSLATABLE("exercise", "predicted %1"), {circuit::bitText(predicted)}});
-    update.spoken.push_back(
-        m_translate({TRANSLATABLE("exercise", "%1: %2"), {std::string(circuit::netName(gate)), level}}));
+            level = predicted;
+    update.spoken.push_back(m_translate(
+        {TRANSLATABLE("exercise", "%1: %2"), {std::string(circuit::netName(gate)), predictionText(level)}}));
     return update;
 }
 

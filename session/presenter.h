@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ struct ExercisePanel {
     std::string task;         // "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
     // Sum bit 0 (S0) .. 4 (C3): "?", "0" or "1", and how each fared once checked.
     std::array<std::string, kSumBitCount> sumBits{};
+    // What a screen reader adds to each: "predicted 1", "not predicted".
+    std::array<std::string, kSumBitCount> sumBitPredictions{};
     std::array<Mark, kSumBitCount> sumBitMarks{};
     std::string sum;  // the sum the five predicted bits make, "" until all five are
     // The gates predicted, in the order picked: name, predicted level, mark.
@@ -54,6 +57,8 @@ struct ExercisePanel {
         bool operator==(const Gate&) const = default;
     };
     std::vector<Gate> gates;
+    // "Gates predicted: N1_0 = 1, C2 = 0", "" before the first.
+    std::string gatesLine;
     std::string note;     // why a move was not taken ("Predict first: ...", a sum refused), else ""
     std::string verdict;  // after the check: "4 of 5 right. Sum bit 0 is 0, not 1."
     std::string tally;    // "7 of 9 right"
@@ -75,7 +80,8 @@ struct TimingPanel {
     bool operator==(const TimingPanel&) const = default;
 };
 
-// What one move changed, against what was shown before it.
+// What one move changed, against what was shown before it. With
+// shown.announcement, the last line spoken is that press's announcement.
 struct Update {
     Shown shown;                      // the drawing's areas, the captions that changed
     std::vector<std::string> spoken;  // the lines a screen reader says, in order, each once
@@ -104,7 +110,7 @@ public:
 
     // A press of `button` (1..8). `bitAlreadySaid`: the press also brought
     // the focus to the button, whose bit was said with it, so the sum alone
-    // follows.
+    // follows when the press is announced, at once or after its playback.
     Update press(int button, bool bitAlreadySaid = false);
 
     // Playback, paced by the front end's clock: advance() after
@@ -139,8 +145,9 @@ public:
 private:
     // Completes an update from what the session showed: the press or delay
     // announced, and the panels compared with those shown before.
-    Update finishMove(const Shown& shown, std::vector<std::string> spoken = {}, bool bitAlreadySaid = false);
+    Update finishMove(const Shown& shown, std::vector<std::string> spoken = {});
     std::string pressText(int button, bool bitAlreadySaid) const;
+    std::string predictionText(std::optional<bool> level) const;
     std::string verdictText() const;
     void refreshPanels(Update& update);
     ExercisePanel exercisePanelNow() const;
@@ -152,6 +159,8 @@ private:
     ExercisePanel m_exercise;
     TimingPanel m_timing;
     std::string m_note;  // the exercise's note until the next exercise move
+    // The press to announce next had its bit said with the focus.
+    bool m_bitSaid = false;
 };
 
 }  // namespace session

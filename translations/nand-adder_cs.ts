@@ -278,6 +278,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Gates predicted: %1</source>
+        <translation>Předpovězená hradla: %1</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder</name>
@@ -708,18 +712,6 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>&amp;Gate:</source>
         <translation>&amp;Hradlo:</translation>
     </message>
-    <message>
-        <source>predicted %1</source>
-        <translation>předpovězeno %1</translation>
-    </message>
-    <message>
-        <source>not predicted</source>
-        <translation>nepředpovězeno</translation>
-    </message>
-    <message>
-        <source>Gates predicted: %1</source>
-        <translation>Předpovězená hradla: %1</translation>
-    </message>
 </context>
 <context>
     <name>nand_adder::TButton</name>
@@ -743,76 +735,8 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>Číslo %1, bit %2</translation>
     </message>
     <message>
-        <source>&amp;Slow motion</source>
-        <translation>Z&amp;pomalený chod</translation>
-    </message>
-    <message>
-        <source>%1 ms per step</source>
-        <translation>%1 ms na krok</translation>
-    </message>
-    <message>
-        <source>0 and 1 &amp;marks</source>
-        <translation>&amp;Značky 0 a 1</translation>
-    </message>
-    <message>
-        <source>&amp;Colour-blind palette</source>
-        <translation>&amp;Barvy pro barvoslepé</translation>
-    </message>
-    <message>
         <source>Views</source>
         <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>&amp;Gate delays</source>
-        <translation>Zpoždění &amp;hradel</translation>
-    </message>
-    <message>
-        <source>&amp;Play or pause</source>
-        <translation>Př&amp;ehrát nebo pozastavit</translation>
-    </message>
-    <message>
-        <source>Step &amp;forward</source>
-        <translation>Krok &amp;vpřed</translation>
-    </message>
-    <message>
-        <source>Step &amp;back</source>
-        <translation>&amp;Krok zpět</translation>
-    </message>
-    <message>
-        <source>To the &amp;end</source>
-        <translation>Na k&amp;onec</translation>
-    </message>
-    <message>
-        <source>&amp;Worst case: 3 + 15, press A1</source>
-        <translation>&amp;Nejhorší případ: 3 + 15, stisk A1</translation>
-    </message>
-    <message>
-        <source>To the s&amp;tart</source>
-        <translation>Na za&amp;čátek</translation>
-    </message>
-    <message>
-        <source>Gates in the timing &amp;diagram</source>
-        <translation>Hradla v časovém &amp;diagramu</translation>
-    </message>
-    <message>
-        <source>&amp;Unsigned numbers</source>
-        <translation>Čísla bez zn&amp;aménka</translation>
-    </message>
-    <message>
-        <source>S&amp;igned numbers (two&apos;s complement)</source>
-        <translation>Čísla &amp;se znaménkem (dvojkový doplněk)</translation>
-    </message>
-    <message>
-        <source>He&amp;x numbers</source>
-        <translation>Šes&amp;tnáctková čísla</translation>
-    </message>
-    <message>
-        <source>Exe&amp;rcise: predict, then press</source>
-        <translation>&amp;Cvičení: předpověď, pak stisk</translation>
-    </message>
-    <message>
-        <source>Hide a&amp;ll levels</source>
-        <translation>Skrýt všechny ú&amp;rovně</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,12 @@
 #include "schematic_accessible.h"
 
 #include "schematic_view.h"
+#include "translations.h"
 #include "zoom.h"
 
-#include <QAccessible>
-
-#include "circuit/readouts.h"
 #include "schematic/scene.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 namespace nand_adder {
@@ -18,9 +17,7 @@ using circuit::Net;
 
 namespace {
 
-QString nameOf(Net net) { return QString::fromLatin1(circuit::netName(net)); }
-
-QString levelText(bool level) { return QString::fromStdString(circuit::bitText(level)); }
+using session::stageOf;
 
 // For each gate (index into kGates), its symbol's entry in the scene.
 constexpr std::array<std::int16_t, kGateCount> makeGateItems()
@@ -44,64 +41,10 @@ constexpr bool everyGateDrawn()
 }
 static_assert(everyGateDrawn());
 
+// Whether the drawing hides `net`'s level: an open prediction's answer.
+bool hidden(const SchematicView& view, Net net) { return view.view().hides(net); }
 
 }  // namespace
-
-int stageOf(Net output)
-{
-    const std::string_view name = circuit::netName(output);
-    return name.back() - '0';
-}
-
-QString gateText(const circuit::Panel& panel, Net output)
-{
-    const circuit::Gate& gate = circuit::gateDriving(output);
-    const int stage = stageOf(output);
-    QString meaning;
-    switch (circuit::netName(output).front()) {
-    case 'S':
-        meaning = SchematicAccessible::tr("sum bit %1").arg(stage);
-        break;
-    case 'C':
-        meaning = stage == kStageCount - 1
-                      ? SchematicAccessible::tr("carry out of stage %1 and sum bit %2").arg(stage).arg(stage + 1)
-                      : SchematicAccessible::tr("carry out of stage %1").arg(stage);
-        break;
-    case 'X':
-        meaning = SchematicAccessible::tr("A%1 xor B%1").arg(stage);
-        break;
-    default:
-        break;
-    }
-    const QString name =
-        meaning.isEmpty() ? nameOf(output) : SchematicAccessible::tr("%1, %2").arg(nameOf(output), meaning);
-    const QString inputs =
-        gate.first == gate.second
-            ? SchematicAccessible::tr("NAND of %1 = %2 on both inputs")
-                  .arg(nameOf(gate.first), levelText(panel.level(gate.first)))
-            : SchematicAccessible::tr("NAND of %1 = %2, %3 = %4")
-                  .arg(nameOf(gate.first), levelText(panel.level(gate.first)), nameOf(gate.second),
-                       levelText(panel.level(gate.second)));
-    return SchematicAccessible::tr("%1: %2, output %3").arg(name, inputs, levelText(panel.level(output)));
-}
-
-QString stageText(int stage)
-{
-    if (stage == 0)
-        return SchematicAccessible::tr("Stage 0, half adder of A0 and B0");
-    return SchematicAccessible::tr("Stage %1, full adder of A%1, B%1 and the carry C%2").arg(stage).arg(stage - 1);
-}
-
-QString pressText(const circuit::Panel& panel, int button, const QString& buttonName, bool saysBit)
-{
-    auto caption = [&panel](int label) { return QString::fromStdString(panel.labelCaption(label)); };
-    if (!saysBit)
-        return SchematicAccessible::tr("%1: A %2 plus B %3 equals %4.")
-            .arg(buttonName, caption(circuit::kLabelA), caption(circuit::kLabelB), caption(circuit::kLabelSum));
-    return SchematicAccessible::tr("%1 is %2. A %3 plus B %4 equals %5.")
-        .arg(buttonName, QString::fromStdString(panel.buttonCaption(button)), caption(circuit::kLabelA),
-             caption(circuit::kLabelB), caption(circuit::kLabelSum));
-}
 
 // A part of the schematic that no widget stands for. Owned by Qt's cache of
 // accessible objects; `owner` deletes it from there when it goes.
@@ -139,7 +82,8 @@ private:
     const SchematicAccessible* m_owner;
 };
 
-// One gate: its text, its output level as the value, its symbol's box.
+// One gate: its text, its output level as the value, its symbol's box. A
+// level the drawing hides is "?" in the texts, and has no value.
 class GateAccessible : public VirtualAccessible, public QAccessibleValueInterface {
 public:
     GateAccessible(const SchematicAccessible* owner, int gate) : VirtualAccessible(owner), m_gate(gate) {}
@@ -147,9 +91,12 @@ public:
     QAccessibleInterface* parent() const override { return owner()->stage(stageOf(output())); }
     QString text(QAccessible::Text t) const override
     {
+        const session::Presenter& presenter = owner()->view()->presenter();
         switch (t) {
-        case QAccessible::Name: return gateText(owner()->view()->panel(), output());
-        case QAccessible::Value: return levelText(level());
+        case QAccessible::Name:
+            return QString::fromStdString(presenter.gateText(output()));
+        case QAccessible::Value:
+            return QString::fromStdString(presenter.gateLevelText(output()));
         default: return {};
         }
     }
@@ -163,10 +110,15 @@ public:
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return type == QAccessible::ValueInterface && !hidden(*owner()->view(), output())
+            ? static_cast<QAccessibleValueInterface*>(this)
+            : nullptr;
     }
 
-    QVariant currentValue() const override { return int(level()); }
+    QVariant currentValue() const override
+    {
+        return hidden(*owner()->view(), output()) ? QVariant() : QVariant(int(level()));
+    }
     void setCurrentValue(const QVariant& /*value*/) override {}
     QVariant maximumValue() const override { return 1; }
     QVariant minimumValue() const override { return 0; }
@@ -197,7 +149,7 @@ public:
     int childCount() const override { return int(m_gates.size()); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? stageText(m_stage) : QString();
+        return t == QAccessible::Name ? QString::fromStdString(session::stageText(m_stage, translatedText)) : QString();
     }
     QRect rect() const override
     {
@@ -376,20 +328,17 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
             continue;
         QAccessibleEvent nameChanged(m_gates[gate], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
-        if (outputChanged) {
+        if (outputChanged && !hidden(*view(), wiring.output)) {
             QAccessibleValueChangeEvent valueChanged(m_gates[gate], int(after.level(wiring.output)));
             QAccessible::updateAccessibility(&valueChanged);
         }
     }
 }
 
-void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName, bool saysBit, const QString& more)
+void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, const QString& text)
 {
-    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view))) {
-        const QString text = pressText(view->panel(), button, buttonName, saysBit);
-        face->pressed(before, more.isEmpty() ? text : text + QLatin1Char(' ') + more);
-    }
+    if (auto* face = dynamic_cast<SchematicAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        face->pressed(before, text);
 }
 
 void announceText(SchematicView* view, const QString& text)

@@ -1,11 +1,12 @@
 // What a screen reader is told about the schematic. On screen the drawing is
 // one picture; to assistive technology it is four stage groups holding the
-// 32 gates, each read as its name, its input levels and its output
-// ("N1_0: NAND of A0 = 1, B0 = 0, output 1") and placed on its gate symbol,
-// so that a review of the screen finds each gate where it is drawn. After a
-// press the gates whose levels changed say so, and one sentence tells what
-// the press did ("A bit 3 is 1. A 8 plus B 0 equals 8."). None of this
-// paints anything, and none of it runs while no screen reader listens.
+// 32 gates, each read as the presenter reads it, its name, its input levels
+// and its output ("N1_0: NAND of A0 = 1, B0 = 0, output 1", a level the
+// drawing hides as "?"), and placed on its gate symbol, so that a review of
+// the screen finds each gate where it is drawn. After a press the gates whose
+// levels changed say so, after the sentence the presenter gives for it ("A
+// bit 3 is 1. A 8 plus B 0 equals 8."). None of this paints anything, and
+// none of it runs while no screen reader listens.
 //
 //   SchematicView          the labels and buttons, then
 //     Stage 0 .. Stage 3   groupings, each with its gates in netlist order
@@ -20,6 +21,7 @@
 
 #include "circuit/netlist.h"
 #include "circuit/panel.h"
+#include "session/spoken.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -35,23 +37,7 @@ class GateAccessible;
 class ReadoutsAccessible;
 class AnnouncementAccessible;
 
-inline constexpr int kStageCount = 4;
-
-// The gate driving `output`, read from the levels of `panel`. Sum bits and
-// carries say what they are: "S2, sum bit 2: NAND of M2_2 = 1, M3_2 = 0, output 1".
-QString gateText(const circuit::Panel& panel, circuit::Net output);
-
-// "Stage 1, full adder of A1, B1 and the carry C0"; 0 <= stage < kStageCount.
-QString stageText(int stage);
-
-// The stage a gate belongs to: the digit its name ends in.
-int stageOf(circuit::Net output);
-
-// What the press of `button` (1 to 8, called `buttonName`) left on the panel:
-// "A bit 3 is 1. A 8 plus B 0 equals 8.". Without the bit, for a press whose
-// bit the screen reader has just said as a checked state: "A bit 3: A 8 plus
-// B 0 equals 8."
-QString pressText(const circuit::Panel& panel, int button, const QString& buttonName, bool saysBit = true);
+using session::kStageCount;
 
 class SchematicAccessible : public QAccessibleWidget {
     Q_DECLARE_TR_FUNCTIONS(SchematicAccessible)
@@ -95,14 +81,11 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
-// Tells assistive technology what the press of `button` (1 to 8, called
-// `buttonName`) changed on `view` since `before`: its new bit unless
-// `saysBit` is false (a click that gave it the focus, whose checked state the
-// screen reader has just said), the sum, and `more` when there is more to
-// say of it (the signed view's line on overflow). Only call it while
-// QAccessible::isActive(): it does work that nobody would hear.
-void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, int button,
-                   const QString& buttonName, bool saysBit = true, const QString& more = {});
+// Tells assistive technology that a press changed `view` since `before`:
+// says `text`, the presenter's line for the press, then reports each gate
+// whose levels changed. Only call it while QAccessible::isActive(): it does
+// work that nobody would hear.
+void announcePress(SchematicView* view, const std::array<bool, circuit::kOverlayTotal>& before, const QString& text);
 
 // Says one line, such as a gate delay step, as a press is announced. Only
 // call it while QAccessible::isActive().

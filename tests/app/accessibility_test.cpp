@@ -2,27 +2,37 @@
 // accessibility interfaces as a screen reader's bridge reads them: the gates
 // of the schematic grouped by stage with the levels the core computes, the
 // buttons as two-state controls, and the events a press sends.
-#include "window_test_main.h"
+#include "exercise_window.h"
+#include "step_clock.h"
 #include "tform1.h"
+#include "timing_window.h"
 #include "translations.h"
+#include "window_test_main.h"
 
 #include "circuit/netlist.h"
 #include "schematic/scene.h"
+#include "session/presenter.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using circuit::Net;
 using nand_adder::TForm1;
@@ -41,6 +51,14 @@ std::optional<Net> gateNamed(const QString& text)
         if (nameOf(circuit::netAt(i)) == name)
             return circuit::netAt(i);
     return std::nullopt;
+}
+
+QAction* menuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&') == text)
+            return action;
+    return nullptr;
 }
 
 QAccessibleInterface* schematicFace(const TForm1& form)
@@ -67,6 +85,24 @@ QList<QAccessibleInterface*> stagesOf(const TForm1& form)
     return stages;
 }
 
+// Every gate of the tree, through its stage.
+QList<QAccessibleInterface*> gatesOf(const TForm1& form)
+{
+    QList<QAccessibleInterface*> gates;
+    for (QAccessibleInterface* stage : stagesOf(form))
+        for (int i = 0; i < stage->childCount(); ++i)
+            gates << stage->child(i);
+    return gates;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : " | ") + line;
+    return text;
+}
+
 // Qt's bridge to the desktop's screen readers turns on once the session
 // bus has the accessibility bus service and QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 // stands in for a running screen reader. The events then go to the test's
@@ -87,6 +123,7 @@ class EventRecorder {
 public:
     struct Event {
         QAccessible::Event type;
+        QAccessible::Role role;
         QString name;
         QVariant value;
         QAccessible::State changed;
@@ -107,6 +144,15 @@ public:
 
     const std::vector<Event>& events() const { return m_events; }
     void clear() { m_events.clear(); }
+    // What the window said, line by line: each shown announcement.
+    std::vector<std::string> said() const
+    {
+        std::vector<std::string> lines;
+        for (const Event& event : m_events)
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+                lines.push_back(event.name.toStdString());
+        return lines;
+    }
 
 private:
     static void record(QAccessibleEvent* event)
@@ -114,7 +160,7 @@ private:
         QAccessibleInterface* face = event->accessibleInterface();
         if (!s_events || !face)
             return;
-        Event seen{event->type(), face->text(QAccessible::Name), {}, {}};
+        Event seen{event->type(), face->role(), face->text(QAccessible::Name), {}, {}};
         if (event->type() == QAccessible::ValueChanged)
             seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         if (event->type() == QAccessible::StateChanged)
@@ -566,6 +612,167 @@ private slots:
         QCOMPARE(readouts->child(0)->role(), QAccessible::Notification);
         QCOMPARE(readouts->child(0)->text(QAccessible::Name), announcement);
         QCOMPARE(readouts->child(0)->parent(), readouts);
+    }
+
+    // With a prediction open the tree tells no level the drawing hides: a
+    // gate says "?" for each such level and has no value; nor does the
+    // overflow line or the timing diagram tell one. Once checked, every
+    // level is told again.
+    void openPredictionTellsNoHiddenLevel_data()
+    {
+        QTest::addColumn<bool>("hideAll");
+        QTest::addColumn<bool>("signedNumbers");
+        QTest::addColumn<bool>("delays");
+        QTest::newRow("sum hidden") << false << false << false;
+        QTest::newRow("sum hidden, signed, gate delays") << false << true << true;
+        QTest::newRow("every level hidden, signed") << true << true << false;
+        QTest::newRow("every level hidden, gate delays") << true << false << true;
+    }
+    void openPredictionTellsNoHiddenLevel()
+    {
+        QFETCH(bool, hideAll);
+        QFETCH(bool, signedNumbers);
+        QFETCH(bool, delays);
+        nand_adder::ManualStepClock clock;
+        m_form->setStepClock(&clock);
+        session::ViewOptions views;
+        views.numbers = signedNumbers ? circuit::NumberView::Signed : circuit::NumberView::Unsigned;
+        views.gateDelays = delays;
+        m_form->setViews(views);
+        m_form->setOperands(7, 0);
+        press(QStringLiteral("8"));  // 7 + 1: overflow in the signed view
+        while (clock.advance()) { }
+        QCOMPARE(m_form->overflowLine()->isVisible(), signedNumbers);
+        views.exercise = hideAll ? session::ExerciseView::HideAll : session::ExerciseView::HideSum;
+        m_form->setViews(views);
+
+        // Tasks of every kind: the state on screen, then the worst case's press.
+        for (int task = 0; task < 2; ++task) {
+            if (task == 1)
+                menuAction(m_form->viewMenu(), QStringLiteral("Worst case: 3 + 15, press A1"))->trigger();
+            QVERIFY(m_form->session().isPredicting());
+            const schematic::View& view = m_form->view();
+            const circuit::Panel& panel = m_form->panel();
+            int hiddenSeen = 0;
+            for (QAccessibleInterface* gate : gatesOf(*m_form)) {
+                const QString text = gate->text(QAccessible::Name);
+                const Net output = *gateNamed(text);
+                const circuit::Gate& wiring = circuit::gateDriving(output);
+                for (Net net : {wiring.first, wiring.second})
+                    QVERIFY2(text.contains(QStringLiteral("%1 = %2").arg(
+                                 nameOf(net), view.hides(net) ? QStringLiteral("?") : bit(panel.level(net)))),
+                             qPrintable(text));
+                const QString level = view.hides(output) ? QStringLiteral("?") : bit(panel.level(output));
+                QVERIFY2(text.endsWith(QStringLiteral("output ") + level), qPrintable(text));
+                QCOMPARE(gate->text(QAccessible::Value), level);
+                QCOMPARE(gate->valueInterface() == nullptr, view.hides(output));
+                hiddenSeen += int(view.hides(output));
+            }
+            QCOMPARE(hiddenSeen, hideAll ? circuit::kGateCount : 5);
+            QVERIFY(!m_form->overflowLine()->isVisible());
+            if (delays) {
+                QVERIFY(m_form->timingWindow()->diagram().isNull());
+                QVERIFY(QAccessible::queryAccessibleInterface(m_form->timingWindow())
+                            ->text(QAccessible::Description)
+                            .isEmpty());
+            }
+        }
+
+        m_form->exerciseWindow()->checkButton()->click();
+        while (clock.advance()) { }
+        for (QAccessibleInterface* gate : gatesOf(*m_form))
+            QVERIFY2(!gate->text(QAccessible::Name).contains(QLatin1Char('?')),
+                     qPrintable(gate->text(QAccessible::Name)));
+        m_form->setStepClock(nullptr);
+    }
+
+    // The window says what the presenter says, line for line and in order,
+    // for moves made as a person makes them: presses by key and by a click
+    // that brings the focus, views and the worst case from the menu, an
+    // exercise's moves in its window, a playback walked by its keys.
+    void windowSaysThePresentersLines()
+    {
+        if (!screenReaderBridgeOn())
+            QSKIP("Qt's screen reader bridge does not turn on here: no session bus with at-spi2-core, or "
+                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON unset (ctest sets up both)");
+        nand_adder::ManualStepClock clock;
+        m_form->setStepClock(&clock);
+        session::Presenter presenter(nand_adder::translatedText);
+        using Presenter = session::Presenter;
+        const auto menu = [this](const char* entry) {
+            return [this, entry] { menuAction(m_form->viewMenu(), QString::fromUtf8(entry))->trigger(); };
+        };
+        const auto key = [](Qt::Key pressed) {
+            return [pressed] { QTest::keyClick(QApplication::focusWidget(), pressed); };
+        };
+        session::ViewOptions signedNumbers;
+        signedNumbers.numbers = circuit::NumberView::Signed;
+        session::ViewOptions exercise = signedNumbers;
+        exercise.exercise = session::ExerciseView::HideSum;
+        const auto exerciseWindow = [this] { return m_form->exerciseWindow(); };
+        struct Move {
+            const char* name;
+            std::function<void()> inWindow;
+            std::function<session::Update(Presenter&)> inPresenter;
+        };
+        const std::vector<Move> moves{
+            {"A and B set", [this] { m_form->setOperands(8, 0); }, [](Presenter& p) { return p.setOperands(8, 0); }},
+            {"Space on A bit 0",
+             [this] {
+                 m_form->button(4)->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(m_form->button(4), Qt::Key_Space);
+             },
+             [](Presenter& p) { return p.press(4); }},
+            {"a click that brings the focus to B bit 0", [this] { press(QStringLiteral("8")); },
+             [](Presenter& p) { return p.press(8, true); }},
+            {"a click where the focus is", [this] { press(QStringLiteral("8")); },
+             [](Presenter& p) { return p.press(8); }},
+            {"signed numbers", menu("Signed numbers (two's complement)"),
+             [&](Presenter& p) { return p.setViews(signedNumbers); }},
+            {"7 + 0 set", [this] { m_form->setOperands(7, 0); }, [](Presenter& p) { return p.setOperands(7, 0); }},
+            {"B bit 0 again: an overflow", [this] { press(QStringLiteral("8")); },
+             [](Presenter& p) { return p.press(8); }},
+            {"the exercise", menu("Exercise: predict, then press"), [&](Presenter& p) { return p.setViews(exercise); }},
+            {"a press that waits for the check", key(Qt::Key_Space), [](Presenter& p) { return p.press(8); }},
+            {"a sum bit predicted", [&] { exerciseWindow()->sumBitButton(3)->click(); },
+             [](Presenter& p) { return p.cycleSumBit(3); }},
+            {"a sum typed and entered",
+             [&] {
+                 QTest::keyClicks(exerciseWindow()->sumField(), QStringLiteral("8"));
+                 QTest::keyClick(exerciseWindow()->sumField(), Qt::Key_Return);
+             },
+             [](Presenter& p) { return p.typeSum("8"); }},
+            {"a gate picked from the list",
+             [&] {
+                 auto* gates = exerciseWindow()->findChild<QComboBox*>();
+                 const int item = gates->findText(QStringLiteral("C2"));
+                 gates->setCurrentIndex(item);
+                 emit gates->activated(item);
+             },
+             [](Presenter& p) { return p.cycleGate(Net::C2); }},
+            {"Check", [&] { exerciseWindow()->checkButton()->click(); }, [](Presenter& p) { return p.check("8"); }},
+            {"the worst case: the next task", menu("Worst case: 3 + 15, press A1"),
+             [](Presenter& p) { return p.playWorstCase(); }},
+            {"the task's button, clicked: the check, played as gate delays", [this] { press(QStringLiteral("3")); },
+             [](Presenter& p) { return p.press(3, true); }},
+            {"a delay stepped forward", key(Qt::Key_PageDown), [](Presenter& p) { return p.stepForward(); }},
+            {"another", key(Qt::Key_PageDown), [](Presenter& p) { return p.stepForward(); }},
+            {"a delay stepped back", key(Qt::Key_PageUp), [](Presenter& p) { return p.stepBack(); }},
+            {"to the end: the press, its bit said with the focus", key(Qt::Key_End),
+             [](Presenter& p) { return p.toEnd(); }},
+        };
+        EventRecorder recorder;
+        for (const Move& move : moves) {
+            recorder.clear();
+            move.inWindow();
+            const std::vector<std::string> expected = move.inPresenter(presenter).spoken;
+            QVERIFY2(recorder.said() == expected,
+                     qPrintable(QStringLiteral("%1: said \"%2\", not \"%3\"")
+                                    .arg(QString::fromUtf8(move.name), QString::fromStdString(joined(recorder.said())),
+                                         QString::fromStdString(joined(expected)))));
+        }
+        QCOMPARE(m_form->panel(), presenter.session().panel());
+        m_form->setStepClock(nullptr);
     }
 };
 

@@ -14,6 +14,8 @@
 #include "circuit/readouts.h"
 #include "circuit/toggle.h"
 #include "schematic/view.h"
+#include "session/views_menu.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,6 +28,8 @@
 #include <optional>
 
 using nand_adder::TForm1;
+
+Q_DECLARE_METATYPE(session::ViewOptions)
 
 namespace {
 
@@ -538,6 +542,68 @@ private slots:
         m_form->button(8)->click();
         playToTheEnd();
         QCOMPARE(nand_adder::renderClientArea(*m_form), classic);
+    }
+
+    // The menu is the core's table: each entry in order with its words and
+    // keys, ticked and enabled as the table says for the views on, so that
+    // hiding every level and the playback's commands wait until they can
+    // do something. The gates' submenu ticks the gates added.
+    void menuIsTheViewsTable_data()
+    {
+        QTest::addColumn<session::ViewOptions>("views");
+        session::ViewOptions views;
+        QTest::newRow("every view off") << views;
+        views.stepMilliseconds = 500;
+        views.marks = true;
+        QTest::newRow("slow motion and marks") << views;
+        views = {};
+        views.gateDelays = true;
+        views.numbers = circuit::NumberView::Hex;
+        QTest::newRow("gate delays in hex") << views;
+        views.exercise = session::ExerciseView::HideAll;
+        views.palette = schematic::Palette::ColourBlind;
+        QTest::newRow("an exercise, every level hidden") << views;
+    }
+    void menuIsTheViewsTable()
+    {
+        QFETCH(session::ViewOptions, views);
+        m_form->setViews(views);
+        QCOMPARE(m_form->views(), views);
+        const QList<QAction*> actions = m_form->viewMenu()->actions();
+        qsizetype at = 0;
+        for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i) {
+            const session::ViewsMenuEntry& entry = session::kViewsMenu[i];
+            if (entry.command == session::ViewsCommand::Separator && i + 1 == session::kViewsMenu.size())
+                break;
+            // The step time that no preset has, hidden here, follows the presets.
+            while (at < actions.size() && !actions[at]->isVisible())
+                ++at;
+            QVERIFY(at < actions.size());
+            QAction* action = actions[at++];
+            const QString words = QString::fromStdString(session::wordsOf(entry, nand_adder::translatedText));
+            QCOMPARE(action->isSeparator(), entry.command == session::ViewsCommand::Separator);
+            if (action->isSeparator())
+                continue;
+            QCOMPARE(action->text(), words);
+            QCOMPARE(action->isCheckable(), session::isCheckable(entry));
+            QVERIFY2(!action->isCheckable() || action->isChecked() == session::isChecked(entry, views),
+                     qPrintable(words));
+            QVERIFY2(action->isEnabled() == session::isEnabled(entry, views), qPrintable(words));
+            const auto keys = std::count_if(entry.keys.begin(), entry.keys.end(),
+                                            [](std::string_view key) { return !key.empty(); });
+            QCOMPARE(action->shortcuts().size(), qsizetype(keys));
+            for (const QKeySequence& key : action->shortcuts())
+                QVERIFY2(!key.isEmpty() && m_form->actions().contains(action), qPrintable(words));
+        }
+        QCOMPARE(at, actions.size());
+
+        if (!views.gateDelays)
+            return;
+        const schematic::Rect box = schematic::gateFrameBox(circuit::Net::N1_0);
+        QTest::mouseClick(m_form->schematicView(), Qt::LeftButton, {}, QPoint(box.x + 6, box.y + 6));
+        QMenu* gates = menuAction(m_form->viewMenu(), QStringLiteral("Gates in the timing diagram"))->menu();
+        for (QAction* gate : gates->actions())
+            QCOMPARE(gate->isChecked(), !m_form->session().isPredicting() && gate->text() == QStringLiteral("N1_0"));
     }
 
     // What the command line sets shows in the menu, a speed that no preset

@@ -4,11 +4,11 @@
 #include "window_test_main.h"
 
 #include "command_line.h"
-#include "accessible/schematic_accessible.h"
 #include "tform1.h"
 #include "translations.h"
 
 #include "circuit/toggle.h"
+#include "session/presenter.h"
 
 #include <QAction>
 #include <QFile>
@@ -112,12 +112,11 @@ private slots:
                  QStringLiteral("Číslo B, bit 0 (nejnižší řád); stiskem přepnete"));
         QCOMPARE(form.label(13)->accessibleName(), QStringLiteral("součet: 0"));
 
-        circuit::Panel panel = circuit::startPanel();
-        circuit::toggle(panel, 4);
-        QCOMPARE(nand_adder::gateText(panel, circuit::Net::C0),
-                 QStringLiteral("C0, přenos ze stupně 0: NAND z N1_0 = 1 na obou vstupech, výstup 0"));
-        QCOMPARE(nand_adder::pressText(panel, 4, form.button(4)->accessibleName()),
+        session::Presenter presenter(nand_adder::translatedText);
+        QCOMPARE(QString::fromStdString(presenter.press(4).spoken.at(0)),
                  QStringLiteral("A, bit 0 je 1. A 1 plus B 0 se rovná 1."));
+        QCOMPARE(QString::fromStdString(presenter.gateText(circuit::Net::C0)),
+                 QStringLiteral("C0, přenos ze stupně 0: NAND z N1_0 = 1 na obou vstupech, výstup 0"));
 
         // Every entry of the menu in Czech, and Alt and a letter still reach each view.
         nand_adder::chooseLanguage(QLocale(QLocale::English));

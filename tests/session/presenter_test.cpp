@@ -217,6 +217,58 @@ TEST(Presenter, everyDelayIsSaidOnceStepByStep)
     EXPECT_EQ(heard.back(), "A bit 1 is 0. A 1 plus B 15 equals 16.");
 }
 
+// A click that brought the focus had its bit said with it: its press,
+// announced after its playback, says the sum alone; a press that ends that
+// playback says it so and keeps its own for its own announcement.
+TEST(Presenter, bitSaidWithTheFocusIsNotSaidAgainAfterThePlayback)
+{
+    ViewOptions views;
+    views.stepMilliseconds = 150;
+    Presenter presenter(nand_adder::englishText, views);
+    presenter.setOperands(8, 0);
+    std::vector<std::string> heard = presenter.press(4, true).spoken;
+    const auto playOut = [&presenter, &heard] {
+        while (presenter.session().isPlaying()) {
+            const Update update = presenter.advance();
+            heard.insert(heard.end(), update.spoken.begin(), update.spoken.end());
+        }
+    };
+    playOut();
+    EXPECT_EQ(heard, std::vector<std::string>{"A bit 0: A 9 plus B 0 equals 9."});
+
+    heard = presenter.press(8, true).spoken;
+    const std::vector<std::string> second = presenter.press(4).spoken;  // ends B0's playback
+    heard.insert(heard.end(), second.begin(), second.end());
+    playOut();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"B bit 0: A 9 plus B 1 equals 10.", "A bit 0 is 0. A 8 plus B 1 equals 9."}));
+
+    views.stepMilliseconds.reset();
+    presenter.setViews(views);
+    EXPECT_EQ(presenter.press(8, true).spoken, std::vector<std::string>{"B bit 0: A 8 plus B 0 equals 8."});
+    EXPECT_EQ(presenter.press(8).spoken, std::vector<std::string>{"B bit 0 is 1. A 8 plus B 1 equals 9."});
+}
+
+// The exercise panel says what a screen reader adds to each sum bit and
+// lists the gates predicted, in the order picked.
+TEST(Presenter, exercisePanelSaysThePredictions)
+{
+    ViewOptions views;
+    views.exercise = ExerciseView::HideSum;
+    Presenter presenter(nand_adder::englishText);
+    presenter.setOperands(7, 1);
+    presenter.setViews(views);
+    EXPECT_EQ(presenter.exercisePanel().gatesLine, "");
+    presenter.cycleSumBit(3);
+    presenter.cycleGate(circuit::Net::C2);
+    presenter.cycleGate(circuit::Net::N1_0);
+    presenter.cycleGate(circuit::Net::N1_0);
+    const session::ExercisePanel& panel = presenter.exercisePanel();
+    EXPECT_EQ(panel.sumBitPredictions[3], "predicted 0");
+    EXPECT_EQ(panel.sumBitPredictions[0], "not predicted");
+    EXPECT_EQ(panel.gatesLine, "Gates predicted: C2 = 0, N1_0 = 1");
+}
+
 // The panels follow the session: a diagram shows after a press as gate
 // delays, goes when an exercise starts (its task's press is still to come),
 // and a gate added to it changes its rows at once.
