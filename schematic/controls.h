@@ -85,9 +85,9 @@ inline constexpr std::string_view kTextFontFamilies = "'MS Sans Serif', 'Microso
 // The signed view's line on the sum (session::overflowText) lies in the
 // empty band above the sum wire S0, right of stage 0: one line of
 // 12-pixel DejaVu Sans from the box's top (the classic raster font lacks
-// letters of the translations). The longest line, at -8 + (-8), takes
-// about 410 of the box's 450 pixels; the window would wrap a longer one
-// to a second line, a picture cuts it off at the box.
+// letters of the translations). The longest line, in English or Czech,
+// takes some 415 of the box's 450 pixels; the window would wrap a longer
+// one to a second line, a picture cuts it off at the box.
 inline constexpr Rect kOverflowLineBox{262, 4, 450, 36};
 inline constexpr int kOverflowLinePixelHeight = 12;
 inline constexpr int kOverflowLineBaseline = 11;  // the font's ascent: rows from the box's top

@@ -100,10 +100,10 @@ inline constexpr int kBubbleWidth = pictureSize(PictureKind::Bubble).width;
 inline constexpr int kBubbleHeight = pictureSize(PictureKind::Bubble).height;
 
 // The gate symbol: a black border 2 pixels wide at the top, left and right
-// and 3 at the bottom around white, and an ampersand in the 8 x 10 cell
-// kAmpersandBox, antialiased in grey. For printing, the ampersand is also
-// an outline to stroke, in the cell's coordinates: the path an SVG draws
-// in place of its pixels.
+// and 3 at the bottom around white, and an ampersand antialiased in grey in
+// the 8 x 10 cell from (kAmpersandLeft, kAmpersandTop). For printing, the
+// ampersand is also an outline to stroke, in the cell's coordinates: the
+// path an SVG draws in place of its pixels.
 inline constexpr int kGateBorder = 2;
 inline constexpr int kGateBottomBorder = 3;
 inline constexpr int kAmpersandLeft = 9;

@@ -5,6 +5,7 @@
 #include "circuit/readouts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace schematic {
 
@@ -95,17 +96,17 @@ Rect paintedArea(const SceneEntry& item)
     return extent(item).intersected({item.x, item.y, picture.width, picture.height});
 }
 
-// The solid pictures are the wires.
+// The solid pictures are the wires: a base item shows its net at 0, an
+// overlay at 1, in the classic palette the colours of their pictures.
 Rgb wireItemColour(const SceneEntry& item, const View& view)
 {
     if (view.hides(item.net))
         return kBlankWireColour;
-    if (view.palette == Palette::Classic)
-        return picture(pictureOf(item)).solid;
     return levelColour(view.palette, isOverlay(item.kind));
 }
 
-Rect slotArea(int slot)
+namespace {
+Rect areaOfSlot(int slot)
 {
     if (slot < kSceneSlotBase) {
         const int side = slot - kFrameSideSlotBase;
@@ -127,6 +128,29 @@ Rect slotArea(int slot)
     }
 }
 
+// The slots' areas, worked out once: a repaint asks for them slot by slot.
+class SlotAreas {
+public:
+    SlotAreas()
+    {
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            m_areas[std::size_t(slot)] = areaOfSlot(slot);
+    }
+    const Rect& operator[](int slot) const { return m_areas[std::size_t(slot)]; }
+
+private:
+    std::array<Rect, kSlotCount> m_areas;
+};
+
+const SlotAreas& slotAreas()
+{
+    static const SlotAreas areas;
+    return areas;
+}
+}  // namespace
+
+Rect slotArea(int slot) { return slotAreas()[slot]; }
+
 bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape& shape)
 {
     if (slot < kSceneSlotBase) {
@@ -141,7 +165,7 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
             return false;
         const ShapeKind kind = shapeKindOf(item.kind);
         const bool wire = kind == ShapeKind::Box || kind == ShapeKind::Dot;
-        setShape(shape, kind, paintedArea(item), wire ? wireItemColour(item, view) : kBlack);
+        setShape(shape, kind, slotArea(slot), wire ? wireItemColour(item, view) : kBlack);
         return true;
     }
     if (slot < kOverflowSlotBase) {
