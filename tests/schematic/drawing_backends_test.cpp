@@ -177,21 +177,21 @@ TEST(ViewCases, showEveryView)
         const schematic::View& view = session.view();
         const int framed = std::popcount(view.framedGates);
         if (framed == 1)
-            shown.push_back("one frame");
+            shown.emplace_back("one frame");
         if (framed > 1)
-            shown.push_back("frames");
+            shown.emplace_back("frames");
         if (view.hiddenNets != 0 && !view.hides(Net::A0))
-            shown.push_back("sum hidden");
+            shown.emplace_back("sum hidden");
         if (view.hides(Net::A0) && !view.blank)
-            shown.push_back("all hidden");
+            shown.emplace_back("all hidden");
         if (view.overflowFlag)
-            shown.push_back(circuit::overflow(session.panel()) ? "V=1" : "V=0");
+            shown.emplace_back(circuit::overflow(session.panel()) ? "V=1" : "V=0");
         if (view.marks)
-            shown.push_back("marks");
+            shown.emplace_back("marks");
         if (view.palette == schematic::Palette::ColourBlind)
-            shown.push_back("colour-blind");
+            shown.emplace_back("colour-blind");
         if (view.blank)
-            shown.push_back("blank");
+            shown.emplace_back("blank");
     }
     for (const char* view :
          {"one frame", "frames", "sum hidden", "all hidden", "V=1", "V=0", "marks", "colour-blind", "blank"})
