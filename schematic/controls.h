@@ -14,6 +14,7 @@
 #include "circuit/readouts.h"
 #include "plain_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -80,6 +81,20 @@ constexpr TextMetrics textMetrics(int pixelHeight)
 // The fonts a vector picture names for the window's text: the classic face
 // where a system has it, else the nearest sans serif.
 inline constexpr std::string_view kTextFontFamilies = "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
+
+// The signed view's line on the sum (session::overflowText) lies in the
+// empty band above the sum wire S0, right of stage 0: one line of
+// 12-pixel DejaVu Sans from the box's top (the classic raster font lacks
+// letters of the translations). The longest line, in English or Czech,
+// takes some 415 of the box's 450 pixels; the window would wrap a longer
+// one to a second line, a picture cuts it off at the box.
+inline constexpr Rect kOverflowLineBox{262, 4, 450, 36};
+inline constexpr int kOverflowLinePixelHeight = 12;
+inline constexpr int kOverflowLineBaseline = 11;  // the font's ascent: rows from the box's top
+inline constexpr std::string_view kOverflowLineFontFamilies = "'DejaVu Sans', sans-serif";
+static_assert(std::none_of(kScene.begin(), kScene.end(),
+                           [](const SceneEntry& item) { return extent(item).intersects(kOverflowLineBox); }),
+              "the overflow line covers no wire or gate");
 
 // The classic push button's colours; the window's palette takes them from here.
 inline constexpr Rgb kButtonFace{0xef, 0xef, 0xef};

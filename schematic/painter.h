@@ -1,4 +1,5 @@
-// Paints the schematic into a pixel frame that the caller owns.
+// Paints the schematic into a pixel frame that the caller owns: the shapes
+// of its drawing (schematic_drawing.h), the list the SVG writer writes too.
 //
 //   std::vector<std::uint32_t> pixels(740 * 457);
 //   schematic::FrameBuffer frame{pixels.data(), 740, 457, 740};
@@ -12,7 +13,9 @@
 // Every function takes a View (view.h); the default is the classic look.
 #pragma once
 
+#include "drawing.h"
 #include "scene.h"
+#include "schematic_drawing.h"
 #include "view.h"
 
 #include "circuit/panel.h"
@@ -23,31 +26,10 @@
 
 namespace schematic {
 
-// One 32-bit pixel a pixel, in `order` (rgb32 words unless a browser's
-// canvas wants its bytes); `data` points at row 0, and a row starts
-// `stride` pixels after the one above it.
-struct FrameBuffer {
-    std::uint32_t* data = nullptr;
-    int width = 0;
-    int height = 0;
-    std::ptrdiff_t stride = 0;
-    PixelOrder order = PixelOrder::Rgb32;
-
-    Rect bounds() const { return {0, 0, width, height}; }
-};
-
-// Whether the item is painted: symbols, bubbles and base items always are,
-// an overlay exactly while its net is 1, and never in a blank view.
-bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view = {});
-
-// The pixels a picture item paints: its extent, within its picture.
-Rect paintedArea(const SceneEntry& item);
-// The colour of a wire item (a solid picture) in `view`.
-Rgb wireItemColour(const SceneEntry& item, const View& view);
-
-// Fills `clip` with the window colour, then paints the marked gate's frame,
-// every shown item in scene order, each clipped to its extent and to
-// `clip`, the marks (none in a blank view) and the overflow flag. The pixels inside `clip` are exactly those of a
+// Fills `clip` with the window colour, then paints every shape of the
+// drawing that meets it (the framed gates' frames, every shown item in
+// scene order, the marks, none in a blank view, and the overflow flag),
+// each clipped to `clip`. The pixels inside `clip` are exactly those of a
 // full repaint; pixels outside it are untouched.
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect clip, const View& view = {});
 void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, const View& view = {});
@@ -84,7 +66,7 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
                       const circuit::Panel& after, const View& viewAfter, ChangedAreas& changed);
 
 // Repaints exactly the changed areas, each as paintSchematic(frame, panel,
-// area, view) would, but visiting only the items that overlap the area.
+// area, view) would, but visiting only the drawing's slots that meet the area.
 void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, const ChangedAreas& changed,
                          const View& view = {});
 

@@ -3,11 +3,8 @@
 namespace schematic {
 
 namespace {
-// The ampersand occupies rows 11..20 and columns 9..16 of the gate symbol;
-// grey levels, red = green = blue, 0xff is white.
-constexpr int kAmpersandTop = 11;
-constexpr int kAmpersandLeft = 9;
-constexpr std::array<std::array<std::uint8_t, 8>, 10> kAmpersand{{
+// The ampersand's cell, row by row: grey levels, red = green = blue, 0xff is white.
+constexpr std::array<std::array<std::uint8_t, kAmpersandWidth>, kAmpersandHeight> kAmpersand{{
     {0xff, 0xe9, 0x68, 0x00, 0x68, 0xe9, 0xff, 0xff},
     {0xff, 0x68, 0x00, 0xf0, 0x00, 0x68, 0xff, 0xff},
     {0xff, 0x4d, 0x00, 0xe1, 0x00, 0x4d, 0xff, 0xff},
@@ -23,17 +20,17 @@ constexpr std::array<std::array<std::uint8_t, 8>, 10> kAmpersand{{
 using GatePixels = std::array<Rgb, std::size_t(kGateWidth) * kGateHeight>;
 using BubblePixels = std::array<Rgb, std::size_t(kBubbleWidth) * kBubbleHeight>;
 
-// The frame is 2 px wide at the top, left and right and 3 px at the bottom.
 constexpr GatePixels makeGateSymbol()
 {
     GatePixels pixels{};
     for (int y = 0; y < kGateHeight; ++y) {
         for (int x = 0; x < kGateWidth; ++x) {
-            const bool frame = y < 2 || y >= kGateHeight - 3 || x < 2 || x >= kGateWidth - 2;
-            Rgb colour = frame ? kBlack : kWhite;
+            const bool border = y < kGateBorder || y >= kGateHeight - kGateBottomBorder || x < kGateBorder
+                || x >= kGateWidth - kGateBorder;
+            Rgb colour = border ? kBlack : kWhite;
             const int row = y - kAmpersandTop;
             const int column = x - kAmpersandLeft;
-            if (row >= 0 && row < 10 && column >= 0 && column < 8) {
+            if (row >= 0 && row < kAmpersandHeight && column >= 0 && column < kAmpersandWidth) {
                 const std::uint8_t grey = kAmpersand[row][column];
                 colour = {grey, grey, grey};
             }

@@ -99,6 +99,31 @@ inline constexpr int kGateHeight = pictureSize(PictureKind::GateSymbol).height;
 inline constexpr int kBubbleWidth = pictureSize(PictureKind::Bubble).width;
 inline constexpr int kBubbleHeight = pictureSize(PictureKind::Bubble).height;
 
+// The gate symbol: a black border 2 pixels wide at the top, left and right
+// and 3 at the bottom around white, and an ampersand antialiased in grey in
+// the 8 x 10 cell from (kAmpersandLeft, kAmpersandTop). For printing, the
+// ampersand is also an outline to stroke, in the cell's coordinates: the
+// path an SVG draws in place of its pixels.
+inline constexpr int kGateBorder = 2;
+inline constexpr int kGateBottomBorder = 3;
+inline constexpr int kAmpersandLeft = 9;
+inline constexpr int kAmpersandTop = 11;
+inline constexpr int kAmpersandWidth = 8;
+inline constexpr int kAmpersandHeight = 10;
+inline constexpr const char* kAmpersandPath
+    = "M7.3 5.2C6.9 6.6 6.2 8 5 8.8C4 9.6 2.2 9.8 1.3 9C0.4 8.2 0.6 6.6 1.8 5.7L3.4 4.3"
+      "C4.7 3.3 5.2 1.9 4.7 1C4.2 0.2 2.8 0.2 2.3 1C1.8 1.9 2.2 3.3 3.3 4.6L7.6 9.8";
+inline constexpr double kAmpersandStrokeWidth = 1.2;
+
+// The negation bubble: black with a white hole, its left column on the
+// gate's border. For printing, a ring about (2.5, 4) from its top-left,
+// white inside, its outer edge 3.5 pixels out: within the picture but for
+// the column left of it, which is the gate's border too.
+inline constexpr double kBubbleCentreX = 2.5;
+inline constexpr double kBubbleCentreY = 4;
+inline constexpr double kBubbleRingRadius = 2.5;  // the middle of the ring's width
+inline constexpr double kBubbleRingWidth = 2;
+
 // A picture is either solid (pixels == nullptr, every pixel `solid`) or a
 // bitmap of width * height pixels, row by row from the top.
 struct Picture {

@@ -5,15 +5,16 @@
 //   options.focusedButton = 1;                       // as the window starts
 //   const std::string svg = schematic::schematicSvg(panel, view, options);
 //
-// It is drawn from the same scene table, pictures and views as the painter
-// (painter.h) and from the controls' table (controls.h), one user unit a
-// pixel: every line and dot a rectangle, every gate symbol and bubble a
-// group of rectangles drawn from its picture, the gate frames of slow motion
-// rectangles too, so that an SVG renderer drawing it at 1x gives the
-// painter's pixels. Texts (the marks, the labels' and buttons' captions)
-// are <text> in a font, at the places and in the colours the window sets
-// them; only their glyphs differ from the window's. A label lies on the
-// window colour and no picture item meets it, so it is its text alone.
+// It writes the schematic's drawing (schematic_drawing.h), the list of
+// shapes the painter paints (painter.h), as SVG (drawing_svg.h), one user
+// unit a pixel: every line a rectangle with crisp edges, so that an SVG
+// renderer drawing it at 1x gives the painter's pixels there; the gate
+// symbols' ampersands, the bubbles and the dots drawn round and smooth for
+// print. Texts (the marks, the overflow flag, the labels' and buttons'
+// captions, the overflow line) are <text> in a font, at the places and in
+// the colours the window sets them; only their glyphs differ from the
+// window's. A label lies on the window colour and no picture item meets
+// it, so it is its text alone.
 #pragma once
 
 #include "view.h"
@@ -33,6 +34,9 @@ struct SvgOptions {
     int scale = 1;
     // The button drawn with the focus (1..8), 0 for none.
     int focusedButton = 0;
+    // With the controls: the signed view's line on the sum, as the window
+    // shows it (session::overflowText, translated), empty for none.
+    std::string overflowLine;
 };
 
 std::string schematicSvg(const circuit::Panel& panel, const View& view, const SvgOptions& options = {});

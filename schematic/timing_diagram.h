@@ -18,11 +18,12 @@
 //
 // Every pixel lies on the pixel grid: lines are whole pixels thick, names
 // are set in the small bitmap font (small_font.h), nothing is blended. The
-// SVG form draws the same rectangles at the same coordinates, with the
-// names as text, for printing.
+// diagram is one list of shapes (drawing.h) for both forms: the SVG form
+// draws the same rectangles at the same coordinates, with the names as
+// text, for printing.
 #pragma once
 
-#include "painter.h"
+#include "drawing.h"
 #include "pictures.h"
 #include "view.h"
 
@@ -83,12 +84,6 @@ inline constexpr int kTimingNameTop = 4;
 inline constexpr Rgb kTimingGridColour{128, 128, 128};
 inline constexpr Rgb kTimingMarkedColour = kWhite;
 inline constexpr Rgb kTimingTextColour = kBlack;
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
 
 // The left edge of the column of `delay` (0..); delay -1 is the lead-in.
 constexpr int timingColumnLeft(int delay) { return kTimingLeadInLeft + kTimingLeadInWidth + delay * kTimingColumnWidth; }

@@ -39,6 +39,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace schematic {
 
@@ -203,13 +204,14 @@ inline constexpr std::array<Rect, circuit::kGateCount> kMarkBoxes = detail::plac
 
 constexpr Rect markBox(Net gate) { return kMarkBoxes[gateNumber(gate)]; }
 
-// The overflow flag: its text "V=1" at kOverflowTextLeft, kOverflowTop, and
-// its lamp, a square of the level's colour in a one-pixel black outline,
-// right of the text; kOverflowBox holds both with a pixel to spare.
-inline constexpr const char* kOverflowName = "V=";
+// The overflow flag: its text "V=0" or "V=1" (by level) at
+// kOverflowTextLeft, kOverflowTop, and its lamp, a square of the level's
+// colour in a one-pixel black outline, right of the text; kOverflowBox
+// holds both with a pixel to spare.
+inline constexpr std::array<std::string_view, 2> kOverflowTexts{"V=0", "V=1"};
 inline constexpr int kOverflowTextLeft = 590;
 inline constexpr int kOverflowTop = 414;
-inline constexpr int kOverflowTextWidth = smallTextWidth("V=1");
+inline constexpr int kOverflowTextWidth = smallTextWidth(kOverflowTexts[1]);
 inline constexpr Rect kOverflowLamp{kOverflowTextLeft + kOverflowTextWidth + 4, kOverflowTop - 1, 9, 9};
 inline constexpr Rect kOverflowBox{kOverflowTextLeft - 1, kOverflowLamp.y - 1,
                                    kOverflowLamp.right() + 1 - (kOverflowTextLeft - 1), kOverflowLamp.height + 2};

@@ -19,6 +19,7 @@
 #include "schematic/schematic_svg.h"
 #include "schematic/timing_diagram.h"
 #include "session/press_session.h"
+#include "session/spoken.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -103,9 +104,9 @@ Pictures drawSchematic(const Request& request)
 }
 
 // The same pictures as SVG documents, from the core alone: the drawing, or
-// the whole client area with the labels and buttons as the window shows
-// them after the same presses (Button1 focused, as the window starts: the
-// tool's clicks move no focus).
+// the whole client area with the labels, the buttons and the overflow line
+// as the window shows them after the same presses (Button1 focused, as the
+// window starts: the tool's clicks move no focus).
 struct SvgPictures {
     std::string final;
     std::vector<std::string> steps;
@@ -117,12 +118,16 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
     options.controls = !schematicOnly;
     options.scale = scale;
     options.focusedButton = 1;
+    const auto svgOf = [&options, schematicOnly](const session::PressSession& session) {
+        if (!schematicOnly)
+            options.overflowLine = session::overflowText(session, nand_adder::translatedText);
+        return schematic::schematicSvg(session.panel(), session.view(), options);
+    };
     SvgPictures pictures;
-    const session::PressSession last = playPresses(request, [&](const session::PressSession& session) {
-        pictures.steps.push_back(schematic::schematicSvg(session.panel(), session.view(), options));
-    });
+    const session::PressSession last
+        = playPresses(request, [&](const session::PressSession& session) { pictures.steps.push_back(svgOf(session)); });
     if (request.finalImage)
-        pictures.final = schematic::schematicSvg(last.panel(), last.view(), options);
+        pictures.final = svgOf(last);
     return pictures;
 }
 

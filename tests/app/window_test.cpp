@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -104,6 +105,16 @@ private slots:
             QCOMPARE(nand_adder::classicTextSize(font, QStringLiteral("0")).height(), metrics.lineHeight);
             QCOMPARE(font.glyphs->ascent(), metrics.baseline);
         }
+        // The signed view's line, from the top of its box.
+        session::ViewOptions views;
+        views.numbers = circuit::NumberView::Signed;
+        m_form->setViews(views);
+        const QFont lineFont = m_form->overflowLine()->font();
+        QCOMPARE(lineFont.pixelSize(), schematic::kOverflowLinePixelHeight);
+        QCOMPARE(QFontMetrics(lineFont).ascent(), schematic::kOverflowLineBaseline);
+        const schematic::Rect box = schematic::kOverflowLineBox;
+        QCOMPARE(m_form->overflowLine()->geometry(), QRect(box.x, box.y, box.width, box.height));
+        m_form->setViews({});
     }
 
     // A worksheet: the drawing blank, the sum readouts empty, the operands

@@ -1,14 +1,17 @@
 // The snapshot tool's pictures to print: an SVG drawn at 1x by a real
-// renderer (rsvg-convert) gives the PNG's pixels wherever no text is, for
-// the drawing alone and the whole client area, in a few states and views
-// and in the blank worksheet; the SVG is well-formed XML of vector shapes;
-// a blank worksheet shows no level.
+// renderer (rsvg-convert) gives the PNG's pixels wherever no text and no
+// round shape is (the ampersands, bubbles and dots, drawn smooth in the
+// SVG), for the drawing alone and the whole client area, in a few states
+// and views and in the blank worksheet; the SVG is well-formed XML of
+// vector shapes; a blank worksheet shows no level.
 #include "scratch_folder.h"
 #include "shell_quoting.h"
+#include "svg_comparison.h"
 #include "test_support.h"
 
 #include "schematic/controls.h"
 #include "schematic/scene.h"
+#include "schematic/schematic_drawing.h"
 #include "schematic/view.h"
 
 #include <QImage>
@@ -52,13 +55,11 @@ std::string contentsOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool rendererMissing() { return std::system("command -v rsvg-convert >/dev/null 2>&1") != 0; }
-
 // Where the text lies, from the controls' table and the marks' places, a
 // little larger on every side: the SVG sets the texts in a font, the
 // window draws its own glyphs, so their edges differ. A button's caption
 // is cut off at the bevel in both.
-std::vector<schematic::Rect> textBoxes(bool controls, bool marks, int scale)
+std::vector<schematic::Rect> textBoxes(bool controls, bool marks, int scale, bool overflow = false)
 {
     std::vector<schematic::Rect> boxes;
     const auto add = [&](schematic::Rect box, int margin = 2) {
@@ -68,8 +69,13 @@ std::vector<schematic::Rect> textBoxes(bool controls, bool marks, int scale)
     if (marks)
         for (const schematic::Rect& box : schematic::kMarkBoxes)
             add(box);
+    if (overflow)
+        add({schematic::kOverflowTextLeft, schematic::kOverflowTop, schematic::kOverflowTextWidth,
+             schematic::kSmallGlyphHeight});
     if (!controls)
         return boxes;
+    if (overflow)
+        add(schematic::kOverflowLineBox, 0);
     for (int label = 1; label <= circuit::kLabelCount; ++label) {
         const schematic::SceneEntry& place = schematic::controlPlace(schematic::ItemKind::Label, label);
         const schematic::LabelLook& look = schematic::kLabelLooks[std::size_t(label - 1)];
@@ -82,6 +88,15 @@ std::vector<schematic::Rect> textBoxes(bool controls, bool marks, int scale)
         add({place.x + clip.x, place.y + clip.y, clip.width, clip.height}, 0);
     }
     return boxes;
+}
+
+// Every gate's ampersand and bubble and every dot, shown or not: a panel
+// with every overlay shown has every dot there is.
+std::vector<schematic::Rect> roundShapeBoxes(int scale)
+{
+    circuit::Panel everything = circuit::startPanel();
+    everything.overlayShown.fill(true);
+    return testing_support::roundShapeBoxes(schematic::schematicDrawing(everything, {}), scale);
 }
 
 struct Case {
@@ -103,11 +118,7 @@ protected:
     void SetUp() override
     {
         SnapshotImages::SetUp();
-        if (rendererMissing()) {
-            if (testing_support::onCi())
-                GTEST_FAIL() << "rsvg-convert is missing (Debian's librsvg2-bin; scripts/install-deps.sh test installs it)";
-            GTEST_SKIP() << "rsvg-convert is missing (Debian's librsvg2-bin)";
-        }
+        REQUIRE_SVG_RENDERER();
     }
 
     // The SVG `svg` without its texts, as `name`: what lies under and
@@ -137,11 +148,13 @@ bool isInk(QRgb pixel)
     return pixel == schematic::rgb32(schematic::kBlack) || pixel == schematic::rgb32(schematic::kBlue);
 }
 
-// The pixels that differ outside the text boxes, with the first one named;
-// with `inkOnly`, only the PNG's ink is left out within the boxes.
+// The pixels that differ outside the text boxes and the round shapes, with
+// the first one named; with `inkOnly`, only the PNG's ink is left out
+// within the text boxes.
 std::string differences(const QImage& expected, const QImage& drawn, const std::vector<schematic::Rect>& textBoxes,
                         bool inkOnly = false)
 {
+    const std::vector<schematic::Rect> round = roundShapeBoxes(expected.width() / schematic::kDrawingWidth);
     if (drawn.size() != expected.size())
         return "size " + std::to_string(drawn.width()) + " x " + std::to_string(drawn.height()) + ", expected " +
                std::to_string(expected.width()) + " x " + std::to_string(expected.height());
@@ -151,10 +164,8 @@ std::string differences(const QImage& expected, const QImage& drawn, const std::
         for (int x = 0; x < expected.width(); ++x) {
             if (drawn.pixel(x, y) == expected.pixel(x, y))
                 continue;
-            const schematic::Rect pixel{x, y, 1, 1};
-            if ((!inkOnly || isInk(expected.pixel(x, y))) &&
-                std::any_of(textBoxes.begin(), textBoxes.end(),
-                            [&pixel](const schematic::Rect& box) { return box.contains(pixel); }))
+            if (testing_support::inAny(round, x, y)
+                || ((!inkOnly || isInk(expected.pixel(x, y))) && testing_support::inAny(textBoxes, x, y)))
                 continue;
             if (count++ == 0) {
                 char text[96];
@@ -180,11 +191,14 @@ TEST_F(SnapshotSvg, drawnAtOneTimesIsThePngAwayFromText)
         {"a15-b15-drawing", {"--a", "15", "--b", "15", "--schematic-only"}},
         {"a14-b01-press4-marks", {"--a", "14", "--b", "1", "--press", "4", "--marks"}},
         {"a03-b12-colourblind", {"--a", "3", "--b", "12", "--palette", "colourblind"}},
-        {"a07-b09-marks-colourblind-drawing", {"--a", "7", "--b", "9", "--marks", "--palette", "colourblind",
-                                               "--schematic-only"}},
+        {"a07-b09-marks-colourblind-drawing",
+         {"--a", "7", "--b", "9", "--marks", "--palette", "colourblind", "--schematic-only"}},
         {"a09-b06-blank", {"--a", "9", "--b", "6", "--blank"}},
         {"a05-b10-blank-drawing", {"--a", "5", "--b", "10", "--blank", "--schematic-only"}},
         {"a12-b05-scale2", {"--a", "12", "--b", "5", "--scale", "2"}},
+        {"a07-b01-signed", {"--a", "7", "--b", "1", "--numbers", "signed"}},
+        {"a03-b02-signed-colourblind-drawing",
+         {"--a", "3", "--b", "2", "--numbers", "signed", "--palette", "colourblind", "--schematic-only"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> png = c.arguments;
@@ -196,8 +210,9 @@ TEST_F(SnapshotSvg, drawnAtOneTimesIsThePngAwayFromText)
 
         const int scale = contains(c.arguments, "--scale") ? 2 : 1;
         const QImage expected = image(std::string(c.name) + ".png");
-        const std::vector<schematic::Rect> boxes =
-            textBoxes(!contains(c.arguments, "--schematic-only"), contains(c.arguments, "--marks"), scale);
+        const std::vector<schematic::Rect> boxes
+            = textBoxes(!contains(c.arguments, "--schematic-only"), contains(c.arguments, "--marks"), scale,
+                        contains(c.arguments, "signed"));
         EXPECT_EQ(differences(expected, rendered(std::string(c.name) + ".svg"), boxes), "") << c.name;
         const std::string bare = withoutTexts(std::string(c.name) + ".svg", std::string(c.name) + "-bare.svg");
         EXPECT_EQ(differences(expected, rendered(bare), boxes, true), "") << c.name << " without its texts";
@@ -205,34 +220,69 @@ TEST_F(SnapshotSvg, drawnAtOneTimesIsThePngAwayFromText)
 }
 
 // The steps of a press as SVG files: the same names and, drawn, the same
-// pixels as the PNG steps, the gate being evaluated framed.
+// pixels as the PNG steps, the gate being evaluated framed; in slow
+// motion, and as gate delays in the signed view, every switching gate
+// framed and the overflow flag and line as the window shows them.
 TEST_F(SnapshotSvg, stepsAsSvgAreThePngSteps)
 {
-    fs::create_directory(m_directory / "png");
-    fs::create_directory(m_directory / "svg");
-    const std::vector<std::string> common{"--a", "14", "--b", "1", "--press", "4"};
-    std::vector<std::string> png = common;
-    png.insert(png.end(), {"--frames", "png"});
-    std::vector<std::string> svg = common;
-    svg.insert(svg.end(), {"--frames", "svg", "--format", "svg"});
-    ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, png), 0);
-    ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, svg), 0);
-    int steps = 0;
-    for (const auto& file : fs::directory_iterator(m_directory / "png")) {
-        const std::string step = file.path().stem().string();
-        ++steps;
-        const std::string difference = differences(image("png/" + step + ".png"), rendered("svg/" + step + ".svg"),
-                                                   textBoxes(true, false, 1));
-        EXPECT_EQ(difference, "") << step;
+    struct Steps {
+        const char* name;
+        std::vector<std::string> arguments;
+        long count;
+    };
+    const std::vector<Steps> cases{
+        {"slow", {"--a", "14", "--b", "1", "--press", "4"}, 23},
+        {"delays-signed", {"--a", "7", "--b", "1", "--press", "8", "--delays", "--numbers", "signed"}, 10},
+    };
+    for (const Steps& c : cases) {
+        const fs::path png = m_directory / c.name / "png";
+        const fs::path svg = m_directory / c.name / "svg";
+        fs::create_directories(png);
+        fs::create_directories(svg);
+        std::vector<std::string> asPng = c.arguments;
+        asPng.insert(asPng.end(), {"--frames", png.string()});
+        std::vector<std::string> asSvg = c.arguments;
+        asSvg.insert(asSvg.end(), {"--frames", svg.string(), "--format", "svg"});
+        ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, asPng), 0) << c.name;
+        ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, asSvg), 0) << c.name;
+        long steps = 0;
+        for (const auto& file : fs::directory_iterator(png)) {
+            const std::string step = file.path().stem().string();
+            ++steps;
+            const fs::path folder = fs::path(c.name);
+            const std::string difference = differences(image((folder / "png" / (step + ".png")).string()),
+                                                       rendered((folder / "svg" / (step + ".svg")).string()),
+                                                       textBoxes(true, false, 1, contains(c.arguments, "signed")));
+            EXPECT_EQ(difference, "") << c.name << " " << step;
+        }
+        EXPECT_EQ(steps, c.count) << c.name;
+        const auto svgFiles
+            = std::count_if(fs::directory_iterator(svg), fs::directory_iterator(),
+                            [](const fs::directory_entry& file) { return file.path().extension() == ".svg"; });
+        EXPECT_EQ(svgFiles, c.count) << c.name;
     }
-    EXPECT_EQ(steps, 23);
-    const auto svgFiles = std::count_if(fs::directory_iterator(m_directory / "svg"), fs::directory_iterator(),
-                                        [](const fs::directory_entry& file) { return file.path().extension() == ".svg"; });
-    EXPECT_EQ(svgFiles, 23);
 }
 
-// Well-formed XML whose drawing is vector shapes: rectangles and uses of
-// the gate and the bubble, never an embedded raster image.
+// The signed view at 7 + 1, as the window shows it: the flag "V=1" with
+// its lamp, and the line on the sum above S0; the drawing alone has the
+// flag but not the line, which is the window's.
+TEST_F(SnapshotSvg, signedOverflowHasTheFlagAndTheLine)
+{
+    const std::string line = "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out";
+    ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, {"--a", "7", "--b", "1", "--numbers", "signed", "-o", "v.svg"}), 0);
+    ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY,
+                  {"--a", "7", "--b", "1", "--numbers", "signed", "--schematic-only", "-o", "drawing.svg"}),
+              0);
+    const std::string whole = contentsOf(m_directory / "v.svg");
+    EXPECT_NE(whole.find(">V=1</text>"), std::string::npos);
+    EXPECT_NE(whole.find(">" + line + "</text>"), std::string::npos);
+    const std::string drawing = contentsOf(m_directory / "drawing.svg");
+    EXPECT_NE(drawing.find(">V=1</text>"), std::string::npos);
+    EXPECT_EQ(drawing.find(line), std::string::npos);
+}
+
+// Well-formed XML whose drawing is vector shapes: rectangles, the dots'
+// circles and uses of the gate and the bubble, never an embedded raster image.
 TEST_F(SnapshotSvg, isWellFormedVectorShapes)
 {
     ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, {"--a", "9", "--b", "6", "--marks", "-o", "sheet.svg"}), 0);
@@ -247,6 +297,8 @@ TEST_F(SnapshotSvg, isWellFormedVectorShapes)
     EXPECT_EQ(elements["image"], 0);
     EXPECT_EQ(svg.find("data:"), std::string::npos);
     EXPECT_EQ(elements["use"], 64);  // 32 gate symbols and 32 bubbles
+    EXPECT_EQ(elements["path"], 1);  // the ampersand, defined once
+    EXPECT_GT(elements["circle"], 29);  // the bubble, defined once, and the dots
     EXPECT_GT(elements["rect"], 300);
     // The marks, the thirteen labels and the eight buttons' captions.
     EXPECT_EQ(elements["text"], 32 + circuit::kLabelCount + circuit::kButtonCount);

@@ -1,0 +1,90 @@
+#include "drawing.h"
+
+#include "small_font.h"
+
+#include <algorithm>
+
+namespace schematic {
+
+namespace {
+std::uint32_t* pixelAddress(const FrameBuffer& frame, int x, int y) { return frame.data + y * frame.stride + x; }
+
+// Copies the part of `picture`, placed at (left, top), that falls in `area`.
+void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, Rect area)
+{
+    for (int y = area.y; y < area.bottom(); ++y) {
+        std::uint32_t* out = pixelAddress(frame, area.x, y);
+        for (int x = area.x; x < area.right(); ++x)
+            *out++ = pixelWord(picture.pixel(x - left, y - top), frame.order);
+    }
+}
+
+// The ink of `text` set from (left, top), clipped to `clip`; a character
+// the font lacks leaves its cell blank.
+void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rgb ink, Rect clip)
+{
+    const std::uint32_t word = pixelWord(ink, frame.order);
+    for (const char character : text) {
+        const SmallGlyph* glyph = smallGlyph(character);
+        const Rect cell = Rect{left, top, kSmallGlyphWidth, kSmallGlyphHeight}.intersected(clip);
+        for (int y = cell.y; glyph && y < cell.bottom(); ++y)
+            for (int x = cell.x; x < cell.right(); ++x)
+                if (((glyph->rows[std::size_t(y - top)] >> (kSmallGlyphWidth - 1 - (x - left))) & 1u) != 0)
+                    *pixelAddress(frame, x, y) = word;
+        left += kSmallGlyphAdvance;
+    }
+}
+}  // namespace
+
+// Each row after the first is a copy of it: one block copy a row, which
+// WebAssembly does at native speed where a loop over the pixels is slow
+// until the browser has optimised it.
+void fillArea(const FrameBuffer& frame, Rect area, Rgb colour)
+{
+    if (area.isEmpty())
+        return;
+    const std::uint32_t* const firstRow = pixelAddress(frame, area.x, area.y);
+    std::fill_n(pixelAddress(frame, area.x, area.y), area.width, pixelWord(colour, frame.order));
+    for (int y = area.y + 1; y < area.bottom(); ++y)
+        std::copy_n(firstRow, area.width, pixelAddress(frame, area.x, y));
+}
+
+void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
+{
+    const Rect area = shape.area.intersected(clip);
+    if (area.isEmpty())
+        return;
+    switch (shape.kind) {
+    case ShapeKind::Box:
+    case ShapeKind::Dot:
+        fillArea(frame, area, shape.colour);
+        break;
+    case ShapeKind::DottedColumn: {
+        const std::uint32_t word = pixelWord(shape.colour, frame.order);
+        for (int y = area.y + (area.y - shape.area.y) % 2; y < area.bottom(); y += 2)
+            std::fill_n(pixelAddress(frame, area.x, y), area.width, word);
+        break;
+    }
+    case ShapeKind::GateSymbol:
+        blit(frame, picture(PictureKind::GateSymbol), shape.area.x, shape.area.y, area);
+        break;
+    case ShapeKind::Bubble:
+        blit(frame, picture(PictureKind::Bubble), shape.area.x, shape.area.y, area);
+        break;
+    case ShapeKind::SmallText:
+        paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area);
+        break;
+    case ShapeKind::WindowText:
+        break;
+    }
+}
+
+void paintDrawing(const FrameBuffer& frame, const Drawing& drawing)
+{
+    const Rect clip = drawing.bounds().intersected(frame.bounds());
+    fillArea(frame, clip, drawing.background);
+    for (const Shape& shape : drawing.shapes)
+        paintShape(frame, shape, clip);
+}
+
+}  // namespace schematic

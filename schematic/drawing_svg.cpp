@@ -1,0 +1,148 @@
+#include "drawing_svg.h"
+
+#include "small_font.h"
+#include "svg_writing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace schematic {
+
+namespace {
+// A coordinate that may lie between two pixels: "8" or "8.5".
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A <rect> element, without a line break after it.
+std::string rect(const Rect& area, Rgb colour)
+{
+    return "<rect" + svg::attribute("x", area.x) + svg::attribute("y", area.y) + svg::attribute("width", area.width)
+        + svg::attribute("height", area.height) + svg::attribute("fill", svg::colour(colour)) + "/>";
+}
+
+// Round shapes are smoothed, against the document's crisp edges.
+const std::string kSmooth = svg::attribute("shape-rendering", "geometricPrecision");
+
+// The gate symbol and the bubble, each defined once and placed by <use>.
+std::string definitions()
+{
+    const Rect inside{kGateBorder, kGateBorder, kGateWidth - 2 * kGateBorder,
+                      kGateHeight - kGateBorder - kGateBottomBorder};
+    const std::string ampersandAt
+        = "translate(" + std::to_string(kAmpersandLeft) + " " + std::to_string(kAmpersandTop) + ")";
+    return "<defs>\n<g" + svg::attribute("id", "gate") + ">\n" + rect({0, 0, kGateWidth, kGateHeight}, kBlack) + "\n"
+        + rect(inside, kWhite) + "\n<path" + svg::attribute("d", kAmpersandPath)
+        + svg::attribute("transform", ampersandAt) + svg::attribute("fill", "none")
+        + svg::attribute("stroke", svg::colour(kBlack)) + svg::attribute("stroke-width", number(kAmpersandStrokeWidth))
+        + svg::attribute("stroke-linejoin", "round") + kSmooth + "/>\n</g>\n" + "<circle"
+        + svg::attribute("id", "bubble") + svg::attribute("cx", number(kBubbleCentreX))
+        + svg::attribute("cy", number(kBubbleCentreY)) + svg::attribute("r", number(kBubbleRingRadius))
+        + svg::attribute("fill", svg::colour(kWhite)) + svg::attribute("stroke", svg::colour(kBlack))
+        + svg::attribute("stroke-width", number(kBubbleRingWidth)) + kSmooth + "/>\n</defs>\n";
+}
+
+std::string use(const char* id, const Rect& area)
+{
+    return "<use" + svg::attribute("href", std::string("#") + id) + svg::attribute("x", area.x)
+        + svg::attribute("y", area.y) + "/>\n";
+}
+
+// The document's body, shape by shape; the small font's texts in runs, each
+// run one group that names their font.
+class Writer {
+public:
+    void write(const Shape& shape)
+    {
+        const bool smallText = shape.kind == ShapeKind::SmallText;
+        if (smallText != m_inSmallText)
+            m_svg += smallText ? "<g" + svg::attribute("font-family", "DejaVu Sans Mono, monospace")
+                    + svg::attribute("font-size", kSmallGlyphHeight + 2) + ">\n"
+                               : std::string("</g>\n");
+        m_inSmallText = smallText;
+        const Rect& r = shape.area;
+        switch (shape.kind) {
+        case ShapeKind::Box:
+            m_svg += rect(r, shape.colour) + "\n";
+            break;
+        case ShapeKind::DottedColumn: {
+            // A 1-unit line down the middle of the column of pixels, dashed one on, one off.
+            const std::string x = number(r.x + 0.5);
+            m_svg += "<line" + svg::attribute("x1", x) + svg::attribute("y1", r.y) + svg::attribute("x2", x)
+                + svg::attribute("y2", r.bottom()) + svg::attribute("stroke", svg::colour(shape.colour))
+                + svg::attribute("stroke-width", 1) + svg::attribute("stroke-dasharray", "1 1") + "/>\n";
+            break;
+        }
+        case ShapeKind::GateSymbol:
+            m_svg += use("gate", r);
+            break;
+        case ShapeKind::Bubble:
+            m_svg += use("bubble", r);
+            break;
+        case ShapeKind::Dot:
+            m_svg += "<circle" + svg::attribute("cx", number(r.x + r.width / 2.0))
+                + svg::attribute("cy", number(r.y + r.height / 2.0))
+                + svg::attribute("r", number(std::min(r.width, r.height) / 2.0))
+                + svg::attribute("fill", svg::colour(shape.colour)) + kSmooth + "/>\n";
+            break;
+        case ShapeKind::SmallText:
+            m_svg += "<text" + svg::attribute("x", r.x) + svg::attribute("y", r.y + kSmallGlyphHeight)
+                + svg::attribute("fill", svg::colour(shape.colour)) + ">" + svg::escaped(shape.text) + "</text>\n";
+            break;
+        case ShapeKind::WindowText:
+            writeWindowText(shape);
+            break;
+        }
+    }
+
+    std::string finish()
+    {
+        if (m_inSmallText)
+            m_svg += "</g>\n";
+        m_inSmallText = false;
+        return std::move(m_svg);
+    }
+
+private:
+    void writeWindowText(const Shape& shape)
+    {
+        const Rect& r = shape.area;
+        const TextLook& look = shape.look;
+        std::string clip;
+        if (look.clipped) {
+            const std::string id = "clip" + std::to_string(++m_clipCount);
+            m_svg += "<clipPath" + svg::attribute("id", id) + ">" + rect(r, kBlack) + "</clipPath>\n";
+            clip = svg::attribute("clip-path", "url(#" + id + ")");
+        }
+        m_svg += "<text" + svg::attribute("x", number(look.centred ? r.x + r.width / 2.0 : r.x))
+            + svg::attribute("y", r.y + look.baseline) + svg::attribute("fill", svg::colour(shape.colour))
+            + svg::attribute("font-family", look.fontFamilies) + svg::attribute("font-size", look.pixelHeight)
+            + (look.bold ? svg::attribute("font-weight", "bold") : "")
+            + (look.centred ? svg::attribute("text-anchor", "middle") : "") + clip + ">" + svg::escaped(shape.text)
+            + "</text>\n";
+    }
+
+    std::string m_svg;
+    bool m_inSmallText = false;
+    int m_clipCount = 0;
+};
+}  // namespace
+
+std::string drawingSvg(const Drawing& drawing, int scale)
+{
+    std::string svg = svg::documentStart(drawing.size.width, drawing.size.height, std::max(1, scale));
+    if (std::any_of(drawing.shapes.begin(), drawing.shapes.end(), [](const Shape& shape) {
+            return shape.kind == ShapeKind::GateSymbol || shape.kind == ShapeKind::Bubble;
+        }))
+        svg += definitions();
+    svg += rect(drawing.bounds(), drawing.background) + "\n";
+    Writer writer;
+    for (const Shape& shape : drawing.shapes)
+        writer.write(shape);
+    return svg + writer.finish() + "</svg>\n";
+}
+
+}  // namespace schematic

@@ -1,0 +1,25 @@
+// The SVG back end of a drawing (drawing.h): a standalone document that
+// prints sharply at any size, one user unit a pixel.
+//
+//   const std::string svg = schematic::drawingSvg(drawing, 2);   // twice as large
+//
+// Boxes are rectangles with crisp edges, so that a renderer drawing the
+// document at 1x gives the raster back end's pixels there. The round
+// shapes are drawn round and smooth instead of as their pixels: the gate
+// symbol's ampersand a stroked path, the bubble a ring, a dot a disc
+// filling its square's circle. Texts are <text>: the small font's in a
+// monospace font with the baseline at the bottom of the 5 x 7 glyphs, the
+// window's in its look; only their glyphs differ from the pixels.
+#pragma once
+
+#include "drawing.h"
+
+#include <string>
+
+namespace schematic {
+
+// `scale` (>= 1): the document's size in the renderer's pixels is the
+// drawing's times `scale`.
+std::string drawingSvg(const Drawing& drawing, int scale = 1);
+
+}  // namespace schematic
