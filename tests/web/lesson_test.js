@@ -332,7 +332,8 @@ test('a playing press says which step it shows, and Skip takes it to its end', a
         await page.click('#skip');
         assert.equal(await playing(page), '', view);
         const shown = await assertShows(page, 1, 0);
-        assert.deepEqual(shown.news, [pressLine(4, 1, 0)], view);
+        // The click brought the focus, which said the bit: the sum alone follows.
+        assert.deepEqual(shown.news, [pressLine(4, 1, 0, true)], view);
         await page.close();
     }
 });
