@@ -387,29 +387,10 @@ void TForm1::addTimingGatesMenu(const QString& title)
 
 void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
 {
-    switch (entry.command) {
-    case ViewsCommand::PlayOrPause:
-        showUpdate(m_presenter.playOrPause());
-        break;
-    case ViewsCommand::StepForward:
-        showUpdate(m_presenter.stepForward());
-        break;
-    case ViewsCommand::StepBack:
-        showUpdate(m_presenter.stepBack());
-        break;
-    case ViewsCommand::ToStart:
-        showUpdate(m_presenter.toStart());
-        break;
-    case ViewsCommand::ToEnd:
-        showUpdate(m_presenter.toEnd());
-        break;
-    case ViewsCommand::WorstCase:
-        showUpdate(m_presenter.playWorstCase());
-        break;
-    default:
+    if (session::isCheckable(entry))
         setViews(session::chosen(entry, views(), on, m_lastStepMilliseconds));
-        break;
-    }
+    else
+        showUpdate(m_presenter.runCommand(entry.command));
 }
 
 // The ticks and what can be chosen follow the views however they were set.

@@ -239,6 +239,26 @@ Update Presenter::playWorstCase()
     return played;
 }
 
+Update Presenter::runCommand(ViewsCommand command)
+{
+    switch (command) {
+    case ViewsCommand::PlayOrPause:
+        return playOrPause();
+    case ViewsCommand::StepForward:
+        return stepForward();
+    case ViewsCommand::StepBack:
+        return stepBack();
+    case ViewsCommand::ToStart:
+        return toStart();
+    case ViewsCommand::ToEnd:
+        return toEnd();
+    case ViewsCommand::WorstCase:
+        return playWorstCase();
+    default:
+        return {};
+    }
+}
+
 Update Presenter::toggleTimingGate(Net gate)
 {
     m_session.toggleTimingGate(gate);

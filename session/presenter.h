@@ -24,6 +24,7 @@
 #include "press_session.h"
 #include "spoken.h"
 #include "view_options.h"
+#include "views_menu.h"
 
 #include "circuit/netlist.h"
 #include "schematic/timing_diagram.h"
@@ -128,6 +129,9 @@ public:
     Update setOperands(int a, int b);
     // Gate delays on, then the worst case (kWorstCase); in an exercise, the next task.
     Update playWorstCase();
+    // A command of the views menu (playback, worst case) as the move it
+    // names; nothing for an entry that is a view or no command.
+    Update runCommand(ViewsCommand command);
     Update toggleTimingGate(circuit::Net gate);
 
     // The exercise's moves; each changes nothing where it does not apply.

@@ -561,25 +561,10 @@ const std::string& PagePresenter::choose(int entry, bool on)
     const session::ViewsMenuEntry& chosen = session::kViewsMenu[std::size_t(entry)];
     if (!session::isEnabled(chosen, m_presenter.views()))
         return show({});
-    switch (chosen.command) {
-    case ViewsCommand::PlayOrPause:
-        return show(m_presenter.playOrPause());
-    case ViewsCommand::StepForward:
-        return show(m_presenter.stepForward());
-    case ViewsCommand::StepBack:
-        return show(m_presenter.stepBack());
-    case ViewsCommand::ToStart:
-        return show(m_presenter.toStart());
-    case ViewsCommand::ToEnd:
-        return show(m_presenter.toEnd());
-    case ViewsCommand::WorstCase:
-        return show(m_presenter.playWorstCase());
-    case ViewsCommand::Separator:
-    case ViewsCommand::TimingGates:  // a submenu: its gates are toggleTimingGate's
-        return show({});
-    default:
-        return show(m_presenter.setViews(session::chosen(chosen, m_presenter.views(), on, m_lastStepMilliseconds)));
-    }
+    // A submenu's gates are toggleTimingGate's; a separator does nothing.
+    if (!session::isCheckable(chosen))
+        return show(m_presenter.runCommand(chosen.command));
+    return show(m_presenter.setViews(session::chosen(chosen, m_presenter.views(), on, m_lastStepMilliseconds)));
 }
 
 const std::string& PagePresenter::toggleTimingGate(Net gate) { return show(m_presenter.toggleTimingGate(gate)); }
