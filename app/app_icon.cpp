@@ -10,7 +10,8 @@ QImage baseImage()
     QImage image(schematic::kIconSize, schematic::kIconSize, QImage::Format_ARGB32);
     for (int y = 0; y < schematic::kIconSize; ++y) {
         for (int x = 0; x < schematic::kIconSize; ++x) {
-            const schematic::IconPixel& pixel = schematic::iconPicture()[std::size_t(y) * schematic::kIconSize + std::size_t(x)];
+            const schematic::IconPixel& pixel
+                = schematic::iconPicture()[std::size_t(y) * schematic::kIconSize + std::size_t(x)];
             image.setPixel(x, y, pixel.opaque ? schematic::rgb32(pixel.colour) : qRgba(0, 0, 0, 0));
         }
     }
@@ -42,7 +43,8 @@ QString iconSvg()
             const schematic::IconPixel& first = schematic::iconPicture()[std::size_t(y) * size + std::size_t(x)];
             int run = 1;
             while (x + run < size) {
-                const schematic::IconPixel& next = schematic::iconPicture()[std::size_t(y) * size + std::size_t(x + run)];
+                const schematic::IconPixel& next
+                    = schematic::iconPicture()[std::size_t(y) * size + std::size_t(x + run)];
                 if (next.opaque != first.opaque || !(next.colour == first.colour))
                     break;
                 ++run;

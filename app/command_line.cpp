@@ -52,8 +52,8 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
             const std::string& zoom = *option.value;
             int factor = 0;
             const auto [end, error] = std::from_chars(zoom.data(), zoom.data() + zoom.size(), factor);
-            if (zoom.empty() || zoom[0] == '+' || error != std::errc() || end != zoom.data() + zoom.size() ||
-                factor < 1 || factor > kMaxZoom) {
+            if (zoom.empty() || zoom[0] == '+' || error != std::errc() || end != zoom.data() + zoom.size() || factor < 1
+                || factor > kMaxZoom) {
                 result.error = Message{TRANSLATABLE("nand-adder", "--zoom: %1 is not a whole number from 1 to %2"),
                                        {quoted(zoom), std::to_string(kMaxZoom)}};
                 return result;

@@ -26,14 +26,14 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     session::ViewOptions views;
-    int zoom = 1;  // 1..kMaxZoom
+    int zoom = 1;    // 1..kMaxZoom
     int startA = 0;  // the operands the window starts with, 0..15
     int startB = 0;
 };
 
 struct ProgramArguments {
     ProgramOptions options;
-    std::optional<Message> error;        // one line naming the bad value; none when all is well
+    std::optional<Message> error;          // one line naming the bad value; none when all is well
     std::vector<std::string> qtArguments;  // argv[0] and the arguments meant for Qt
 };
 

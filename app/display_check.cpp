@@ -60,9 +60,9 @@ struct QtOptions {
     std::vector<std::string> withoutPlatform;  // the arguments after the program's name, but -platform and its value
 };
 
-constexpr std::string_view kQtValueOptions[] = {"-platformpluginpath", "-platform", "-platformtheme",
-                                                "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title",
-                                                "-qwindowicon", "-icon"};
+constexpr std::string_view kQtValueOptions[]
+    = {"-platformpluginpath", "-platform", "-platformtheme", "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title",
+       "-qwindowicon",        "-icon"};
 constexpr std::string_view kXValueOptions[] = {"-display", "-name", "-visual"};
 
 std::string_view optionName(std::string_view argument)
@@ -236,7 +236,7 @@ std::optional<Failure> openX(const std::optional<std::string>& displayOption, xc
 
 // libwayland reports a failed connection on standard error itself; while
 // the check connects it says nothing, and afterwards what it says by default.
-void quietLog(const char* /*format*/, va_list /*arguments*/) { }
+void quietLog(const char* /*format*/, va_list /*arguments*/) {}
 void standardErrorLog(const char* format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
 
 // The connection Qt's Wayland platform makes: to WAYLAND_DISPLAY, or

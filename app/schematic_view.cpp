@@ -91,8 +91,8 @@ void SchematicView::paintEvent(QPaintEvent* event)
 void SchematicView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint() / m_zoom;
-    const std::optional<circuit::Net> gate = event->button() == Qt::LeftButton ? schematic::gateAt(at.x(), at.y())
-                                                                              : std::nullopt;
+    const std::optional<circuit::Net> gate
+        = event->button() == Qt::LeftButton ? schematic::gateAt(at.x(), at.y()) : std::nullopt;
     if (gate)
         emit gateClicked(*gate);
     QWidget::mousePressEvent(event);

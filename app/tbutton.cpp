@@ -148,8 +148,8 @@ void TButton::mousePressEvent(QMouseEvent* event)
 // the same keys leave them alone.
 bool TButton::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::KeypadModifier)) {
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::KeypadModifier)) {
         event->accept();
         return true;
     }

@@ -95,9 +95,10 @@ TForm1::TForm1()
                 look.meaning.text ? QCoreApplication::translate(look.meaning.context, look.meaning.text) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
             const circuit::Net input = circuit::inputOfButton(item.control);
-            auto* button = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
-                                          classicFont(schematic::kButtonFontPixelHeight, true), buttonName(item.control),
-                                          buttonDescription(input));
+            auto* button
+                = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
+                              classicFont(schematic::kButtonFontPixelHeight, true), buttonName(item.control),
+                              buttonDescription(input));
             connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);
             m_buttons[item.control - 1] = button;
         }
@@ -116,10 +117,9 @@ TForm1::TForm1()
     connect(m_schematic, &SchematicView::gateClicked, this, &TForm1::clickGate);
 
     const auto zoomBy = [this](int step) { setZoom(step == 0 ? 1 : m_zoom + step); };
-    for (const auto& [keys, step] : {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
-                                     std::pair{QKeySequence(QKeySequence::ZoomOut), -1},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_0), 0}})
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence(QKeySequence::ZoomIn), 1}, std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+          std::pair{QKeySequence(QKeySequence::ZoomOut), -1}, std::pair{QKeySequence(Qt::CTRL | Qt::Key_0), 0}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [zoomBy, step = step] { zoomBy(step); });
 }
 
@@ -202,10 +202,7 @@ void TForm1::say(const session::Update& update)
     }
 }
 
-void TForm1::showOverflowLine()
-{
-    m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine()));
-}
+void TForm1::showOverflowLine() { m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine())); }
 
 void TForm1::showNextStepLater(bool stepMoved)
 {
@@ -425,8 +422,9 @@ void TForm1::showViewsInMenu()
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        item->setChecked(std::any_of(picked.begin(), picked.end(),
-                                     [item](circuit::Net gate) { return item->data().toInt() == circuit::index(gate); }));
+        item->setChecked(std::any_of(picked.begin(), picked.end(), [item](circuit::Net gate) {
+            return item->data().toInt() == circuit::index(gate);
+        }));
     }
 }
 

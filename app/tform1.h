@@ -28,7 +28,7 @@ class QAction;
 namespace nand_adder {
 class ExerciseWindow;
 class TimingWindow;
-}
+}  // namespace nand_adder
 class QActionGroup;
 class QMenu;
 
@@ -146,10 +146,10 @@ private:
     session::ViewsMenuEntry m_otherSpeed{session::ViewsCommand::StepTime};
     QAction* m_otherSpeedAction = nullptr;
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
-    QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
+    QMenu* m_timingGatesMenu = nullptr;                              // a check item for each gate, by gateNumber
     OverflowLine* m_overflowLine = nullptr;
     ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
-    TimingWindow* m_timing = nullptr;  // made when gate delays are first switched on
+    TimingWindow* m_timing = nullptr;            // made when gate delays are first switched on
 };
 
 }  // namespace nand_adder

@@ -10,7 +10,8 @@
 namespace nand_adder {
 
 TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning)
-    : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour), m_meaning(std::move(meaning))
+    : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour),
+      m_meaning(std::move(meaning))
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);

@@ -69,8 +69,8 @@ bool chooseLanguage(const QLocale& locale)
     }
     // An English file, empty, stands for English in the list of languages:
     // LANGUAGE=en:cs must give English, not the first translation found.
-    const bool loaded = translator.load(locale, QStringLiteral("nand-adder"), QStringLiteral("_"),
-                                        QStringLiteral(":/translations"));
+    const bool loaded
+        = translator.load(locale, QStringLiteral("nand-adder"), QStringLiteral("_"), QStringLiteral(":/translations"));
     // Qt's texts in the program's language, not in the next one the locale
     // lists: English where the program fell back to English. They come with
     // Qt (Debian's qt6-translations-l10n); without them Qt speaks English.

@@ -10,15 +10,11 @@
 
 namespace nand_adder {
 
-inline QRect zoomed(const QRect& classic, int zoom)
-{
-    return {classic.topLeft() * zoom, classic.size() * zoom};
-}
+inline QRect zoomed(const QRect& classic, int zoom) { return {classic.topLeft() * zoom, classic.size() * zoom}; }
 
 // Calls paint(QPainter&) for a `classicSize` area, into `target` directly at
 // zoom 1 and otherwise into an image drawn enlarged.
-template <typename Paint>
-void paintZoomed(QPainter& target, int zoom, QSize classicSize, Paint paint)
+template <typename Paint> void paintZoomed(QPainter& target, int zoom, QSize classicSize, Paint paint)
 {
     if (zoom == 1) {
         paint(target);

@@ -86,8 +86,7 @@ Sample measure(const QString& program, QScreen* screen)
     return sample;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];

@@ -41,9 +41,9 @@ using GateSet = std::uint32_t;
 
 struct DelayedPress {
     int button = 1;
-    NetLevels before;                // settled, before the press
-    std::vector<NetLevels> levels;   // [0]: the input flipped; [t]: after t gate delays; back(): settled
-    std::vector<GateSet> switched;   // [t]: the gates whose output changed at delay t (none at 0)
+    NetLevels before;               // settled, before the press
+    std::vector<NetLevels> levels;  // [0]: the input flipped; [t]: after t gate delays; back(): settled
+    std::vector<GateSet> switched;  // [t]: the gates whose output changed at delay t (none at 0)
 
     // The number of gate delays until nothing changes any more.
     int settledAfter() const { return int(levels.size()) - 1; }

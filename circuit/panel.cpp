@@ -32,9 +32,6 @@ Panel startPanel()
 
 int operandA(const Panel& panel) { return weighted(panel, {Net::A3, Net::A2, Net::A1, Net::A0}); }
 int operandB(const Panel& panel) { return weighted(panel, {Net::B3, Net::B2, Net::B1, Net::B0}); }
-int sumFromLevels(const Panel& panel)
-{
-    return weighted(panel, {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0});
-}
+int sumFromLevels(const Panel& panel) { return weighted(panel, {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0}); }
 
 }  // namespace circuit

@@ -50,10 +50,7 @@ struct Panel {
 
     // The level of a net is read from its reference overlay `<net>.1`.
     bool level(Net net) const { return overlayShown[overlayBase(net)]; }
-    bool overlayShownAt(Net net, int overlayIndex) const
-    {
-        return overlayShown[overlayId(net, overlayIndex)];
-    }
+    bool overlayShownAt(Net net, int overlayIndex) const { return overlayShown[overlayId(net, overlayIndex)]; }
     // 1 <= button <= 8, 1 <= label <= 13; another number throws std::out_of_range.
     const std::string& buttonCaption(int button) const { return numbered(buttonCaptions, button); }
     const std::string& labelCaption(int label) const { return numbered(labelCaptions, label); }
@@ -61,8 +58,7 @@ struct Panel {
     bool operator==(const Panel&) const = default;
 
 private:
-    template <std::size_t N>
-    static const std::string& numbered(const std::array<std::string, N>& captions, int number)
+    template <std::size_t N> static const std::string& numbered(const std::array<std::string, N>& captions, int number)
     {
         if (number < 1 || number > int(N))
             throw std::out_of_range("no control numbered " + std::to_string(number));

@@ -13,10 +13,7 @@ void setLabel(Panel& panel, int label, const std::string& text, ToggleTrace* tra
         trace->push_back("Label" + std::to_string(label));
 }
 
-std::int32_t weight(const Panel& panel, Net net, std::int32_t value)
-{
-    return panel.level(net) ? value : 0;
-}
+std::int32_t weight(const Panel& panel, Net net, std::int32_t value) { return panel.level(net) ? value : 0; }
 }  // namespace
 
 const std::string& bitText(bool level)

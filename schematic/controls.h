@@ -80,7 +80,8 @@ constexpr TextMetrics textMetrics(int pixelHeight)
 
 // The fonts a vector picture names for the window's text: the classic face
 // where a system has it, else the nearest sans serif.
-inline constexpr std::string_view kTextFontFamilies = "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
+inline constexpr std::string_view kTextFontFamilies
+    = "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
 
 // The signed view's line on the sum (session::overflowText) lies in the
 // empty band above the sum wire S0, right of stage 0: one line of
@@ -133,8 +134,8 @@ inline constexpr Rect kButtonFocusRect{4, 4, 9, 9};
 constexpr bool isFocusDot(int x, int y)
 {
     const Rect& r = kButtonFocusRect;
-    const bool onOutline = (x == r.x || x == r.right() - 1 || y == r.y || y == r.bottom() - 1) &&
-                           r.contains({x, y, 1, 1});
+    const bool onOutline
+        = (x == r.x || x == r.right() - 1 || y == r.y || y == r.bottom() - 1) && r.contains({x, y, 1, 1});
     return onOutline && (x - r.x + y - r.y) % 2 == 1;
 }
 
@@ -143,15 +144,15 @@ inline constexpr Rect kButtonCaptionClip{2, 2, 13, 13};
 
 // The baseline of a button's caption from the button's top: the caption's
 // line is centred on the button, as the classic button centres it.
-inline constexpr int kButtonCaptionBaseline =
-    (kButtonSize - textMetrics(kButtonFontPixelHeight).lineHeight) / 2 + textMetrics(kButtonFontPixelHeight).baseline;
+inline constexpr int kButtonCaptionBaseline
+    = (kButtonSize - textMetrics(kButtonFontPixelHeight).lineHeight) / 2 + textMetrics(kButtonFontPixelHeight).baseline;
 
 // The caption Label `label` (1..13) shows. A blank view is a worksheet: the
 // operands stay as the question, the sum readouts are left for the answer.
 inline std::string_view shownLabelCaption(const circuit::Panel& panel, const View& view, int label)
 {
-    const bool sumReadout = label == circuit::kLabelSum ||
-                            (label >= circuit::kLabelSumBit0 && label <= circuit::kLabelSumBit4);
+    const bool sumReadout
+        = label == circuit::kLabelSum || (label >= circuit::kLabelSumBit0 && label <= circuit::kLabelSumBit4);
     if (view.blank && sumReadout)
         return {};
     return panel.labelCaption(label);

@@ -82,9 +82,8 @@ void findChangedAreas(const std::array<bool, circuit::kOverlayTotal>& before, co
         }
     }
     // The flag is read from the two carries: a change of either repaints it.
-    const auto levelChanged = [&before, &after](circuit::Net net) {
-        return before[circuit::overlayBase(net)] != after.level(net);
-    };
+    const auto levelChanged
+        = [&before, &after](circuit::Net net) { return before[circuit::overlayBase(net)] != after.level(net); };
     if (viewAfter.overflowFlag && (levelChanged(circuit::Net::C2) || levelChanged(circuit::Net::C3)))
         changed.areaIds[changed.count++] = std::int16_t(kOverflowAreaId);
     const circuit::GateSet reframed = viewBefore.framedGates ^ viewAfter.framedGates;

@@ -90,8 +90,8 @@ constexpr bool baseCoveredByLaterOverlay()
             continue;
         bool covered = false;
         for (int j = i + 1; j < kSceneEntryCount && !covered; ++j)
-            covered = isOverlay(kScene[j].kind) && kScene[j].net == kScene[i].net &&
-                      extent(kScene[j]).contains(extent(kScene[i]));
+            covered = isOverlay(kScene[j].kind) && kScene[j].net == kScene[i].net
+                && extent(kScene[j]).contains(extent(kScene[i]));
         if (!covered)
             return false;
     }

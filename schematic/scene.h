@@ -78,13 +78,11 @@ struct SceneEntry {
 
 constexpr bool isOverlay(ItemKind kind)
 {
-    return kind == ItemKind::OverlayHorizontal || kind == ItemKind::OverlayVertical ||
-           kind == ItemKind::OverlayDot;
+    return kind == ItemKind::OverlayHorizontal || kind == ItemKind::OverlayVertical || kind == ItemKind::OverlayDot;
 }
 constexpr bool isBase(ItemKind kind)
 {
-    return kind == ItemKind::BaseHorizontal || kind == ItemKind::BaseVertical ||
-           kind == ItemKind::BaseDot;
+    return kind == ItemKind::BaseHorizontal || kind == ItemKind::BaseVertical || kind == ItemKind::BaseDot;
 }
 constexpr bool isControl(ItemKind kind) { return kind == ItemKind::Label || kind == ItemKind::Button; }
 
@@ -97,19 +95,24 @@ constexpr PictureKind pictureOf(const SceneEntry& item)
         return item.length > (horizontal ? size.width : size.height) ? longKind : shortKind;
     };
     switch (item.kind) {
-    case ItemKind::Gate: return PictureKind::GateSymbol;
-    case ItemKind::Bubble: return PictureKind::Bubble;
+    case ItemKind::Gate:
+        return PictureKind::GateSymbol;
+    case ItemKind::Bubble:
+        return PictureKind::Bubble;
     case ItemKind::BaseHorizontal:
         return longer(PictureKind::BaseHorizontal, PictureKind::BaseLongHorizontal, true);
-    case ItemKind::BaseVertical: return longer(PictureKind::BaseVertical, PictureKind::BaseLongVertical, false);
-    case ItemKind::BaseDot: return PictureKind::BaseDot;
+    case ItemKind::BaseVertical:
+        return longer(PictureKind::BaseVertical, PictureKind::BaseLongVertical, false);
+    case ItemKind::BaseDot:
+        return PictureKind::BaseDot;
     case ItemKind::OverlayHorizontal:
         return longer(PictureKind::OverlayHorizontal, PictureKind::OverlayLongHorizontal, true);
     case ItemKind::OverlayVertical:
         return longer(PictureKind::OverlayVertical, PictureKind::OverlayLongVertical, false);
     case ItemKind::OverlayDot:
     case ItemKind::Label:
-    case ItemKind::Button: break;
+    case ItemKind::Button:
+        break;
     }
     return PictureKind::OverlayDot;
 }
@@ -142,8 +145,7 @@ constexpr SceneEntry overlayH(Net net, int i, int x, int y, int length)
 }
 constexpr SceneEntry overlayV(Net net, int i, int x, int y, int length)
 {
-    return {ItemKind::OverlayVertical, net, std::uint8_t(i), 0, std::int16_t(x), std::int16_t(y),
-            std::int16_t(length)};
+    return {ItemKind::OverlayVertical, net, std::uint8_t(i), 0, std::int16_t(x), std::int16_t(y), std::int16_t(length)};
 }
 constexpr SceneEntry overlayDot(Net net, int i, int x, int y)
 {
@@ -625,7 +627,6 @@ inline constexpr std::array<SceneEntry, kSceneEntryCount> kScene{{
 
 inline constexpr int kButtonSize = 17;
 
-
 // The pixels a picture item covers: its picture at (x, y), clipped to a line's
 // length. Empty for labels and buttons, whose boxes the window knows.
 constexpr Rect extent(const SceneEntry& item)
@@ -635,10 +636,13 @@ constexpr Rect extent(const SceneEntry& item)
     const PictureSize size = pictureSize(pictureOf(item));
     switch (item.kind) {
     case ItemKind::BaseHorizontal:
-    case ItemKind::OverlayHorizontal: return {item.x, item.y, item.length, size.height};
+    case ItemKind::OverlayHorizontal:
+        return {item.x, item.y, item.length, size.height};
     case ItemKind::BaseVertical:
-    case ItemKind::OverlayVertical: return {item.x, item.y, size.width, item.length};
-    default: return {item.x, item.y, size.width, size.height};
+    case ItemKind::OverlayVertical:
+        return {item.x, item.y, size.width, item.length};
+    default:
+        return {item.x, item.y, size.width, size.height};
     }
 }
 
@@ -652,6 +656,5 @@ constexpr std::array<std::int16_t, circuit::kOverlayTotal> makeOverlayItems()
     return items;
 }
 inline constexpr std::array<std::int16_t, circuit::kOverlayTotal> kOverlayItems = makeOverlayItems();
-
 
 }  // namespace schematic

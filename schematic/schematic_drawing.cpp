@@ -210,9 +210,9 @@ Drawing clientAreaDrawing(const circuit::Panel& panel, const View& view, const C
         if (place.kind == ItemKind::Button)
             addButton(drawing, place, panel.buttonCaption(place.control), place.control == controls.focusedButton);
     if (!controls.overflowLine.empty())
-        drawing.shapes.push_back(windowTextShape(kOverflowLineBox, controls.overflowLine, kWindowText,
-                                                 {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false,
-                                                  kOverflowLineBaseline, false, true}));
+        drawing.shapes.push_back(windowTextShape(
+            kOverflowLineBox, controls.overflowLine, kWindowText,
+            {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false, kOverflowLineBaseline, false, true}));
     return drawing;
 }
 

@@ -33,11 +33,20 @@ inline std::string escaped(std::string_view text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -48,10 +57,10 @@ inline std::string escaped(std::string_view text)
 inline std::string documentStart(int width, int height, int scale = 1)
 {
     const std::string viewBox = "0 0 " + std::to_string(width) + " " + std::to_string(height);
-    return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>)") + "\n<svg" +
-           attribute("xmlns", "http://www.w3.org/2000/svg") + attribute("width", width * scale) +
-           attribute("height", height * scale) + attribute("viewBox", viewBox) +
-           attribute("shape-rendering", "crispEdges") + ">\n";
+    return std::string(R"(<?xml version="1.0" encoding="UTF-8"?>)") + "\n<svg"
+        + attribute("xmlns", "http://www.w3.org/2000/svg") + attribute("width", width * scale)
+        + attribute("height", height * scale) + attribute("viewBox", viewBox)
+        + attribute("shape-rendering", "crispEdges") + ">\n";
 }
 
 }  // namespace schematic::svg

@@ -59,9 +59,8 @@ Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& optio
     for (std::size_t row = 0; row < rows.size() && columns > 0; ++row) {
         const Net net = rows[row];
         const int top = timingRowTop(int(row));
-        const auto colour = [&options](bool level) {
-            return options.monochrome ? kBlack : levelColour(options.palette, level);
-        };
+        const auto colour
+            = [&options](bool level) { return options.monochrome ? kBlack : levelColour(options.palette, level); };
         bool previous = press.before.level(net);
         drawing.shapes.push_back(levelLine(kTimingLeadInLeft, timingColumnLeft(0), top, previous, colour(previous)));
         for (int delay = 0; delay < columns; ++delay) {

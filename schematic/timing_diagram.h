@@ -86,7 +86,10 @@ inline constexpr Rgb kTimingMarkedColour = kWhite;
 inline constexpr Rgb kTimingTextColour = kBlack;
 
 // The left edge of the column of `delay` (0..); delay -1 is the lead-in.
-constexpr int timingColumnLeft(int delay) { return kTimingLeadInLeft + kTimingLeadInWidth + delay * kTimingColumnWidth; }
+constexpr int timingColumnLeft(int delay)
+{
+    return kTimingLeadInLeft + kTimingLeadInWidth + delay * kTimingColumnWidth;
+}
 constexpr int timingRowTop(int row) { return kTimingHeaderHeight + row * kTimingRowHeight; }
 
 // The diagram of `rowCount` rows and `columnCount` delay columns (a press

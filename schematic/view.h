@@ -53,7 +53,7 @@ struct View {
     Palette palette = Palette::Classic;
     circuit::GateSet framedGates = 0;  // bit gateNumber(gate): that gate is framed
     bool blank = false;
-    bool overflowFlag = false;         // the signed view's V beside the carries C2 and C3
+    bool overflowFlag = false;  // the signed view's V beside the carries C2 and C3
     // Bit circuit::index(net): the net's level is hidden, its wires drawn
     // as in a blank view (an exercise's answer, until it is checked).
     std::uint64_t hiddenNets = 0;
@@ -152,14 +152,13 @@ namespace detail {
 constexpr int outputRow(const SceneEntry& symbol)
 {
     for (const SceneEntry& item : kScene)
-        if (item.kind == ItemKind::Bubble && item.x == symbol.x + kGateWidth - 1 &&
-            (item.y == symbol.y + 12 || item.y == symbol.y + 13))
+        if (item.kind == ItemKind::Bubble && item.x == symbol.x + kGateWidth - 1
+            && (item.y == symbol.y + 12 || item.y == symbol.y + 13))
             return item.y + 3;
     return -1000;
 }
 
-template <std::size_t N>
-constexpr bool isFreeForMark(Rect box, const std::array<Rect, N>& placed, int placedCount)
+template <std::size_t N> constexpr bool isFreeForMark(Rect box, const std::array<Rect, N>& placed, int placedCount)
 {
     const Rect margin{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
     if (!Rect{0, 0, kDrawingWidth, kDrawingHeight}.contains(margin))

@@ -29,7 +29,7 @@ case "${1:-test}" in
     check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils xdotool valgrind time) ;;
     # nodejs and the npm packages: ESLint over the page's scripts.
-    lint) wanted=("${build[@]}" "${web[@]}" libgtest-dev libbenchmark-dev clang-tidy cppcheck)
+    lint) wanted=("${build[@]}" "${web[@]}" libgtest-dev libbenchmark-dev clang-tidy clang-format-14 cppcheck)
           npm_packages=yes ;;
     package) wanted=("${build[@]}" dpkg-dev file) ;;
     web) wanted=("${build[@]}" "${web[@]}") ;;

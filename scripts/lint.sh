@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# clang-tidy (checks in .clang-tidy) and cppcheck over our own sources, with
-# every target configured so that each file has its compile command, and
+# clang-format (the layout in .clang-format), clang-tidy (checks in
+# .clang-tidy) and cppcheck over our own sources, with every target configured so that each file has its compile command, and
 # ESLint (web/eslint.config.js, pinned in web/package-lock.json) over the
 # page's scripts and those of its build, tests and benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+echo "clang-format ..."
+mkdir -p build
+# The version that .clang-format names: another lays some lines out otherwise.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror 2>build/clang-format.log || {
+    grep -E 'error:' build/clang-format.log | sort -u | head -50
+    echo "clang-format: files differ from .clang-format (clang-format-14 -i FILE mends them)" >&2
+    exit 1
+}
 
 echo "eslint ..."
 web/node_modules/.bin/eslint --config web/eslint.config.js web tests/web bench/web_bench.js

@@ -9,7 +9,7 @@ namespace session {
 
 namespace {
 constexpr std::array<circuit::Net, kSumBitCount> kSumBitNets{circuit::Net::S0, circuit::Net::S1, circuit::Net::S2,
-                                                            circuit::Net::S3, circuit::Net::C3};
+                                                             circuit::Net::S3, circuit::Net::C3};
 }  // namespace
 
 ExerciseTask taskFrom(std::uint32_t randomBits)
@@ -76,7 +76,8 @@ void Exercise::cycleGate(circuit::Net gate)
 {
     if (circuit::isInput(gate) || circuit::index(gate) >= circuit::kNetCount || m_verdict)
         return;
-    const auto at = std::find_if(m_gates.begin(), m_gates.end(), [gate](const auto& picked) { return picked.first == gate; });
+    const auto at
+        = std::find_if(m_gates.begin(), m_gates.end(), [gate](const auto& picked) { return picked.first == gate; });
     if (at == m_gates.end())
         m_gates.emplace_back(gate, false);
     else if (!at->second)

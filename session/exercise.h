@@ -48,8 +48,8 @@ enum class Mark : std::uint8_t { NotPredicted, Right, Wrong };
 struct Verdict {
     std::array<Mark, kSumBitCount> sumBits{};
     std::vector<std::pair<circuit::Net, Mark>> gates;  // in the order picked
-    int right = 0;      // predictions that were right
-    int predicted = 0;  // predictions made
+    int right = 0;                                     // predictions that were right
+    int predicted = 0;                                 // predictions made
     bool allRight() const { return predicted > 0 && right == predicted; }
 };
 

@@ -8,8 +8,8 @@ namespace session {
 
 std::optional<nand_adder::Message> readOperand(std::string_view name, const std::string& text, int& operand)
 {
-    const bool digits = !text.empty() && text.size() <= 2 &&
-                        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool digits = !text.empty() && text.size() <= 2
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     int value = 0;
     if (digits)
         std::from_chars(text.data(), text.data() + text.size(), value);

@@ -50,8 +50,7 @@ circuit::Panel panelAtDelay(const circuit::Panel& after, const circuit::DelayedP
 
 PressSession::PressSession(const ViewOptions& views)
     : m_views(views), m_panel(circuit::startPanel()), m_view(chosenView(views)), m_heard(m_panel.overlayShown)
-{
-}
+{}
 
 Shown PressSession::press(int button)
 {
@@ -83,8 +82,8 @@ Shown PressSession::press(int button)
     if (m_kind == PlaybackKind::SlowMotion) {
         for (circuit::SteppedPanel& stepped : circuit::toggleInSteps(after, button)) {
             const bool gate = stepped.step.kind == circuit::StepKind::Gate;
-            m_steps.push_back({std::move(stepped.panel),
-                               gate ? circuit::GateSet(1) << schematic::gateNumber(stepped.step.net) : 0});
+            m_steps.push_back(
+                {std::move(stepped.panel), gate ? circuit::GateSet(1) << schematic::gateNumber(stepped.step.net) : 0});
         }
     } else {
         m_delays = circuit::delaysOfPress(m_panel, button);
@@ -242,8 +241,8 @@ Shown PressSession::setViews(const ViewOptions& views)
         m_paused = false;
         shown = moveTo(m_steps.size() - 1);
     }
-    const bool looksChange = views.marks != m_views.marks || views.palette != m_views.palette ||
-                             views.blank != m_views.blank || chosenView(views).overflowFlag != m_view.overflowFlag;
+    const bool looksChange = views.marks != m_views.marks || views.palette != m_views.palette
+        || views.blank != m_views.blank || chosenView(views).overflowFlag != m_view.overflowFlag;
     // A blank view leaves the sum readouts empty: their captions change with it.
     if (views.blank != m_views.blank)
         shown.changedLabels = std::uint16_t((1u << circuit::kLabelCount) - 1);
@@ -300,11 +299,11 @@ void PressSession::writePrediction()
 {
     const auto& bits = m_exercise.predictedSumBits();
     for (int bit = 0; bit < kSumBitCount; ++bit)
-        m_panel.labelCaptions[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)] =
-            bits[std::size_t(bit)] ? circuit::bitText(*bits[std::size_t(bit)]) : std::string(kNotSettled);
+        m_panel.labelCaptions[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)]
+            = bits[std::size_t(bit)] ? circuit::bitText(*bits[std::size_t(bit)]) : std::string(kNotSettled);
     const std::optional<int> sum = m_exercise.predictedSum();
-    m_panel.labelCaptions[circuit::kLabelSum - 1] =
-        sum ? circuit::sumText(m_views.numbers, *sum) : std::string(kNotSettled);
+    m_panel.labelCaptions[circuit::kLabelSum - 1]
+        = sum ? circuit::sumText(m_views.numbers, *sum) : std::string(kNotSettled);
 }
 
 void PressSession::writeSumReadouts()

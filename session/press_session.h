@@ -73,7 +73,7 @@ struct Shown {
     std::uint8_t changedButtons = 0;  // bit b - 1: Button b's caption changed
     std::uint16_t changedLabels = 0;  // bit l - 1: Label l's caption changed
     std::optional<Announcement> announcement;
-    bool stepMoved = false;  // the step on screen (stepNumber) is another one
+    bool stepMoved = false;    // the step on screen (stepNumber) is another one
     bool pressLocked = false;  // a button that waits for the prediction's check: nothing else changed
 
     // 1 <= button <= 8, 1 <= label <= 13.
@@ -81,8 +81,8 @@ struct Shown {
     bool labelCaptionChanged(int label) const { return ((changedLabels >> (label - 1)) & 1u) != 0; }
     bool isEmpty() const
     {
-        return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement &&
-               !stepMoved && !pressLocked;
+        return areas.count == 0 && !wholeDrawing && changedButtons == 0 && changedLabels == 0 && !announcement
+            && !stepMoved && !pressLocked;
     }
 };
 

@@ -33,9 +33,9 @@ std::string gateText(const circuit::Panel& panel, Net output, Translate translat
         break;
     case 'C':
         meaning = stageOf(output) == kStageCount - 1
-                      ? translate({TRANSLATABLE("SchematicAccessible", "carry out of stage %1 and sum bit %2"),
-                                   {stage, std::to_string(stageOf(output) + 1)}})
-                      : translate({TRANSLATABLE("SchematicAccessible", "carry out of stage %1"), {stage}});
+            ? translate({TRANSLATABLE("SchematicAccessible", "carry out of stage %1 and sum bit %2"),
+                         {stage, std::to_string(stageOf(output) + 1)}})
+            : translate({TRANSLATABLE("SchematicAccessible", "carry out of stage %1"), {stage}});
         break;
     case 'X':
         meaning = translate({TRANSLATABLE("SchematicAccessible", "A%1 xor B%1"), {stage}});
@@ -43,16 +43,15 @@ std::string gateText(const circuit::Panel& panel, Net output, Translate translat
     default:
         break;
     }
-    const std::string name =
-        meaning.empty() ? nameOf(output)
-                        : translate({TRANSLATABLE("SchematicAccessible", "%1, %2"), {nameOf(output), meaning}});
+    const std::string name = meaning.empty()
+        ? nameOf(output)
+        : translate({TRANSLATABLE("SchematicAccessible", "%1, %2"), {nameOf(output), meaning}});
     const auto level = [&panel, hiddenNets](Net net) { return levelText(panel, net, hiddenNets); };
-    const std::string inputs =
-        gate.first == gate.second
-            ? translate({TRANSLATABLE("SchematicAccessible", "NAND of %1 = %2 on both inputs"),
-                         {nameOf(gate.first), level(gate.first)}})
-            : translate({TRANSLATABLE("SchematicAccessible", "NAND of %1 = %2, %3 = %4"),
-                         {nameOf(gate.first), level(gate.first), nameOf(gate.second), level(gate.second)}});
+    const std::string inputs = gate.first == gate.second
+        ? translate({TRANSLATABLE("SchematicAccessible", "NAND of %1 = %2 on both inputs"),
+                     {nameOf(gate.first), level(gate.first)}})
+        : translate({TRANSLATABLE("SchematicAccessible", "NAND of %1 = %2, %3 = %4"),
+                     {nameOf(gate.first), level(gate.first), nameOf(gate.second), level(gate.second)}});
     return translate({TRANSLATABLE("SchematicAccessible", "%1: %2, output %3"), {name, inputs, level(output)}});
 }
 
@@ -87,10 +86,7 @@ std::string sumWireLevels(const circuit::NetLevels& levels)
     return bits;
 }
 
-bool isDelayStep(const circuit::DelayedPress& press, int delay)
-{
-    return delay >= 0 && delay <= press.settledAfter();
-}
+bool isDelayStep(const circuit::DelayedPress& press, int delay) { return delay >= 0 && delay <= press.settledAfter(); }
 }  // namespace
 
 std::string delayCounterText(const circuit::DelayedPress& press, int delay, Translate translate)
@@ -119,9 +115,9 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
     for (int n = 0; n < circuit::kNetCount; ++n)
         if (now.level(circuit::netAt(n)) != before.level(circuit::netAt(n)))
             changed.push_back(nameOf(circuit::netAt(n)));
-    const std::string switching =
-        changed.size() == 1 ? translate({TRANSLATABLE("delays", "%1 switches"), {changed.front()}})
-                            : translate({TRANSLATABLE("delays", "%1 switch"), {listOf(changed, translate)}});
+    const std::string switching = changed.size() == 1
+        ? translate({TRANSLATABLE("delays", "%1 switches"), {changed.front()}})
+        : translate({TRANSLATABLE("delays", "%1 switch"), {listOf(changed, translate)}});
     const std::vector<std::string> values{std::to_string(delay), switching, sumWireLevels(now),
                                           std::to_string(circuit::sumWires(now))};
     if (delay < press.settledAfter())
@@ -132,9 +128,8 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
 std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, const std::vector<Net>& extraRows,
                                             Translate translate)
 {
-    std::vector<std::string> lines{
-        translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1"),
-                   {std::to_string(std::max(press.settledAfter(), 0))}})};
+    std::vector<std::string> lines{translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1"),
+                                              {std::to_string(std::max(press.settledAfter(), 0))}})};
     for (Net net : schematic::timingRows(extraRows)) {
         std::string levels;
         for (const circuit::NetLevels& atDelay : press.levels)
@@ -151,10 +146,10 @@ std::string overflowText(const PressSession& session, Translate translate)
     const circuit::Panel& panel = session.panel();
     const circuit::ReadoutIntegers& r = panel.readouts;
     const int b = circuit::signedValue(r.bTotal);
-    const std::vector<std::string> values{
-        std::to_string(circuit::signedValue(r.aTotal)),
-        b < 0 ? translate({TRANSLATABLE("numbers", "(%1)"), {std::to_string(b)}}) : std::to_string(b),
-        std::to_string(circuit::signedValue(r.sumTotal))};
+    const std::vector<std::string> values{std::to_string(circuit::signedValue(r.aTotal)),
+                                          b < 0 ? translate({TRANSLATABLE("numbers", "(%1)"), {std::to_string(b)}})
+                                                : std::to_string(b),
+                                          std::to_string(circuit::signedValue(r.sumTotal))};
     if (circuit::overflow(panel))
         return translate(
             {TRANSLATABLE("numbers", "%1 + %2 = %3: overflow, the carry into bit 3 differs from the carry out"),
@@ -169,8 +164,9 @@ std::string exerciseTaskText(const ExerciseTask& task, Translate translate)
     const std::string b = std::to_string(task.b);
     if (!circuit::isButton(task.button))
         return translate({TRANSLATABLE("exercise", "What is A = %1 plus B = %2? Predict the sum bits."), {a, b}});
-    return translate({TRANSLATABLE("exercise", "From A = %1, B = %2, what does pressing %3 show? Predict the sum bits."),
-                      {a, b, translate(schematic::buttonName(task.button))}});
+    return translate(
+        {TRANSLATABLE("exercise", "From A = %1, B = %2, what does pressing %3 show? Predict the sum bits."),
+         {a, b, translate(schematic::buttonName(task.button))}});
 }
 
 std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task, Translate translate)
@@ -182,8 +178,8 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
     const circuit::NetLevels answer = circuit::levelsOf(answerOf(task));
     const auto wrong = [&](const std::string& what, bool level) {
         text += ' ';
-        text += translate({TRANSLATABLE("exercise", "%1 is %2, not %3."),
-                           {what, circuit::bitText(level), circuit::bitText(!level)}});
+        text += translate(
+            {TRANSLATABLE("exercise", "%1 is %2, not %3."), {what, circuit::bitText(level), circuit::bitText(!level)}});
     };
     for (int bit = 0; bit < kSumBitCount; ++bit)
         if (verdict.sumBits[std::size_t(bit)] == Mark::Wrong)

@@ -22,8 +22,8 @@ std::optional<int> stepMilliseconds(const std::string& text)
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.size() > kStepDigits || text[0] == '+' || text[0] == '-' || error != std::errc() ||
-        stop != end || value < kMinStepMilliseconds || value > kMaxStepMilliseconds)
+    if (text.empty() || text.size() > kStepDigits || text[0] == '+' || text[0] == '-' || error != std::errc()
+        || stop != end || value < kMinStepMilliseconds || value > kMaxStepMilliseconds)
         return std::nullopt;
     return value;
 }

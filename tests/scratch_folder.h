@@ -14,9 +14,9 @@ protected:
     void SetUp() override
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_directory = std::filesystem::temp_directory_path() /
-                      ("nand-adder-" + std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" +
-                       test->name());
+        m_directory = std::filesystem::temp_directory_path()
+            / ("nand-adder-" + std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-"
+               + test->name());
         std::filesystem::remove_all(m_directory);
         std::filesystem::create_directories(m_directory);
     }

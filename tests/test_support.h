@@ -106,8 +106,7 @@ public:
     explicit OwnedFrame(int width = schematic::kDrawingWidth, int height = schematic::kDrawingHeight,
                         std::uint32_t fill = 0)
         : m_pixels(std::size_t(width) * std::size_t(height), fill), m_frame{m_pixels.data(), width, height, width}
-    {
-    }
+    {}
     OwnedFrame(const OwnedFrame&) = delete;
     OwnedFrame& operator=(const OwnedFrame&) = delete;
 

@@ -27,8 +27,8 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
         if (equals != std::string::npos)
             value = argument.substr(equals + 1);
 
-        const auto known =
-            std::find_if(options.begin(), options.end(), [&name](const KnownOption& option) { return option.name == name; });
+        const auto known = std::find_if(options.begin(), options.end(),
+                                        [&name](const KnownOption& option) { return option.name == name; });
         if (known == options.end()) {
             if (!longOption && passOnOthers) {
                 read.passedOn.push_back(argument);

@@ -42,10 +42,9 @@ std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses)
     for (int button : presses) {
         if (!text.empty())
             text += "\n";
-        text += "press Button" + std::to_string(button) + " (" +
-                std::string(circuit::netName(circuit::inputOfButton(button))) +
-                ") at A = " + std::to_string(circuit::operandA(panel)) +
-                ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
+        text += "press Button" + std::to_string(button) + " ("
+            + std::string(circuit::netName(circuit::inputOfButton(button))) + ") at A = "
+            + std::to_string(circuit::operandA(panel)) + ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
         const circuit::DelayedPress press = circuit::delaysOfPress(panel, button);
         std::vector<std::string> changes;
         for (int delay = 0; delay <= press.settledAfter(); ++delay)
@@ -57,8 +56,8 @@ std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses)
         text += "delay  " + padded(std::string(kSwitching), width) + "  C3 S3 S2 S1 S0\n";
         for (int delay = 0; delay <= press.settledAfter(); ++delay) {
             const std::string number = std::to_string(delay);
-            text += std::string(5 - std::min<std::size_t>(5, number.size()), ' ') + number + "  " +
-                    padded(changes[std::size_t(delay)], width) + " ";
+            text += std::string(5 - std::min<std::size_t>(5, number.size()), ' ') + number + "  "
+                + padded(changes[std::size_t(delay)], width) + " ";
             const circuit::NetLevels& levels = press.levels[std::size_t(delay)];
             for (Net net : {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0})
                 text += "  " + circuit::bitText(levels.level(net));

@@ -54,7 +54,7 @@ int writeAll(int fd, std::string_view bytes)
 std::string danglingTarget(std::string path, int& error)
 {
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat status { };
+        struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         std::array<char, PATH_MAX> target{};
@@ -159,7 +159,7 @@ public:
         sigemptyset(&m_held);
         for (const int signal : kEnding) {
             // A signal the program was started to ignore stays ignored.
-            struct sigaction action { };
+            struct sigaction action {};
             if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
                 sigaddset(&m_held, signal);
         }
@@ -208,11 +208,11 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 bool isStandardStream(const struct stat& status)
 {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat stream { };
+        struct stat stream {};
         if (::fstat(fd, &stream) == 0 && sameFile(stream, status))
             return true;
     }
-    struct stat null { };
+    struct stat null {};
     return S_ISCHR(status.st_mode) && ::stat("/dev/null", &null) == 0 && null.st_rdev == status.st_rdev;
 }
 }  // namespace
@@ -228,7 +228,7 @@ OutputBatch::~OutputBatch()
 std::optional<Message> OutputBatch::check(Target& target)
 {
     const std::string& path = target.path;
-    struct stat status { };
+    struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         if (errno != ENOENT)
             return cannotWrite(target.option, path, errno);
@@ -272,7 +272,7 @@ std::optional<Message> OutputBatch::check(Target& target)
     // A new file or a replaced one: renamed into its folder, which must
     // take it.
     const std::string folder = folderOf(target.placed);
-    struct stat folderStatus { };
+    struct stat folderStatus {};
     if (::stat(folder.c_str(), &folderStatus) != 0)
         return cannotWrite(target.option, path, errno);
     if (!S_ISDIR(folderStatus.st_mode))
@@ -327,7 +327,7 @@ std::optional<Message> OutputBatch::addFile(const std::string& option, const std
 std::optional<Message> OutputBatch::addFrames(const std::string& folder, const std::vector<std::string>& names,
                                               const std::string& extension)
 {
-    struct stat status { };
+    struct stat status {};
     if (::stat(folder.c_str(), &status) != 0)
         return cannotWrite("--frames", folder, errno);
     m_hasFrames = true;
@@ -348,7 +348,7 @@ std::optional<Message> OutputBatch::addFrames(const std::string& folder, const s
         std::optional<Message> refused = check(frame);
         if (!refused && frame.inPlace) {
             ::close(frame.descriptor);
-            struct stat kind { };
+            struct stat kind {};
             ::stat(frame.path.c_str(), &kind);
             refused = notAFile(frame.option, frame.path, kind);
         }
@@ -492,7 +492,7 @@ std::optional<Message> OutputBatch::removeOlderFrames() const
         if (!isFrameName(name, m_frameExtension) || std::binary_search(newer.begin(), newer.end(), name))
             continue;
         const std::string path = m_framesFolderPath + (m_framesFolderPath.back() == '/' ? "" : "/") + name;
-        struct stat status { };
+        struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
             continue;
         if (::unlink(path.c_str()) != 0 && !failed)

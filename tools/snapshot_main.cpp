@@ -45,7 +45,7 @@ int refuse(const nand_adder::Message& message)
 
 // The offscreen platform's notices are no concern of the user's: the tool
 // speaks only in its own one-line messages.
-void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) { }
+void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
 // The pictures asked for: the image of the state after all presses (when
 // wanted) and the image of each step of the stepped presses.

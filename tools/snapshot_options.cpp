@@ -50,9 +50,12 @@ std::optional<ImageFormat> formatNamed(std::string_view name)
 const char* extensionOf(ImageFormat format)
 {
     switch (format) {
-    case ImageFormat::Png: return "png";
-    case ImageFormat::Ppm: return "ppm";
-    case ImageFormat::Svg: break;
+    case ImageFormat::Png:
+        return "png";
+    case ImageFormat::Ppm:
+        return "ppm";
+    case ImageFormat::Svg:
+        break;
     }
     return "svg";
 }
@@ -61,24 +64,15 @@ std::optional<ImageFormat> formatForPath(const std::string& path) { return forma
 
 namespace {
 constexpr std::array<nand_adder::KnownOption, 19> kOptions{{
-    {"--help", nand_adder::OptionValue::None},
-    {"-h", nand_adder::OptionValue::None},
-    {"--a", nand_adder::OptionValue::Required},
-    {"--b", nand_adder::OptionValue::Required},
-    {"--press", nand_adder::OptionValue::Required},
-    {"--scale", nand_adder::OptionValue::Required},
-    {"--schematic-only", nand_adder::OptionValue::None},
-    {"--marks", nand_adder::OptionValue::None},
-    {"--palette", nand_adder::OptionValue::Required},
-    {"--blank", nand_adder::OptionValue::None},
-    {"--numbers", nand_adder::OptionValue::Required},
-    {"--format", nand_adder::OptionValue::Required},
-    {"--trace", nand_adder::OptionValue::None},
-    {"--frames", nand_adder::OptionValue::Required},
-    {"--delays", nand_adder::OptionValue::None},
-    {"--waveform", nand_adder::OptionValue::Required},
-    {"--monochrome", nand_adder::OptionValue::None},
-    {"--gates", nand_adder::OptionValue::Required},
+    {"--help", nand_adder::OptionValue::None},           {"-h", nand_adder::OptionValue::None},
+    {"--a", nand_adder::OptionValue::Required},          {"--b", nand_adder::OptionValue::Required},
+    {"--press", nand_adder::OptionValue::Required},      {"--scale", nand_adder::OptionValue::Required},
+    {"--schematic-only", nand_adder::OptionValue::None}, {"--marks", nand_adder::OptionValue::None},
+    {"--palette", nand_adder::OptionValue::Required},    {"--blank", nand_adder::OptionValue::None},
+    {"--numbers", nand_adder::OptionValue::Required},    {"--format", nand_adder::OptionValue::Required},
+    {"--trace", nand_adder::OptionValue::None},          {"--frames", nand_adder::OptionValue::Required},
+    {"--delays", nand_adder::OptionValue::None},         {"--waveform", nand_adder::OptionValue::Required},
+    {"--monochrome", nand_adder::OptionValue::None},     {"--gates", nand_adder::OptionValue::Required},
     {"-o", nand_adder::OptionValue::Required},
 }};
 }  // namespace
@@ -111,10 +105,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             continue;
         }
         if (name == "--schematic-only" || name == "--trace" || name == "--monochrome" || name == "--blank") {
-            (name == "--trace"        ? options.trace
-             : name == "--monochrome" ? options.monochrome
-             : name == "--blank"      ? options.views.blank
-                                      : options.schematicOnly) = true;
+            (name == "--trace"            ? options.trace
+                 : name == "--monochrome" ? options.monochrome
+                 : name == "--blank"      ? options.views.blank
+                                          : options.schematicOnly)
+                = true;
             continue;
         }
         const std::string& value = *given.value;
@@ -185,7 +180,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     const bool steps = options.trace || delays || !options.framesFolder.empty();
     if (steps && options.presses.empty())
         return fail(TRANSLATABLE("nand-adder-snapshot", "%1 shows the steps of presses: give them with --press DIGITS"),
-                    {options.trace ? "--trace" : delays ? "--delays" : "--frames"});
+                    {options.trace ? "--trace"
+                         : delays  ? "--delays"
+                                   : "--frames"});
     const bool waveform = !options.waveform.empty();
     if (waveform && options.presses.empty())
         return fail(TRANSLATABLE("nand-adder-snapshot",
@@ -208,7 +205,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     if (options.output.empty()) {
         if (steps || waveform)
             return result;
-        return fail(TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png, -o FILE.ppm or -o FILE.svg"));
+        return fail(
+            TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png, -o FILE.ppm or -o FILE.svg"));
     }
     const std::optional<ImageFormat> named = formatForPath(options.output);
     if (options.format && named && *named != *options.format)
@@ -236,7 +234,8 @@ std::string frameFileName(int step, int stepCount, ImageFormat format)
 
 nand_adder::Message usage()
 {
-    return {TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
+    return {
+        TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
                            [--blank] [--numbers unsigned|signed|hex]
                            [--format png|ppm|svg] [--trace] [--delays]
@@ -293,7 +292,7 @@ An option with a value takes it as --name VALUE or --name=VALUE; each option
 may be given once. Bad arguments are refused with a one-line message and exit
 status 2; no file is written, not even a partial one.
 )"),
-            {}};
+        {}};
 }
 
 }  // namespace snapshot

@@ -2,8 +2,8 @@
 // bad argument is refused before anything is pressed or written.
 #pragma once
 
-#include "plain_text.h"
 #include "circuit/netlist.h"
+#include "plain_text.h"
 #include "session/view_options.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ struct Options {
     std::optional<ImageFormat> format;  // from --format, else from the extension
     // A worksheet to colour in: every wire black, no level shown, the sum
     // readouts empty (session::ViewOptions::blank); views.blank is set.
-    int scale = 1;                      // 1..4
+    int scale = 1;  // 1..4
     bool schematicOnly = false;
     bool help = false;
     // The steps of the --press presses: as text on standard output, and as

@@ -29,8 +29,8 @@ std::string line(int step, const std::string& gate, const std::string& first, co
                  const std::string& out, const std::string& changed, const std::string& sum)
 {
     std::array<char, 160> text{};
-    std::snprintf(text.data(), text.size(), "%4d  %-8s  %-9s  %-9s  %-3s  %-7s %s\n", step, gate.c_str(),
-                  first.c_str(), second.c_str(), out.c_str(), changed.c_str(), sum.c_str());
+    std::snprintf(text.data(), text.size(), "%4d  %-8s  %-9s  %-9s  %-3s  %-7s %s\n", step, gate.c_str(), first.c_str(),
+                  second.c_str(), out.c_str(), changed.c_str(), sum.c_str());
     return text.data();
 }
 }  // namespace
@@ -43,9 +43,8 @@ std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses)
         if (!text.empty())
             text += "\n";
         const Net input = circuit::inputOfButton(button);
-        text += "press Button" + std::to_string(button) + " (" + std::string(circuit::netName(input)) +
-                ") at A = " + std::to_string(circuit::operandA(panel)) +
-                ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
+        text += "press Button" + std::to_string(button) + " (" + std::string(circuit::netName(input)) + ") at A = "
+            + std::to_string(circuit::operandA(panel)) + ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
         text += "step  gate      first      second     out  changed  C3 S3 S2 S1 S0\n";
         // toggleInSteps leaves `panel` as the press leaves it.
         const circuit::Panel start = panel;
@@ -56,8 +55,8 @@ std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses)
             const std::string sum = sumBits(after);
             switch (stepped.step.kind) {
             case circuit::StepKind::Input:
-                text += line(++number, std::string(circuit::netName(net)), "-", "-",
-                             circuit::bitText(after.level(net)), "yes", sum);
+                text += line(++number, std::string(circuit::netName(net)), "-", "-", circuit::bitText(after.level(net)),
+                             "yes", sum);
                 break;
             case circuit::StepKind::OperandReadouts:
                 text += line(++number, "readouts", "A = " + after.labelCaption(circuit::kLabelA),

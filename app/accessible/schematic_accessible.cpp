@@ -97,7 +97,8 @@ public:
             return QString::fromStdString(presenter.gateText(output()));
         case QAccessible::Value:
             return QString::fromStdString(presenter.gateLevelText(output()));
-        default: return {};
+        default:
+            return {};
         }
     }
     QRect rect() const override { return owner()->gateRect(m_gate); }

@@ -53,8 +53,8 @@ std::optional<BitmapStrike> readStrike(const Reader& in, std::size_t base, std::
     const auto lastChar = in.u8(base + 96);
     if (!version || !ascent || !internalLeading || !height || !firstChar || !lastChar)
         return std::nullopt;
-    if ((*version != 0x200 && *version != 0x300) || *height == 0 || *height > kMaxCellHeight ||
-        *ascent > *height || *internalLeading > *height || *firstChar > *lastChar)
+    if ((*version != 0x200 && *version != 0x300) || *height == 0 || *height > kMaxCellHeight || *ascent > *height
+        || *internalLeading > *height || *firstChar > *lastChar)
         return std::nullopt;
 
     BitmapStrike strike;
@@ -92,7 +92,8 @@ BitmapGlyph BitmapStrike::glyph(unsigned char code) const
     for (int x = 0; x < place.width; ++x)
         for (int y = 0; y < height; ++y) {
             const std::uint8_t bits = (*file)[place.offset + std::size_t(x / 8) * std::size_t(height) + std::size_t(y)];
-            glyph.rows[std::size_t(y) * std::size_t(place.width) + std::size_t(x)] = (bits & (0x80u >> (x % 8))) ? 1 : 0;
+            glyph.rows[std::size_t(y) * std::size_t(place.width) + std::size_t(x)]
+                = (bits & (0x80u >> (x % 8))) ? 1 : 0;
         }
     return glyph;
 }

@@ -27,9 +27,9 @@ struct BitmapGlyph {
 // One size of the font. Glyphs are decoded when asked for: a window needs a
 // dozen of a strike's 224.
 struct BitmapStrike {
-    int height = 0;            // the cell height: ascent plus descent
-    int ascent = 0;            // rows above the baseline
-    int internalLeading = 0;   // rows of the cell above the characters' height
+    int height = 0;           // the cell height: ascent plus descent
+    int ascent = 0;           // rows above the baseline
+    int internalLeading = 0;  // rows of the cell above the characters' height
 
     // The classic way to ask for a size: the character height, without the leading.
     int characterHeight() const { return height - internalLeading; }

@@ -38,10 +38,7 @@ QImage monoMask(int width, int height)
 
 class RasterGlyphs final : public GlyphSet {
 public:
-    explicit RasterGlyphs(BitmapStrike strike)
-        : GlyphSet(strike.height, strike.ascent), m_strike(std::move(strike))
-    {
-    }
+    explicit RasterGlyphs(BitmapStrike strike) : GlyphSet(strike.height, strike.ascent), m_strike(std::move(strike)) {}
 
 private:
     Glyph render(unsigned char code) const override
@@ -51,8 +48,8 @@ private:
             return {};
         const bool digit = code >= '0' && code <= '9';
         Glyph glyph;
-        glyph.advance = digit && m_strike.characterHeight() == 16 ? std::max(source.width, kClassicDigitCell16)
-                                                                  : source.width;
+        glyph.advance
+            = digit && m_strike.characterHeight() == 16 ? std::max(source.width, kClassicDigitCell16) : source.width;
         glyph.mask = monoMask(glyph.advance, height());
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < source.width; ++x)
@@ -95,13 +92,12 @@ public:
 private:
     OutlineGlyphs(FT_Library library, FT_Face face, int height, int ascent)
         : GlyphSet(height, ascent), m_library(library), m_face(face)
-    {
-    }
+    {}
 
     Glyph render(unsigned char code) const override
     {
-        if (code < 32 || (code >= 127 && code < 160) ||
-            FT_Load_Char(m_face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+        if (code < 32 || (code >= 127 && code < 160)
+            || FT_Load_Char(m_face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             return {};
         const FT_GlyphSlot slot = m_face->glyph;
         Glyph glyph;

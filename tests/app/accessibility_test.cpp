@@ -257,9 +257,11 @@ private slots:
                 seen.insert(*output);
 
                 const circuit::Gate& wiring = circuit::gateDriving(*output);
-                QVERIFY2(text.contains(QStringLiteral("%1 = %2").arg(nameOf(wiring.first), bit(panel.level(wiring.first)))),
-                         qPrintable(text));
-                QVERIFY2(text.contains(QStringLiteral("%1 = %2").arg(nameOf(wiring.second), bit(panel.level(wiring.second)))),
+                QVERIFY2(
+                    text.contains(QStringLiteral("%1 = %2").arg(nameOf(wiring.first), bit(panel.level(wiring.first)))),
+                    qPrintable(text));
+                QVERIFY2(text.contains(
+                             QStringLiteral("%1 = %2").arg(nameOf(wiring.second), bit(panel.level(wiring.second)))),
                          qPrintable(text));
                 QVERIFY2(text.endsWith(QStringLiteral("output %1").arg(bit(panel.level(*output)))), qPrintable(text));
                 QCOMPARE(gate->valueInterface()->currentValue().toInt(), int(panel.level(*output)));
@@ -271,8 +273,7 @@ private slots:
                                  QRect(m_form->schematicView()->mapToGlobal(QPoint(item.x, item.y) * zoom),
                                        QSize(schematic::kGateWidth, schematic::kGateHeight) * zoom));
                 QVERIFY(group->rect().contains(gate->rect()));
-                QCOMPARE(schematicFace(*m_form)->childAt(gate->rect().center().x(), gate->rect().center().y()),
-                         group);
+                QCOMPARE(schematicFace(*m_form)->childAt(gate->rect().center().x(), gate->rect().center().y()), group);
                 QCOMPARE(group->childAt(gate->rect().center().x(), gate->rect().center().y()), gate);
             }
         }
@@ -283,12 +284,18 @@ private slots:
     {
         QTest::addColumn<QString>("gate");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("S0") << "S0" << "S0, sum bit 0: ";
-        QTest::newRow("S2") << "S2" << "S2, sum bit 2: ";
-        QTest::newRow("C1") << "C1" << "C1, carry out of stage 1: ";
-        QTest::newRow("C3") << "C3" << "C3, carry out of stage 3 and sum bit 4: ";
-        QTest::newRow("X_2") << "X_2" << "X_2, A2 xor B2: ";
-        QTest::newRow("N1_0") << "N1_0" << "N1_0: ";
+        QTest::newRow("S0") << "S0"
+                            << "S0, sum bit 0: ";
+        QTest::newRow("S2") << "S2"
+                            << "S2, sum bit 2: ";
+        QTest::newRow("C1") << "C1"
+                            << "C1, carry out of stage 1: ";
+        QTest::newRow("C3") << "C3"
+                            << "C3, carry out of stage 3 and sum bit 4: ";
+        QTest::newRow("X_2") << "X_2"
+                             << "X_2, A2 xor B2: ";
+        QTest::newRow("N1_0") << "N1_0"
+                              << "N1_0: ";
     }
     void sumBitsAndCarriesSayWhatTheyAre()
     {
@@ -424,19 +431,31 @@ private slots:
             QAccessible::Role role;
         };
         const std::vector<Entry> entries{
-            {"Slow motion", QAccessible::CheckBox},     {"50 ms per step", QAccessible::RadioButton},
-            {"150 ms per step", QAccessible::RadioButton}, {"500 ms per step", QAccessible::RadioButton},
-            {"1000 ms per step", QAccessible::RadioButton}, {"150 ms per step", QAccessible::RadioButton},
-            {"", QAccessible::Separator},               {"0 and 1 marks", QAccessible::CheckBox},
-            {"Colour-blind palette", QAccessible::CheckBox}, {"", QAccessible::Separator},
-            {"Unsigned numbers", QAccessible::RadioButton},  {"Signed numbers (two's complement)", QAccessible::RadioButton},
-            {"Hex numbers", QAccessible::RadioButton},       {"", QAccessible::Separator},
-            {"Gate delays", QAccessible::CheckBox},          {"Play or pause", QAccessible::MenuItem},
-            {"Step forward", QAccessible::MenuItem},         {"Step back", QAccessible::MenuItem},
-            {"To the start", QAccessible::MenuItem},         {"To the end", QAccessible::MenuItem},
+            {"Slow motion", QAccessible::CheckBox},
+            {"50 ms per step", QAccessible::RadioButton},
+            {"150 ms per step", QAccessible::RadioButton},
+            {"500 ms per step", QAccessible::RadioButton},
+            {"1000 ms per step", QAccessible::RadioButton},
+            {"150 ms per step", QAccessible::RadioButton},
+            {"", QAccessible::Separator},
+            {"0 and 1 marks", QAccessible::CheckBox},
+            {"Colour-blind palette", QAccessible::CheckBox},
+            {"", QAccessible::Separator},
+            {"Unsigned numbers", QAccessible::RadioButton},
+            {"Signed numbers (two's complement)", QAccessible::RadioButton},
+            {"Hex numbers", QAccessible::RadioButton},
+            {"", QAccessible::Separator},
+            {"Gate delays", QAccessible::CheckBox},
+            {"Play or pause", QAccessible::MenuItem},
+            {"Step forward", QAccessible::MenuItem},
+            {"Step back", QAccessible::MenuItem},
+            {"To the start", QAccessible::MenuItem},
+            {"To the end", QAccessible::MenuItem},
             {"Worst case: 3 + 15, press A1", QAccessible::MenuItem},
-            {"Gates in the timing diagram", QAccessible::MenuItem}, {"", QAccessible::Separator},
-            {"Exercise: predict, then press", QAccessible::CheckBox}, {"Hide all levels", QAccessible::CheckBox},
+            {"Gates in the timing diagram", QAccessible::MenuItem},
+            {"", QAccessible::Separator},
+            {"Exercise: predict, then press", QAccessible::CheckBox},
+            {"Hide all levels", QAccessible::CheckBox},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {
@@ -495,9 +514,12 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("checkBox");
         QTest::addColumn<QString>("toggle");
-        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "Zaškrtávací pole" << "Přepnout";
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "check box" << "Toggle";
-        QTest::newRow("German: the program's English") << QLocale(QLocale::German) << "check box" << "Toggle";
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "Zaškrtávací pole"
+                               << "Přepnout";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "check box"
+                                 << "Toggle";
+        QTest::newRow("German: the program's English") << QLocale(QLocale::German) << "check box"
+                                                       << "Toggle";
     }
     void qtSpeaksTheProgramsLanguage()
     {
@@ -525,14 +547,19 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("announcement");
-        QTest::newRow("A3 on: a click where the focus is") << "" << 1 << "click" << "A bit 3 is 1. A 8 plus B 0 equals 8.";
+        QTest::newRow("A3 on: a click where the focus is") << "" << 1 << "click"
+                                                           << "A bit 3 is 1. A 8 plus B 0 equals 8.";
         QTest::newRow("B0 on beside A3: the click brings the focus, which says the bit")
-            << "1" << 8 << "click" << "B bit 0: A 8 plus B 1 equals 9.";
-        QTest::newRow("B0 off again, where the focus is") << "18" << 8 << "click" << "B bit 0 is 0. A 8 plus B 0 equals 8.";
-        QTest::newRow("carry ripples to 16") << "1234" << 8 << "click" << "B bit 0: A 15 plus B 1 equals 16.";
-        QTest::newRow("Space on A0") << "12" << 4 << "Space" << "A bit 0 is 1. A 13 plus B 0 equals 13.";
-        QTest::newRow("the toggle action after a click brought the focus")
-            << "8" << 8 << "toggle" << "B bit 0 is 0. A 0 plus B 0 equals 0.";
+            << "1" << 8 << "click"
+            << "B bit 0: A 8 plus B 1 equals 9.";
+        QTest::newRow("B0 off again, where the focus is") << "18" << 8 << "click"
+                                                          << "B bit 0 is 0. A 8 plus B 0 equals 8.";
+        QTest::newRow("carry ripples to 16") << "1234" << 8 << "click"
+                                             << "B bit 0: A 15 plus B 1 equals 16.";
+        QTest::newRow("Space on A0") << "12" << 4 << "Space"
+                                     << "A bit 0 is 1. A 13 plus B 0 equals 13.";
+        QTest::newRow("the toggle action after a click brought the focus") << "8" << 8 << "toggle"
+                                                                           << "B bit 0 is 0. A 0 plus B 0 equals 0.";
     }
     // The pressed button's new state, then the announcement, then a name
     // change for every gate whose levels changed and only those, and a value
@@ -641,7 +668,7 @@ private slots:
         m_form->setViews(views);
         m_form->setOperands(7, 0);
         press(QStringLiteral("8"));  // 7 + 1: overflow in the signed view
-        while (clock.advance()) { }
+        while (clock.advance()) {}
         QCOMPARE(m_form->overflowLine()->isVisible(), signedNumbers);
         views.exercise = hideAll ? session::ExerciseView::HideAll : session::ExerciseView::HideSum;
         m_form->setViews(views);
@@ -679,7 +706,7 @@ private slots:
         }
 
         m_form->exerciseWindow()->checkButton()->click();
-        while (clock.advance()) { }
+        while (clock.advance()) {}
         for (QAccessibleInterface* gate : gatesOf(*m_form))
             QVERIFY2(!gate->text(QAccessible::Name).contains(QLatin1Char('?')),
                      qPrintable(gate->text(QAccessible::Name)));
@@ -702,9 +729,8 @@ private slots:
         const auto menu = [this](const char* entry) {
             return [this, entry] { menuAction(m_form->viewMenu(), QString::fromUtf8(entry))->trigger(); };
         };
-        const auto key = [](Qt::Key pressed) {
-            return [pressed] { QTest::keyClick(QApplication::focusWidget(), pressed); };
-        };
+        const auto key
+            = [](Qt::Key pressed) { return [pressed] { QTest::keyClick(QApplication::focusWidget(), pressed); }; };
         session::ViewOptions signedNumbers;
         signedNumbers.numbers = circuit::NumberView::Signed;
         session::ViewOptions exercise = signedNumbers;

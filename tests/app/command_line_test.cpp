@@ -93,12 +93,9 @@ TEST(MessageText, fillsEachPlaceholderOnceInAnyOrder)
         std::string filled;
     };
     const std::vector<Case> cases{
-        {"%1 is %2", {"'x'", "'y'"}, "'x' is 'y'"},
-        {"%2 before %1", {"'x'", "'y'"}, "'y' before 'x'"},
-        {"%1 and %2", {"'%2'", "'%1'"}, "'%2' and '%1'"},
-        {"%1%1", {"ab"}, "abab"},
-        {"100% and %3", {"x", "y"}, "100% and %3"},
-        {"ends in %", {}, "ends in %"},
+        {"%1 is %2", {"'x'", "'y'"}, "'x' is 'y'"},       {"%2 before %1", {"'x'", "'y'"}, "'y' before 'x'"},
+        {"%1 and %2", {"'%2'", "'%1'"}, "'%2' and '%1'"}, {"%1%1", {"ab"}, "abab"},
+        {"100% and %3", {"x", "y"}, "100% and %3"},       {"ends in %", {}, "ends in %"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(nand_adder::fillIn(c.text, c.values), c.filled) << c.text;

@@ -7,10 +7,10 @@
 //
 // The references are rewritten only on request: `golden_tests --rebaseline`
 // (make golden) writes them instead of comparing. Nothing else writes them.
-#include "window_test_main.h"
-#include "test_support.h"
 #include "client_area.h"
+#include "test_support.h"
 #include "tform1.h"
+#include "window_test_main.h"
 
 #include "circuit/gate_delays.h"
 #include "schematic/timing_diagram.h"
@@ -85,7 +85,6 @@ schematic::TimingOptions worstCaseTiming()
     return options;
 }
 
-
 // Stored with a palette: the drawing has a handful of colours, so this is
 // lossless and small. Checked by reading it back.
 bool writeReference(const QImage& image, const QString& path)
@@ -119,8 +118,9 @@ QString compareWithReference(const QImage& actualImage, const QString& path, con
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb want = expected.pixel(x, y);
             if (actual.pixel(x, y) == want) {
-                diff.setPixel(x, y, qRgb(255 - (255 - qRed(want)) / 4, 255 - (255 - qGreen(want)) / 4,
-                                         255 - (255 - qBlue(want)) / 4));
+                diff.setPixel(
+                    x, y,
+                    qRgb(255 - (255 - qRed(want)) / 4, 255 - (255 - qGreen(want)) / 4, 255 - (255 - qBlue(want)) / 4));
                 continue;
             }
             diff.setPixel(x, y, qRgb(255, 0, 255));
@@ -230,8 +230,7 @@ private slots:
     {
         QFETCH(int, index);
         const ViewCase& c = kViewCases[index];
-        schematic::View view{c.marks, c.colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic,
-                             0};
+        schematic::View view{c.marks, c.colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic, 0};
         circuit::Panel panel = testing_support::panelAt(c.a, c.b);
         if (c.button) {
             const auto steps = circuit::toggleInSteps(panel, c.button);
@@ -336,9 +335,8 @@ private slots:
     {
         if (g_rebaseline)
             QSKIP("make docs writes the README's pictures");
-        QString difference =
-            compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6)),
-                                 QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
+        QString difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6)),
+                                                  QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");

@@ -1,14 +1,14 @@
 // The window in slow motion, paced by a clock that the test advances (no
 // real waiting), and the menu that switches the views.
-#include "window_test_main.h"
-#include "test_support.h"
-#include "timing_window.h"
 #include "client_area.h"
 #include "exercise_window.h"
+#include "test_support.h"
+#include "timing_window.h"
+#include "window_test_main.h"
 
+#include "tform1.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include "tform1.h"
 
 #include "circuit/gate_delays.h"
 #include "circuit/readouts.h"
@@ -19,8 +19,8 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
@@ -377,7 +377,8 @@ private slots:
         QVERIFY(menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         menuAction(gates, QStringLiteral("N1_0"))->trigger();
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + 2 * schematic::kTimingRowHeight);
-        QVERIFY(accessibleText(m_form->timingWindow(), QAccessible::Description).endsWith(QStringLiteral("\nN1_0: 0 0 0 0 0 0 0 0 0 0 0")));
+        QVERIFY(accessibleText(m_form->timingWindow(), QAccessible::Description)
+                    .endsWith(QStringLiteral("\nN1_0: 0 0 0 0 0 0 0 0 0 0 0")));
         clickGate(circuit::Net::M2_2);
         QVERIFY(!menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + schematic::kTimingRowHeight);

@@ -85,8 +85,7 @@ private slots:
 
     void everyTranslationKeepsItsValuesAndFits()
     {
-        const QList<Translation> translations =
-            readTranslations(QStringLiteral(TRANSLATIONS_DIR "/nand-adder_cs.ts"));
+        const QList<Translation> translations = readTranslations(QStringLiteral(TRANSLATIONS_DIR "/nand-adder_cs.ts"));
         QVERIFY2(translations.size() > 40, "translations/nand-adder_cs.ts is missing, malformed or nearly empty");
         for (const Translation& t : translations) {
             const QString where = t.context + QStringLiteral(": ") + t.source.left(40);

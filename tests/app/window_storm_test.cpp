@@ -1,9 +1,9 @@
 // A storm of seeded random clicks and keys on the real window, offscreen,
 // checked against a model of what they should do. Set NAND_ADDER_SEED to
 // replay one seed.
-#include "window_test_main.h"
 #include "client_area.h"
 #include "tform1.h"
+#include "window_test_main.h"
 
 #include "schematic/painter.h"
 
@@ -71,9 +71,9 @@ private:
         QVERIFY2(m_form->label(11)->caption() == QString::number(model.a), qPrintable(where));
         QVERIFY2(m_form->label(12)->caption() == QString::number(model.b), qPrintable(where));
         QVERIFY2(m_form->label(13)->caption() == QString::number(model.a + model.b), qPrintable(where));
-        QVERIFY2(focusedButton() == model.focus, qPrintable(where + QString(": focus on Button%1, expected Button%2")
-                                                                     .arg(focusedButton())
-                                                                     .arg(model.focus)));
+        QVERIFY2(focusedButton() == model.focus,
+                 qPrintable(where
+                            + QString(": focus on Button%1, expected Button%2").arg(focusedButton()).arg(model.focus)));
         QVERIFY2(m_form->schematicView()->frame() == nand_adder::schematicImage(panel), qPrintable(where));
     }
 
@@ -90,8 +90,8 @@ private slots:
     void tenThousandRandomClicksAndKeys()
     {
         const quint32 seed = qEnvironmentVariableIsSet("NAND_ADDER_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("NAND_ADDER_SEED"))
-                                 : 20261215u;
+            ? quint32(qEnvironmentVariableIntValue("NAND_ADDER_SEED"))
+            : 20261215u;
         std::mt19937 random(seed);
         Model model;
         struct Key {
@@ -114,8 +114,9 @@ private slots:
             if (random() % 2 == 0) {
                 // Half the clicks aim at the button rows, the rest anywhere in the client area.
                 const bool nearButtons = random() % 2 == 0;
-                const QPoint point = nearButtons ? QPoint(20 + int(random() % 75), (random() % 2 ? 28 : 396) + int(random() % 25))
-                                                 : QPoint(int(random() % 751), int(random() % 474));
+                const QPoint point = nearButtons
+                    ? QPoint(20 + int(random() % 75), (random() % 2 ? 28 : 396) + int(random() % 25))
+                    : QPoint(int(random() % 751), int(random() % 474));
                 QWidget* target = m_form->childAt(point);
                 QVERIFY2(target, qPrintable(where));
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_form.get(), point));
@@ -129,14 +130,21 @@ private slots:
                 switch (key.key) {
                 case Qt::Key_Tab:
                 case Qt::Key_Right:
-                case Qt::Key_Down: model.focus = model.focus % 8 + 1; break;
+                case Qt::Key_Down:
+                    model.focus = model.focus % 8 + 1;
+                    break;
                 case Qt::Key_Backtab:
                 case Qt::Key_Left:
-                case Qt::Key_Up: model.focus = (model.focus + 6) % 8 + 1; break;
+                case Qt::Key_Up:
+                    model.focus = (model.focus + 6) % 8 + 1;
+                    break;
                 case Qt::Key_Space:
                 case Qt::Key_Return:
-                case Qt::Key_Enter: model.press(model.focus); break;
-                default: break;
+                case Qt::Key_Enter:
+                    model.press(model.focus);
+                    break;
+                default:
+                    break;
                 }
             }
             if (event % 1000 == 0)

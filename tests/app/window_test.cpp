@@ -1,8 +1,8 @@
 // The real main window, driven offscreen with QtTest.
-#include "window_test_main.h"
 #include "client_area.h"
-#include "tform1.h"
 #include "font/classic_font.h"
+#include "tform1.h"
+#include "window_test_main.h"
 
 #include "circuit/toggle.h"
 #include "schematic/controls.h"
@@ -81,7 +81,7 @@ private slots:
             int label, left, top, width, height;
         };
         const Expected classic[] = {
-            {3, 72, 16, 20, 13},  {4, 72, 416, 20, 13},  {5, 718, 325, 11, 20}, {6, 702, 325, 11, 20},
+            {3, 72, 16, 20, 13},   {4, 72, 416, 20, 13},  {5, 718, 325, 11, 20}, {6, 702, 325, 11, 20},
             {7, 686, 325, 11, 20}, {8, 670, 325, 11, 20}, {9, 654, 325, 11, 20}, {10, 720, 344, 20, 13},
         };
         for (const Expected& e : classic)
@@ -144,14 +144,30 @@ private slots:
         QTest::addColumn<QString>("presses");
         QTest::addColumn<QString>("buttons");   // Button1..Button8
         QTest::addColumn<QString>("readouts");  // Label11 Label12 Label9..Label5 Label13
-        QTest::newRow("none") << "" << "00000000" << "0 0 0 0 0 0 0 0";
-        QTest::newRow("B0") << "8" << "00000001" << "0 1 0 0 0 0 1 1";
-        QTest::newRow("A3") << "1" << "10000000" << "8 0 0 1 0 0 0 8";
-        QTest::newRow("15+15") << "12345678" << "11111111" << "15 15 1 1 1 1 0 30";
-        QTest::newRow("15+1") << "12348" << "11110001" << "15 1 1 0 0 0 0 16";
-        QTest::newRow("8+8") << "15" << "10001000" << "8 8 1 0 0 0 0 16";
-        QTest::newRow("twice undoes") << "4444" << "00000000" << "0 0 0 0 0 0 0 0";
-        QTest::newRow("9+6 then A0 off") << "14674" << "10000110" << "8 6 0 1 1 1 0 14";
+        QTest::newRow("none") << ""
+                              << "00000000"
+                              << "0 0 0 0 0 0 0 0";
+        QTest::newRow("B0") << "8"
+                            << "00000001"
+                            << "0 1 0 0 0 0 1 1";
+        QTest::newRow("A3") << "1"
+                            << "10000000"
+                            << "8 0 0 1 0 0 0 8";
+        QTest::newRow("15+15") << "12345678"
+                               << "11111111"
+                               << "15 15 1 1 1 1 0 30";
+        QTest::newRow("15+1") << "12348"
+                              << "11110001"
+                              << "15 1 1 0 0 0 0 16";
+        QTest::newRow("8+8") << "15"
+                             << "10001000"
+                             << "8 8 1 0 0 0 0 16";
+        QTest::newRow("twice undoes") << "4444"
+                                      << "00000000"
+                                      << "0 0 0 0 0 0 0 0";
+        QTest::newRow("9+6 then A0 off") << "14674"
+                                         << "10000110"
+                                         << "8 6 0 1 1 1 0 14";
     }
     void pressesSetCaptionsAndReadouts()
     {
@@ -256,7 +272,8 @@ private slots:
         const QRect after = m_form->label(13)->geometry();
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("30"));
         QCOMPARE(after.topLeft(), before.topLeft());
-        QVERIFY2(after.width() > before.width(), qPrintable(QString("%1 -> %2").arg(before.width()).arg(after.width())));
+        QVERIFY2(after.width() > before.width(),
+                 qPrintable(QString("%1 -> %2").arg(before.width()).arg(after.width())));
         QCOMPARE(m_form->label(11)->geometry().topLeft(), QPoint(16, 4));
     }
 

@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QtTest>
 
-template <typename Test>
-int runWindowTest(int argc, char** argv)
+template <typename Test> int runWindowTest(int argc, char** argv)
 {
     if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
         qWarning("%s", nand_adder::englishText(*note).c_str());

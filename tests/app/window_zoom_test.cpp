@@ -1,8 +1,8 @@
 // The projector zoom, high-density screens, and the window's place on small
 // screens.
-#include "window_test_main.h"
 #include "client_area.h"
 #include "tform1.h"
+#include "window_test_main.h"
 
 #include "circuit/toggle.h"
 #include "schematic/pictures.h"
@@ -143,8 +143,8 @@ private slots:
         form.schematicView()->render(&actual);
         actual.setDevicePixelRatio(1);
 
-        const QImage expected =
-            classic.scaled(classic.size() * zoom * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage expected
+            = classic.scaled(classic.size() * zoom * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(actual.size(), expected.size());
         const Difference difference = differenceOf(actual, expected);
         if (difference.pixels > 0) {
@@ -165,7 +165,9 @@ private slots:
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const auto press = [&](QKeyCombination keys) { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); };
+        const auto press = [&](QKeyCombination keys) {
+            QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        };
         QCOMPARE(form.zoom(), 1);
         press(Qt::CTRL | Qt::Key_Plus);
         QCOMPARE(form.zoom(), 2);

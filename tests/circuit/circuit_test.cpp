@@ -28,8 +28,7 @@ std::array<bool, circuit::kNetCount> referenceLevels(int a, int b)
         level[circuit::index(bBits[bit])] = ((b >> bit) & 1) != 0;
     }
     for (const circuit::Gate& gate : circuit::kGates)
-        level[circuit::index(gate.output)] =
-            !(level[circuit::index(gate.first)] && level[circuit::index(gate.second)]);
+        level[circuit::index(gate.output)] = !(level[circuit::index(gate.first)] && level[circuit::index(gate.second)]);
     return level;
 }
 
@@ -67,8 +66,8 @@ TEST(Toggle, everyButtonFromEveryStateComputesTheSumAndMatchesAnyOtherPath)
                 const int bit = button <= 4 ? 4 - button : 8 - button;
                 const int newA = button <= 4 ? a ^ (1 << bit) : a;
                 const int newB = button <= 4 ? b : b ^ (1 << bit);
-                const std::string where = "A=" + std::to_string(a) + " B=" + std::to_string(b) +
-                                          " Button" + std::to_string(button);
+                const std::string where
+                    = "A=" + std::to_string(a) + " B=" + std::to_string(b) + " Button" + std::to_string(button);
                 expectConsistent(panel, newA, newB, where);
                 ASSERT_EQ(panel, panelAt(newA, newB, /*reversed=*/true)) << where;
             }
@@ -115,14 +114,11 @@ TEST(Toggle, writesInTheStatedOrderForButton1)
     circuit::ToggleTrace trace;
     circuit::toggle(panel, 1, &trace);
     const circuit::ToggleTrace expected{
-        "A3.1", "Button1", "A3.2", "A3.3", "A3.4", "A3.5", "Label11", "Label12",
-        "N1_3.1", "N1_3.2", "N1_3.3", "N1_3.4", "N1_3.5", "N1_3.6", "N1_3.7",
-        "N2_3.1", "N2_3.2", "N2_3.3", "N3_3.1", "N3_3.2", "N3_3.3",
-        "X_3.1", "X_3.2", "X_3.3", "X_3.4",
-        "M1_3.1", "M1_3.2", "M1_3.3", "M1_3.4", "M1_3.5", "M1_3.6", "M1_3.7",
-        "M2_3.1", "M2_3.2", "M2_3.3", "M3_3.1", "M3_3.2", "M3_3.3",
-        "S3.1", "S3.2", "S3.3", "S3.4", "C3.1", "C3.2", "C3.3", "C3.4",
-        "Label9", "Label8", "Label7", "Label6", "Label5", "Label13",
+        "A3.1",   "Button1", "A3.2",   "A3.3",   "A3.4",   "A3.5",   "Label11", "Label12", "N1_3.1", "N1_3.2", "N1_3.3",
+        "N1_3.4", "N1_3.5",  "N1_3.6", "N1_3.7", "N2_3.1", "N2_3.2", "N2_3.3",  "N3_3.1",  "N3_3.2", "N3_3.3", "X_3.1",
+        "X_3.2",  "X_3.3",   "X_3.4",  "M1_3.1", "M1_3.2", "M1_3.3", "M1_3.4",  "M1_3.5",  "M1_3.6", "M1_3.7", "M2_3.1",
+        "M2_3.2", "M2_3.3",  "M3_3.1", "M3_3.2", "M3_3.3", "S3.1",   "S3.2",    "S3.3",    "S3.4",   "C3.1",   "C3.2",
+        "C3.3",   "C3.4",    "Label9", "Label8", "Label7", "Label6", "Label5",  "Label13",
     };
     EXPECT_EQ(trace, expected);
 }
@@ -194,9 +190,11 @@ TEST(Toggle, changesOnlyTheGatesThatMustChange)
         {0, 0, 8, {"N3_0", "S0"}, {"0", "1", "0", "0", "0", "0", "1", "1"}},
         {0, 0, 1, {"N2_3", "X_3", "M3_3", "S3"}, {"8", "0", "0", "1", "0", "0", "0", "8"}},
         // the carry ripples through every stage; N3_0 and the three M2 keep their levels
-        {15, 0, 8,
-         {"N1_0", "N2_0", "S0", "C0", "M1_1", "M3_1", "S1", "C1", "M1_2", "M3_2", "S2", "C2", "M1_3", "M3_3",
-          "S3", "C3"},
+        {15,
+         0,
+         8,
+         {"N1_0", "N2_0", "S0", "C0", "M1_1", "M3_1", "S1", "C1", "M1_2", "M3_2", "S2", "C2", "M1_3", "M3_3", "S3",
+          "C3"},
          {"15", "1", "1", "0", "0", "0", "0", "16"}},
     };
     for (const Case& c : cases) {

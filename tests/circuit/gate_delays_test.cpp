@@ -58,7 +58,8 @@ TEST(GateDelays, everyPressSettlesOnTheHandlersLevelsOneNandPerDelay)
                 ++pressesBySettling[press.settledAfter()];
                 const int sum = circuit::sumWires(press.levels.back());
                 for (const NetLevels& levels : press.levels)
-                    if (circuit::sumWires(levels) != sum && circuit::sumWires(levels) != circuit::sumWires(press.before)) {
+                    if (circuit::sumWires(levels) != sum
+                        && circuit::sumWires(levels) != circuit::sumWires(press.before)) {
                         ++pressesWithAWrongSumOnTheWay;
                         break;
                     }

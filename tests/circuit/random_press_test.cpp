@@ -41,8 +41,8 @@ std::optional<std::string> brokenInvariant(const circuit::Panel& panel)
     const int a = circuit::operandA(panel);
     const int b = circuit::operandB(panel);
     if (circuit::sumFromLevels(panel) != a + b)
-        return "C3..S0 read " + std::to_string(circuit::sumFromLevels(panel)) + " for " + std::to_string(a) + " + " +
-               std::to_string(b);
+        return "C3..S0 read " + std::to_string(circuit::sumFromLevels(panel)) + " for " + std::to_string(a) + " + "
+            + std::to_string(b);
     return std::nullopt;
 }
 
@@ -62,8 +62,8 @@ std::optional<Failure> firstFailure(const std::vector<int>& presses, bool compar
         if (auto broken = brokenInvariant(panel))
             return Failure{i + 1, *broken};
         const bool last = i + 1 == presses.size();
-        if ((compareWithFreshStateEachPress || last) &&
-            panel != testing_support::panelAt(circuit::operandA(panel), circuit::operandB(panel)))
+        if ((compareWithFreshStateEachPress || last)
+            && panel != testing_support::panelAt(circuit::operandA(panel), circuit::operandB(panel)))
             return Failure{i + 1, "the state differs from the one reached from the start for the same A and B"};
     }
     return std::nullopt;
@@ -75,7 +75,7 @@ std::string describePrefix(const std::vector<int>& presses, std::size_t length)
     const std::size_t shown = 200;
     text << length << " presses";
     if (length > shown)
-        text << ", ending ..." ;
+        text << ", ending ...";
     else
         text << ": ";
     for (std::size_t i = length > shown ? length - shown : 0; i < length; ++i)

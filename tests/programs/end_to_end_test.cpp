@@ -38,8 +38,7 @@ private slots:
 
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = runTool({"search", "--onlyvisible", "--name", "4-bitov"}).section('\n', 0, 0)).isEmpty(),
-            20000);
+            !(window = runTool({"search", "--onlyvisible", "--name", "4-bitov"}).section('\n', 0, 0)).isEmpty(), 20000);
         QTest::qWait(500);
         // X and Y of the client area's top-left corner on the screen.
         const QStringList geometry = runTool({"getwindowgeometry", "--shell", window}).split('\n');

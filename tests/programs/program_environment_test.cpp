@@ -38,9 +38,9 @@ namespace {
 using Setting = std::pair<std::string, std::optional<std::string>>;
 
 struct ProcessResult {
-    bool exited = false;  // on its own, not stopped by the test
-    int status = -1;      // exit status when it exited
-    std::string output;   // stdout and stderr together
+    bool exited = false;   // on its own, not stopped by the test
+    int status = -1;       // exit status when it exited
+    std::string output;    // stdout and stderr together
     bool awaited = false;  // what the test waited for came while the program ran
 };
 
@@ -200,12 +200,9 @@ struct Desktop {
 
 std::vector<Setting> settingsOf(const Desktop& desktop, const fs::path& runtime)
 {
-    std::vector<Setting> settings{{"WAYLAND_DISPLAY", desktop.waylandDisplay},
-                                  {"DISPLAY", desktop.display},
-                                  {"XDG_SESSION_TYPE", desktop.sessionType},
-                                  {"QT_QPA_PLATFORM", desktop.platform},
-                                  {"XDG_RUNTIME_DIR", runtime.string()},
-                                  {"WAYLAND_SOCKET", {}},
+    std::vector<Setting> settings{{"WAYLAND_DISPLAY", desktop.waylandDisplay}, {"DISPLAY", desktop.display},
+                                  {"XDG_SESSION_TYPE", desktop.sessionType},   {"QT_QPA_PLATFORM", desktop.platform},
+                                  {"XDG_RUNTIME_DIR", runtime.string()},       {"WAYLAND_SOCKET", {}},
                                   {"QT_QPA_PLATFORM_PLUGIN_PATH", {}}};
     settings.insert(settings.end(), desktop.also.begin(), desktop.also.end());
     return settings;
@@ -259,67 +256,88 @@ TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
     const std::vector<Case> cases{
         // X alone: no Wayland session named.
         {{{}, {}, {}, {}, {}}, "en", noX},
-        {{{}, ":150", {}, {}, {}}, "en",
+        {{{}, ":150", {}, {}, {}},
+         "en",
          "cannot open the X display ':150' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
-        {{{}, "", {}, {}, {}}, "en",
+        {{{}, "", {}, {}, {}},
+         "en",
          "cannot open the X display '' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
-        {{{}, "nonsense", {}, {}, {}}, "en",
+        {{{}, "nonsense", {}, {}, {}},
+         "en",
          "cannot open the X display 'nonsense' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder"},
-        {{{}, ":0\x1b[2K\r", {}, {}, {}}, "en",
+        {{{}, ":0\x1b[2K\r", {}, {}, {}},
+         "en",
          R"(cannot open the X display ':0\x1b[2K\r' named by DISPLAY; check DISPLAY, or try: xvfb-run -a nand-adder)"},
-        {{{}, xvfb, {}, "xcb", {"-display", ":150"}}, "en",
+        {{{}, xvfb, {}, "xcb", {"-display", ":150"}},
+         "en",
          "cannot open the X display ':150' named by -display; check it, or try: xvfb-run -a nand-adder"},
         // A Wayland session without XWayland: Qt tries Wayland, then X.
-        {{"wayland-none", {}, {}, {}, {}}, "en",
+        {{"wayland-none", {}, {}, {}, {}},
+         "en",
          "cannot open the window: no Wayland compositor answers at '{run}/wayland-none'; "
          "no X display: DISPLAY is not set"},
-        {{"wayland-dead", {}, "wayland", {}, {}}, "en",
+        {{"wayland-dead", {}, "wayland", {}, {}},
+         "en",
          "cannot open the window: no Wayland compositor answers at '{run}/wayland-dead'; "
          "no X display: DISPLAY is not set"},
-        {{"/nonexistent/wayland-1", ":150", {}, {}, {}}, "en",
+        {{"/nonexistent/wayland-1", ":150", {}, {}, {}},
+         "en",
          "cannot open the window: no Wayland compositor answers at '/nonexistent/wayland-1'; "
          "the X display ':150' named by DISPLAY cannot be opened"},
-        {{{}, ":150", "wayland", {}, {}}, "en",
+        {{{}, ":150", "wayland", {}, {}},
+         "en",
          "cannot open the window: no Wayland compositor answers at '{run}/wayland-0'; "
          "the X display ':150' named by DISPLAY cannot be opened"},
-        {{"wayland-0", {}, {}, {}, {}, {{"XDG_RUNTIME_DIR", {}}}}, "en",
+        {{"wayland-0", {}, {}, {}, {}, {{"XDG_RUNTIME_DIR", {}}}},
+         "en",
          "cannot open the window: the Wayland display 'wayland-0' has no socket: XDG_RUNTIME_DIR is not set; "
          "no X display: DISPLAY is not set"},
-        {{"wayland-dead", {}, {}, {}, {"-display", "T\x1b[2K"}}, "en",
+        {{"wayland-dead", {}, {}, {}, {"-display", "T\x1b[2K"}},
+         "en",
          R"(cannot open the window: no Wayland compositor answers at '{run}/wayland-dead'; )"
          R"(the X display 'T\x1b[2K' named by -display cannot be opened)"},
-        {{"w\x1b]0;title\x07", {}, {}, {}, {}}, "en",
+        {{"w\x1b]0;title\x07", {}, {}, {}, {}},
+         "en",
          R"(cannot open the window: no Wayland compositor answers at '{run}/w\x1b]0;title\x07'; )"
          "no X display: DISPLAY is not set"},
         // A platform named: only what it lists is tried.
-        {{"wayland-none", xvfb, {}, "wayland", {}}, "en",
+        {{"wayland-none", xvfb, {}, "wayland", {}},
+         "en",
          "cannot open the window with QT_QPA_PLATFORM='wayland': no Wayland compositor answers at "
          "'{run}/wayland-none'"},
-        {{"wayland-dead", ":150", {}, "wayland;xcb", {}}, "en",
+        {{"wayland-dead", ":150", {}, "wayland;xcb", {}},
+         "en",
          "cannot open the window with QT_QPA_PLATFORM='wayland;xcb': no Wayland compositor answers at "
          "'{run}/wayland-dead'; the X display ':150' named by DISPLAY cannot be opened"},
-        {{{}, xvfb, {}, "foo", {}}, "en",
+        {{{}, xvfb, {}, "foo", {}},
+         "en",
          "cannot open the window with QT_QPA_PLATFORM='foo': Qt has no plugin for the window system 'foo'" + plugins},
         {{{}, xvfb, {}, ";", {}}, "en", "cannot open the window with QT_QPA_PLATFORM=';': it names no window system"},
-        {{{}, xvfb, {}, "offscreen", {"-platform", "Foo\x1b[2K"}}, "en",
-         R"(cannot open the window with -platform 'Foo\x1b[2K': Qt has no plugin for the window system 'foo\x1b[2k')" +
-             plugins},
+        {{{}, xvfb, {}, "offscreen", {"-platform", "Foo\x1b[2K"}},
+         "en",
+         R"(cannot open the window with -platform 'Foo\x1b[2K': Qt has no plugin for the window system 'foo\x1b[2k')"
+             + plugins},
         // A window system that Qt finds but cannot start.
         {{{}, xvfb, {}, "eglfs", {}, {{"QT_QPA_EGLFS_INTEGRATION", "eglfs_kms"}, {"QT_QPA_EGLFS_KMS_CONFIG", noKms}}},
-         "en", "cannot open the window with QT_QPA_PLATFORM='eglfs': Qt could not start the window system 'eglfs'"},
+         "en",
+         "cannot open the window with QT_QPA_PLATFORM='eglfs': Qt could not start the window system 'eglfs'"},
         // One that Qt starts without a screen, where it would abort at the
         // first window: linuxfb on a framebuffer that is not there.
-        {{{}, xvfb, {}, "linuxfb:fb=/nonexistent/fb0", {}}, "en",
+        {{{}, xvfb, {}, "linuxfb:fb=/nonexistent/fb0", {}},
+         "en",
          "cannot open the window with QT_QPA_PLATFORM='linuxfb:fb=/nonexistent/fb0': "
          "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0'"},
-        {{{}, xvfb, {}, {}, {"-platform", "foo;linuxfb:fb=/nonexistent/fb0;offscreen", "--zoom", "2"}}, "en",
+        {{{}, xvfb, {}, {}, {"-platform", "foo;linuxfb:fb=/nonexistent/fb0;offscreen", "--zoom", "2"}},
+         "en",
          "cannot open the window with -platform 'foo;linuxfb:fb=/nonexistent/fb0;offscreen': "
          "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0;offscreen'"},
         // In Czech.
-        {{"wayland-none", ":150", {}, {}, {}}, "cs",
+        {{"wayland-none", ":150", {}, {}, {}},
+         "cs",
          "nelze otevřít okno: na '{run}/wayland-none' neodpovídá žádný waylandový kompozitor; "
          "X displej ':150' uvedený v DISPLAY nelze otevřít"},
-        {{{}, xvfb, {}, "foo", {}}, "cs",
+        {{{}, xvfb, {}, "foo", {}},
+         "cs",
          "nelze otevřít okno s QT_QPA_PLATFORM='foo': Qt nemá zásuvný modul pro okenní systém 'foo' (má: *"},
     };
     for (const Case& c : cases) {
@@ -470,7 +488,8 @@ TEST_F(ProgramEnvironment, noSessionBusLeavesNoProcessBehind)
                                              c.lifetime);
         const auto left = processesMarked(mark);
         for (const auto& [pid, command] : left) {
-            ADD_FAILURE() << c.arguments[0] << " left process " << pid << " (" << command << ") running\n" << run.output;
+            ADD_FAILURE() << c.arguments[0] << " left process " << pid << " (" << command << ") running\n"
+                          << run.output;
             ::kill(pid, SIGKILL);
         }
         EXPECT_FALSE(fs::exists(home / ".dbus")) << c.arguments[0];

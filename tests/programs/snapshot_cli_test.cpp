@@ -122,7 +122,11 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--a", "1\n2", "-o", "out.png"}, R"('1\n2')"},
         {{"--a", "1\r\x1b[2Kevil", "-o", "out.png"}, R"('1\r\x1b[2Kevil')"},
         {{"--b", "\t\x7f", "-o", "out.png"}, R"('\t\x7f')"},
-        {{"--b", "\xc2\x9b" "1m", "-o", "out.png"}, R"('\xc2\x9b1m')"},
+        {{"--b",
+          "\xc2\x9b"
+          "1m",
+          "-o", "out.png"},
+         R"('\xc2\x9b1m')"},
         {{"--a", "\xe9", "-o", "out.png"}, R"('\xe9')"},
         {{"--a", "\\x31", "-o", "out.png"}, R"('\\x31')"},
         {{"--a", "\xd9\xa3", "-o", "out.png"}, "'\xd9\xa3'"},
@@ -208,9 +212,10 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 {
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--a", "--b", "--press", "--scale", "--schematic-only", "--blank", "--format", "-o",
-                               "--trace", "--frames", "--marks", "--palette", "colourblind", "--delays", "--waveform",
-                               ".svg", "--monochrome", "--gates", "--numbers", "signed"})
+    for (const char* option :
+         {"--a",        "--b",     "--press",      "--scale", "--schematic-only", "--blank",     "--format",
+          "-o",         "--trace", "--frames",     "--marks", "--palette",        "colourblind", "--delays",
+          "--waveform", ".svg",    "--monochrome", "--gates", "--numbers",        "signed"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
@@ -220,8 +225,8 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 // and Button1 twice leaves A3 as it was, so A = 4, B = 8.
 TEST_F(SnapshotCli, writesThePainterFrameOfTheRequestedState)
 {
-    const ProcessResult run = runSnapshot({"--a", "5", "--b", "9", "--press", "8411", "--schematic-only", "-o", "state.ppm"},
-                                m_directory);
+    const ProcessResult run
+        = runSnapshot({"--a", "5", "--b", "9", "--press", "8411", "--schematic-only", "-o", "state.ppm"}, m_directory);
     ASSERT_EQ(run.status, 0) << run.output;
 
     std::ifstream in(m_directory / "state.ppm", std::ios::binary);
@@ -256,9 +261,9 @@ TEST_F(SnapshotCli, valuesAfterAnEqualsSignAndTheUsSpellingMeanTheSame)
     const std::string spaced = bytesOf({"--a", "5", "--b", "9", "--press", "84", "--scale", "2", "--palette",
                                         "colourblind", "--format", "ppm", "-o", "spaced.img"},
                                        "spaced.img");
-    const std::string joined = bytesOf({"--a=5", "--b=9", "--press=84", "--scale=2", "--palette=colorblind",
-                                        "--format=ppm", "-o", "joined.img"},
-                                       "joined.img");
+    const std::string joined = bytesOf(
+        {"--a=5", "--b=9", "--press=84", "--scale=2", "--palette=colorblind", "--format=ppm", "-o", "joined.img"},
+        "joined.img");
     EXPECT_FALSE(spaced.empty());
     EXPECT_TRUE(spaced == joined);
 }
@@ -298,9 +303,10 @@ TEST_F(SnapshotCli, signedNumbersChangeOnlyTheReadoutsTheFlagAndTheLine)
             const std::size_t at = (std::size_t(y) * width + x) * 3;
             if (classic.compare(at, 3, signedView, at, 3) == 0)
                 continue;
-            const auto box = std::find_if(expectedChanges.begin(), expectedChanges.end(), [x, y](const schematic::Rect& r) {
-                return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
-            });
+            const auto box
+                = std::find_if(expectedChanges.begin(), expectedChanges.end(), [x, y](const schematic::Rect& r) {
+                      return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+                  });
             ASSERT_NE(box, expectedChanges.end()) << "unexpected change at " << x << "," << y;
             ++changedIn[std::size_t(box - expectedChanges.begin())];
         }
@@ -362,8 +368,8 @@ TEST_F(SnapshotCli, framesAreThePainterFramesOfEachStep)
 TEST_F(SnapshotCli, windowFramesAndTheFinalImageTogether)
 {
     fs::create_directory(m_directory / "steps");
-    const ProcessResult run =
-        runSnapshot({"--press", "1", "--frames", "steps", "--scale", "2", "-o", "final.png"}, m_directory);
+    const ProcessResult run
+        = runSnapshot({"--press", "1", "--frames", "steps", "--scale", "2", "-o", "final.png"}, m_directory);
     ASSERT_EQ(run.status, 0) << run.output;
     // Button1 evaluates nine gates: twelve steps.
     std::vector<std::string> files = filesLeft();
@@ -375,8 +381,8 @@ TEST_F(SnapshotCli, windowFramesAndTheFinalImageTogether)
         ASSERT_EQ(std::string(header + 1, 3), "PNG") << name;
         // Width and height, big-endian, in the IHDR chunk: the window at scale 2.
         const auto word = [&header](int at) {
-            return (unsigned char)header[at] << 24 | (unsigned char)header[at + 1] << 16 |
-                   (unsigned char)header[at + 2] << 8 | (unsigned char)header[at + 3];
+            return (unsigned char)header[at] << 24 | (unsigned char)header[at + 1] << 16
+                | (unsigned char)header[at + 2] << 8 | (unsigned char)header[at + 3];
         };
         EXPECT_EQ(word(16), 2 * 751) << name;
         EXPECT_EQ(word(20), 2 * 474) << name;
@@ -449,12 +455,12 @@ TEST_F(SnapshotCli, fullDiskKeepsTheOldFileAndSaysWhy)
     };
     for (const Case& c : cases) {
         // The disk is filled to the last block, then a 4 KiB file is removed.
-        const std::string script = mount + " && cd " + shellQuoted(disk.string()) + " && cp " +
-                                   shellQuoted(original.string()) +
-                                   " old.png && head -c 4096 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
-                                   " rm spare && " +
-                                   snapshotCommand(c.arguments) + " 2>&1; echo \"status $?\"; cmp -s old.png " +
-                                   shellQuoted(original.string()) + " && echo 'old intact'; echo files $(ls -A)";
+        const std::string script = mount + " && cd " + shellQuoted(disk.string()) + " && cp "
+            + shellQuoted(original.string())
+            + " old.png && head -c 4096 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
+              " rm spare && "
+            + snapshotCommand(c.arguments) + " 2>&1; echo \"status $?\"; cmp -s old.png "
+            + shellQuoted(original.string()) + " && echo 'old intact'; echo files $(ls -A)";
         const ProcessResult run = runShell(unshare + " sh -c " + shellQuoted(script));
         // The message, then what the shell found: status, old file, files on the disk.
         const std::string found = "status 2\nold intact\nfiles fill old.png\n";
@@ -493,8 +499,8 @@ TEST_F(SnapshotCli, delaysOfOnePressAreTheStoredText)
 
     // Several presses, each from where the one before left the adder; with
     // --trace the steps come first, then the delays.
-    const ProcessResult both =
-        runSnapshot({"--a", "14", "--b", "1", "--press", "48", "--trace", "--delays"}, m_directory);
+    const ProcessResult both
+        = runSnapshot({"--a", "14", "--b", "1", "--press", "48", "--trace", "--delays"}, m_directory);
     EXPECT_EQ(both.status, 0);
     const std::string first = contentsOf(fs::path(DELAYS_EXPECTED_DIR) / "delays-a14-b01-press4.txt");
     EXPECT_EQ(both.output.rfind(contentsOf(TRACE_EXPECTED), 0), 0U) << both.output;
@@ -543,8 +549,8 @@ TEST_F(SnapshotCli, delayFramesAreThePainterFramesOfEachDelay)
 
     // The whole window: as many images, at its size.
     fs::create_directory(m_directory / "window");
-    const ProcessResult window =
-        runSnapshot({"--a", "7", "--b", "1", "--press", "8", "--delays", "--frames", "window"}, m_directory);
+    const ProcessResult window
+        = runSnapshot({"--a", "7", "--b", "1", "--press", "8", "--delays", "--frames", "window"}, m_directory);
     ASSERT_EQ(window.status, 0) << window.output;
     EXPECT_EQ(std::distance(fs::directory_iterator(m_directory / "window"), fs::directory_iterator()), 8 + 2);
     const std::string last = contentsOf(m_directory / "window" / "step-010.png");
@@ -559,8 +565,8 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
     circuit::Panel panel = testing_support::panelAt(3, 15);
     circuit::toggle(panel, 8);  // the first press of --press 83
     const circuit::DelayedPress press = circuit::delaysOfPress(panel, 3);
-    schematic::TimingOptions options{{circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind,
-                                     false};
+    schematic::TimingOptions options{
+        {circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind, false};
 
     const ProcessResult svg = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
                                            "--gates", "M3_1,M2_2", "--waveform", "timing.svg"},
@@ -588,18 +594,18 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
     ASSERT_EQ(mono.status, 0) << mono.output;
     EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramSvg(press, options));
 
-    const ProcessResult png =
-        runSnapshot({"--press", "4", "--scale", "2", "--waveform", "timing.png", "-o", "state.png"}, m_directory);
+    const ProcessResult png
+        = runSnapshot({"--press", "4", "--scale", "2", "--waveform", "timing.png", "-o", "state.png"}, m_directory);
     ASSERT_EQ(png.status, 0) << png.output;
     const std::string bytes = contentsOf(m_directory / "timing.png");
     ASSERT_GE(bytes.size(), 24U);
     ASSERT_EQ(bytes.substr(1, 3), "PNG");
     const auto word = [&bytes](std::size_t at) {
-        return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
-                   (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
+        return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16
+                   | (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
     };
-    const schematic::Size alone =
-        schematic::timingDiagramSize(circuit::delaysOfPress(circuit::startPanel(), 4), schematic::TimingOptions{});
+    const schematic::Size alone
+        = schematic::timingDiagramSize(circuit::delaysOfPress(circuit::startPanel(), 4), schematic::TimingOptions{});
     EXPECT_EQ(word(16), 2 * alone.width);
     EXPECT_EQ(word(20), 2 * alone.height);
     std::vector<std::string> files = filesLeft();

@@ -78,7 +78,7 @@ std::string treeOf(const fs::path& folder)
 {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat status { };
+        struct stat status {};
         ::lstat(entry.path().c_str(), &status);
         std::ostringstream line;
         line << std::oct << status.st_mode << std::dec << " " << status.st_uid << ":" << status.st_gid;
@@ -99,7 +99,7 @@ bool isOneLine(const std::string& text)
     return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
 
-class SnapshotOutputs : public ScratchFolderTest { };
+class SnapshotOutputs : public ScratchFolderTest {};
 
 // Every run here fails on one of its outputs, or is refused before it
 // writes: afterwards the folder holds what it held before, byte for byte,
@@ -183,12 +183,13 @@ TEST_F(SnapshotOutputs, fullDiskMidSequenceKeepsTheOlderFrames)
             FAIL() << why;
         GTEST_SKIP() << why;
     }
-    const std::string script = mount + " && cd disk && for n in 001 002 003 004 005; do echo old $n >step-$n.png; done"
-                                       " && head -c 65536 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
-                                       " rm spare; ls -l step-* >before;"
-                                       " $SNAPSHOT --a 14 --b 1 --press 4 --scale 2 --frames . 2>&1;"
-                                       " echo status $?; ls -l step-* | cmp -s - before && echo frames kept;"
-                                       " cat step-003.png; ls -A";
+    const std::string script = mount
+        + " && cd disk && for n in 001 002 003 004 005; do echo old $n >step-$n.png; done"
+          " && head -c 65536 /dev/zero >spare && { cat /dev/zero >fill; } 2>/dev/null;"
+          " rm spare; ls -l step-* >before;"
+          " $SNAPSHOT --a 14 --b 1 --press 4 --scale 2 --frames . 2>&1;"
+          " echo status $?; ls -l step-* | cmp -s - before && echo frames kept;"
+          " cat step-003.png; ls -A";
     const Finished run = runScript(unshare + " sh -c " + shellQuoted(script), m_directory);
     const auto statusAt = run.output.find("status ");
     ASSERT_NE(statusAt, std::string::npos) << run.output << run.errors;
@@ -237,7 +238,7 @@ TEST_F(SnapshotOutputs, replacedFileKeepsItsOwnerAndMode)
                                    "$SNAPSHOT --a 9 --b 6 -o sum.svg",
                                    m_directory);
     ASSERT_EQ(run.status, 0) << run.errors;
-    struct stat status { };
+    struct stat status {};
     ASSERT_EQ(::stat((m_directory / "sum.svg").c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534U);
     EXPECT_EQ(status.st_gid, 65534U);

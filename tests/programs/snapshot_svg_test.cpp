@@ -24,9 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,8 +156,8 @@ std::string differences(const QImage& expected, const QImage& drawn, const std::
 {
     const std::vector<schematic::Rect> round = roundShapeBoxes(expected.width() / schematic::kDrawingWidth);
     if (drawn.size() != expected.size())
-        return "size " + std::to_string(drawn.width()) + " x " + std::to_string(drawn.height()) + ", expected " +
-               std::to_string(expected.width()) + " x " + std::to_string(expected.height());
+        return "size " + std::to_string(drawn.width()) + " x " + std::to_string(drawn.height()) + ", expected "
+            + std::to_string(expected.width()) + " x " + std::to_string(expected.height());
     int count = 0;
     std::string first;
     for (int y = 0; y < expected.height(); ++y) {
@@ -296,8 +296,8 @@ TEST_F(SnapshotSvg, isWellFormedVectorShapes)
     EXPECT_EQ(elements["svg"], 1);
     EXPECT_EQ(elements["image"], 0);
     EXPECT_EQ(svg.find("data:"), std::string::npos);
-    EXPECT_EQ(elements["use"], 64);  // 32 gate symbols and 32 bubbles
-    EXPECT_EQ(elements["path"], 1);  // the ampersand, defined once
+    EXPECT_EQ(elements["use"], 64);     // 32 gate symbols and 32 bubbles
+    EXPECT_EQ(elements["path"], 1);     // the ampersand, defined once
     EXPECT_GT(elements["circle"], 29);  // the bubble, defined once, and the dots
     EXPECT_GT(elements["rect"], 300);
     // The marks, the thirteen labels and the eight buttons' captions.

@@ -56,7 +56,8 @@ TEST(BlankView, leavesTheSumReadoutsEmptyAndTheOperands)
 {
     const circuit::Panel panel = panelAt(15, 15);
     for (int label = 1; label <= circuit::kLabelCount; ++label) {
-        const bool sum = label == circuit::kLabelSum || (label >= circuit::kLabelSumBit0 && label <= circuit::kLabelSumBit4);
+        const bool sum
+            = label == circuit::kLabelSum || (label >= circuit::kLabelSumBit0 && label <= circuit::kLabelSumBit4);
         EXPECT_EQ(schematic::shownLabelCaption(panel, blankView(), label), sum ? "" : panel.labelCaption(label))
             << "Label" << label;
         EXPECT_EQ(schematic::shownLabelCaption(panel, {}, label), panel.labelCaption(label)) << "Label" << label;

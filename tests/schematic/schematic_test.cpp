@@ -23,10 +23,7 @@ constexpr int kHeight = schematic::kDrawingHeight;
 
 class PaintedFrame : public OwnedFrame {
 public:
-    explicit PaintedFrame(const circuit::Panel& panel)
-    {
-        schematic::paintSchematic(frame(), panel);
-    }
+    explicit PaintedFrame(const circuit::Panel& panel) { schematic::paintSchematic(frame(), panel); }
 };
 
 // Asserts a run of pixels and, on a mismatch, writes the frame for a person
@@ -40,8 +37,8 @@ public:
                 const std::string file = "failed-" + name + ".ppm";
                 frame.writePpm(file);
                 return ::testing::AssertionFailure()
-                       << name << ": pixel (" << column << ", " << row << ") is " << describe(frame.at(column, row))
-                       << ", expected " << describe(colour) << "; frame written to " << file;
+                    << name << ": pixel (" << column << ", " << row << ") is " << describe(frame.at(column, row))
+                    << ", expected " << describe(colour) << "; frame written to " << file;
             }
     return ::testing::AssertionSuccess();
 }
@@ -88,13 +85,12 @@ TEST(Painter, inputPinStubsShowOnTheFrameInEveryState)
                     continue;
                 const circuit::Gate& gate = circuit::gateDriving(item.net);
                 const bool underFrame = item.net == Net::M3_3;
-                const std::array<std::pair<Net, int>, 2> pins{{{gate.first, item.y + 8},
-                                                               {gate.second, item.y + (underFrame ? 23 : 24)}}};
+                const std::array<std::pair<Net, int>, 2> pins{
+                    {{gate.first, item.y + 8}, {gate.second, item.y + (underFrame ? 23 : 24)}}};
                 for (std::size_t pin = 0; pin < pins.size(); ++pin) {
                     const auto [net, row] = pins[pin];
-                    const std::string name = std::string(circuit::netName(item.net)) + "-pin" +
-                                             std::to_string(pin + 1) + "-A" + std::to_string(a) + "-B" +
-                                             std::to_string(b);
+                    const std::string name = std::string(circuit::netName(item.net)) + "-pin" + std::to_string(pin + 1)
+                        + "-A" + std::to_string(a) + "-B" + std::to_string(b);
                     if (underFrame && pin == 1) {
                         ASSERT_TRUE(pixelsAre(frame, item.x, row, 2, 3, kBlack, name));
                     } else if (panel.level(net)) {
@@ -130,11 +126,16 @@ TEST(Painter, oneByOneLineOfM1_1LiesOnTheFrameOfC1)
 TEST(Pictures, gateSymbolHasItsFrameAndAmpersand)
 {
     static constexpr std::array<std::array<std::uint8_t, 8>, 10> kGrey{{
-        {0xff, 0xe9, 0x68, 0x00, 0x68, 0xe9, 0xff, 0xff}, {0xff, 0x68, 0x00, 0xf0, 0x00, 0x68, 0xff, 0xff},
-        {0xff, 0x4d, 0x00, 0xe1, 0x00, 0x4d, 0xff, 0xff}, {0xff, 0xd0, 0x00, 0x4d, 0x00, 0xc7, 0xff, 0xff},
-        {0xff, 0xd9, 0x4d, 0x00, 0xbd, 0xff, 0xff, 0xff}, {0xd0, 0x00, 0x4d, 0x00, 0x68, 0xff, 0xb2, 0xf0},
-        {0x4d, 0x00, 0xe1, 0xa7, 0x00, 0x68, 0x00, 0xe1}, {0x00, 0x00, 0xff, 0xe9, 0x00, 0x00, 0x4d, 0xff},
-        {0xa7, 0x00, 0xe1, 0xe9, 0x00, 0x00, 0x4d, 0xe1}, {0xff, 0xa7, 0x00, 0x00, 0x7c, 0xc7, 0x7c, 0xa7},
+        {0xff, 0xe9, 0x68, 0x00, 0x68, 0xe9, 0xff, 0xff},
+        {0xff, 0x68, 0x00, 0xf0, 0x00, 0x68, 0xff, 0xff},
+        {0xff, 0x4d, 0x00, 0xe1, 0x00, 0x4d, 0xff, 0xff},
+        {0xff, 0xd0, 0x00, 0x4d, 0x00, 0xc7, 0xff, 0xff},
+        {0xff, 0xd9, 0x4d, 0x00, 0xbd, 0xff, 0xff, 0xff},
+        {0xd0, 0x00, 0x4d, 0x00, 0x68, 0xff, 0xb2, 0xf0},
+        {0x4d, 0x00, 0xe1, 0xa7, 0x00, 0x68, 0x00, 0xe1},
+        {0x00, 0x00, 0xff, 0xe9, 0x00, 0x00, 0x4d, 0xff},
+        {0xa7, 0x00, 0xe1, 0xe9, 0x00, 0x00, 0x4d, 0xe1},
+        {0xff, 0xa7, 0x00, 0x00, 0x7c, 0xc7, 0x7c, 0xa7},
     }};
     // Gate N2_0 at (176, 8) has nothing painted over its inside.
     const PaintedFrame frame(panelAt(0, 0));
@@ -177,9 +178,9 @@ TEST(Painter, startStateShowsRedOnlyOnTheNandAndMajorityNets)
         const char* net;
     };
     const std::vector<Probe> green{
-        {32, 300, "A3"}, {48, 200, "A2"}, {64, 100, "A1"}, {80, 50, "A0"}, {40, 392, "B3"},
-        {48, 390, "B2"}, {64, 300, "B1"}, {80, 200, "B0"}, {300, 112, "C0"}, {400, 224, "C1"},
-        {500, 336, "C2"}, {600, 440, "C3"}, {700, 47, "S0"}, {600, 143, "S1"}, {600, 255, "S2"},
+        {32, 300, "A3"},  {48, 200, "A2"},   {64, 100, "A1"},   {80, 50, "A0"},    {40, 392, "B3"},
+        {48, 390, "B2"},  {64, 300, "B1"},   {80, 200, "B0"},   {300, 112, "C0"},  {400, 224, "C1"},
+        {500, 336, "C2"}, {600, 440, "C3"},  {700, 47, "S0"},   {600, 143, "S1"},  {600, 255, "S2"},
         {624, 300, "S3"}, {300, 176, "X_1"}, {300, 288, "X_2"}, {300, 399, "X_3"},
     };
     for (const Probe& probe : green)
@@ -193,8 +194,9 @@ TEST(Painter, startStateShowsRedOnlyOnTheNandAndMajorityNets)
                 continue;
             bool inShownOverlay = false;
             for (const schematic::SceneEntry& item : schematic::kScene)
-                inShownOverlay = inShownOverlay || (schematic::isOverlay(item.kind) && schematic::isShown(item, panel) &&
-                                                    schematic::extent(item).contains({x, y, 1, 1}));
+                inShownOverlay = inShownOverlay
+                    || (schematic::isOverlay(item.kind) && schematic::isShown(item, panel)
+                        && schematic::extent(item).contains({x, y, 1, 1}));
             ASSERT_TRUE(inShownOverlay) << "red at (" << x << ", " << y << ")";
         }
     }

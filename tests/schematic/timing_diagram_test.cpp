@@ -51,17 +51,17 @@ public:
     {
         const int x = schematic::timingColumnLeft(delay);
         const int dy = (schematic::kTimingHighTop + schematic::kTimingLowTop) / 2;
-        return inRow(row, x, dy) != background(x, schematic::timingRowTop(row) + dy) &&
-               inRow(row, x + 1, dy) != background(x + 1, schematic::timingRowTop(row) + dy);
+        return inRow(row, x, dy) != background(x, schematic::timingRowTop(row) + dy)
+            && inRow(row, x + 1, dy) != background(x + 1, schematic::timingRowTop(row) + dy);
     }
 
 private:
     Rgb background(int x, int y) const
     {
-        return x == schematic::timingColumnLeft((x - schematic::timingColumnLeft(0)) / schematic::kTimingColumnWidth) &&
-                       (y - schematic::timingRowTop(0)) % 2 == 0
-                   ? schematic::kTimingGridColour
-                   : schematic::kWindowColour;
+        return x == schematic::timingColumnLeft((x - schematic::timingColumnLeft(0)) / schematic::kTimingColumnWidth)
+                && (y - schematic::timingRowTop(0)) % 2 == 0
+            ? schematic::kTimingGridColour
+            : schematic::kWindowColour;
     }
 };
 
@@ -74,9 +74,8 @@ int rowOf(Net net, const std::vector<Net>& extraRows = {})
 TEST(TimingDiagram, rowsAreTheOperandsCarriesAndSumsThenEachPickedGateOnce)
 {
     const std::vector<Net> rows = schematic::timingRows({Net::N2_0, Net::C1, Net::X_3, Net::N2_0});
-    const std::vector<Net> expected{Net::A3, Net::A2, Net::A1, Net::A0, Net::B3, Net::B2, Net::B1,
-                                    Net::B0, Net::C0, Net::C1, Net::C2, Net::C3, Net::S0, Net::S1,
-                                    Net::S2, Net::S3, Net::N2_0, Net::X_3};
+    const std::vector<Net> expected{Net::A3, Net::A2, Net::A1, Net::A0, Net::B3, Net::B2, Net::B1, Net::B0,   Net::C0,
+                                    Net::C1, Net::C2, Net::C3, Net::S0, Net::S1, Net::S2, Net::S3, Net::N2_0, Net::X_3};
     EXPECT_EQ(rows, expected);
 
     // Sixteen rows of 16 pixels under a 12-pixel header; eleven columns of
@@ -95,8 +94,8 @@ TEST(TimingDiagram, edgesStandAtTheDelaysEachNetSwitches)
     const circuit::DelayedPress press = delaysAt(3, 15, 3);
     ASSERT_EQ(press.settledAfter(), 10);
     const std::map<Net, std::vector<int>> edges{
-        {Net::A1, {0}},    {Net::C1, {2, 5}}, {Net::C2, {4, 7}}, {Net::C3, {6, 9}},
-        {Net::S1, {6}},    {Net::S2, {5, 8}}, {Net::S3, {7, 10}},
+        {Net::A1, {0}}, {Net::C1, {2, 5}}, {Net::C2, {4, 7}},  {Net::C3, {6, 9}},
+        {Net::S1, {6}}, {Net::S2, {5, 8}}, {Net::S3, {7, 10}},
     };
     const Diagram diagram(press, {});
     for (int row = 0; row < 16; ++row) {
@@ -116,9 +115,9 @@ TEST(TimingDiagram, edgesStandAtTheDelaysEachNetSwitches)
     const Rgb red = schematic::kLevel1Red;
     const Rgb green = schematic::kLevel0Green;
     for (int x = schematic::kTimingLeadInLeft; x < schematic::timingColumnLeft(11); ++x) {
-        const int delay = (x - schematic::timingColumnLeft(0) + 100 * schematic::kTimingColumnWidth) /
-                              schematic::kTimingColumnWidth -
-                          100;
+        const int delay
+            = (x - schematic::timingColumnLeft(0) + 100 * schematic::kTimingColumnWidth) / schematic::kTimingColumnWidth
+            - 100;
         const bool high = delay >= 5 && delay <= 7;
         for (int line = 0; line < schematic::kTimingLineWidth; ++line) {
             const Rgb atHigh = diagram.inRow(s2, x, schematic::kTimingHighTop + line);
@@ -203,8 +202,8 @@ TEST(TimingDiagram, namesAndNumbersAreTheFontsGlyphs)
             ASSERT_NE(glyph, nullptr) << text;
             for (int y = 0; y < schematic::kSmallGlyphHeight; ++y)
                 for (int x = 0; x < schematic::kSmallGlyphAdvance; ++x) {
-                    const bool ink =
-                        x < schematic::kSmallGlyphWidth && ((glyph->rows[std::size_t(y)] >> (4 - x)) & 1u) != 0;
+                    const bool ink
+                        = x < schematic::kSmallGlyphWidth && ((glyph->rows[std::size_t(y)] >> (4 - x)) & 1u) != 0;
                     const int px = left + int(i) * schematic::kSmallGlyphAdvance + x;
                     ASSERT_EQ(diagram.at(px, top + y) == schematic::kBlack, ink)
                         << text << " at (" << px << ", " << top + y << ")";
@@ -233,10 +232,10 @@ TEST(TimingDiagram, levelsInThePalettesColoursOrInBlack)
         Rgb one;
         Rgb zero;
     };
-    for (const Case& c : {Case{schematic::Palette::Classic, false, schematic::kLevel1Red, schematic::kLevel0Green},
-                          Case{schematic::Palette::ColourBlind, false, schematic::kLevel1Orange,
-                               schematic::kLevel0Blue},
-                          Case{schematic::Palette::ColourBlind, true, schematic::kBlack, schematic::kBlack}}) {
+    for (const Case& c :
+         {Case{schematic::Palette::Classic, false, schematic::kLevel1Red, schematic::kLevel0Green},
+          Case{schematic::Palette::ColourBlind, false, schematic::kLevel1Orange, schematic::kLevel0Blue},
+          Case{schematic::Palette::ColourBlind, true, schematic::kBlack, schematic::kBlack}}) {
         const Diagram diagram(press, {{}, {}, c.palette, c.monochrome});
         EXPECT_EQ(diagram.inRow(a0, x, schematic::kTimingHighTop), c.one);
         EXPECT_EQ(diagram.inRow(a0, x, schematic::kTimingLowTop), schematic::kWindowColour);
@@ -283,7 +282,8 @@ TEST(TimingDiagram, paintsOnlyItsOwnRectangleInsideTheFrame)
     const Diagram empty(none, {});
     EXPECT_EQ(empty.frame().width, schematic::timingColumnLeft(0) + schematic::kTimingMargin);
     for (std::uint32_t pixel : empty.pixels())
-        ASSERT_TRUE(pixel == schematic::rgb32(schematic::kWindowColour) || pixel == schematic::rgb32(schematic::kBlack));
+        ASSERT_TRUE(pixel == schematic::rgb32(schematic::kWindowColour)
+                    || pixel == schematic::rgb32(schematic::kBlack));
 }
 
 // --- The SVG form ---
@@ -347,8 +347,8 @@ TEST_F(TimingDiagramSvgFile, rendersAtTheFramesSize)
     ASSERT_GE(bytes.size(), 24U);
     ASSERT_EQ(bytes.substr(1, 3), "PNG");
     const auto word = [&bytes](std::size_t at) {
-        return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
-                   (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
+        return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16
+                   | (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
     };
     const schematic::Size size = schematic::timingDiagramSize(press, options);
     EXPECT_EQ(word(16), size.width);

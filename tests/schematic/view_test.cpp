@@ -48,8 +48,8 @@ TEST(Steps, equalThePanelsRebuiltFromTheRecordedWritesForEveryButtonFromEverySta
                 const circuit::Panel before = panelAt(a, b);
                 circuit::Panel stepped = before;
                 const std::vector<circuit::SteppedPanel> steps = circuit::toggleInSteps(stepped, button);
-                const std::vector<testing_support::RecordedStep> recorded =
-                    testing_support::stepsFromRecordedWrites(before, button);
+                const std::vector<testing_support::RecordedStep> recorded
+                    = testing_support::stepsFromRecordedWrites(before, button);
                 const auto gates = circuit::gatesEvaluatedBy(button);
                 ASSERT_EQ(steps.size(), gates.size() + 3);
                 ASSERT_EQ(recorded.size(), steps.size());
@@ -65,7 +65,8 @@ TEST(Steps, equalThePanelsRebuiltFromTheRecordedWritesForEveryButtonFromEverySta
                         ASSERT_EQ(steps[i].step.net, gates[i - 2]);
                     }
                 }
-                EXPECT_EQ(steps.front().step, (circuit::ToggleStep{circuit::StepKind::Input, circuit::inputOfButton(button)}));
+                EXPECT_EQ(steps.front().step,
+                          (circuit::ToggleStep{circuit::StepKind::Input, circuit::inputOfButton(button)}));
                 EXPECT_EQ(steps[1].step.kind, circuit::StepKind::OperandReadouts);
                 EXPECT_EQ(steps.back().step.kind, circuit::StepKind::SumReadouts);
                 circuit::Panel instant = before;
@@ -136,13 +137,15 @@ TEST(Marks, showEachGateLevelAndChangeNothingElseInEveryState)
                     for (int x = box.x; x < box.right(); ++x) {
                         ASSERT_EQ(plain.at(x, y), schematic::kWindowColour) << a << "+" << b << " at " << x << "," << y;
                         if ((glyph[y - box.y] >> (schematic::kMarkWidth - 1 - (x - box.x))) & 1)
-                            expected.frame().data[y * expected.frame().stride + x] = schematic::rgb32(schematic::kMarkColour);
+                            expected.frame().data[y * expected.frame().stride + x]
+                                = schematic::rgb32(schematic::kMarkColour);
                     }
                 }
             }
             if (marked.pixels() != expected.pixels()) {
                 marked.writePpm("failed-marks.ppm");
-                FAIL() << a << "+" << b << ": the marks differ from the digits of the levels; frame in failed-marks.ppm";
+                FAIL() << a << "+" << b
+                       << ": the marks differ from the digits of the levels; frame in failed-marks.ppm";
             }
         }
     }
@@ -228,7 +231,8 @@ TEST(Palette, colourBlindSwapsTheTwoWireColoursPixelForPixel)
                     expected = schematic::kLevel0Blue, ++blue;
                 else if (was == schematic::kLevel1Red)
                     expected = schematic::kLevel1Orange, ++orange;
-                ASSERT_EQ(swapped.at(x, y), expected) << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
+                ASSERT_EQ(swapped.at(x, y), expected)
+                    << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
             }
         }
         EXPECT_GT(blue, 0);
@@ -238,7 +242,8 @@ TEST(Palette, colourBlindSwapsTheTwoWireColoursPixelForPixel)
     const auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
     EXPECT_GT(luma(schematic::kLevel1Orange) - luma(schematic::kLevel0Blue), 60);
     EXPECT_GT(luma(schematic::kWindowColour) - luma(schematic::kLevel1Orange), 30);
-    for (const Rgb wire : {schematic::kLevel0Green, schematic::kLevel1Red, schematic::kLevel0Blue, schematic::kLevel1Orange})
+    for (const Rgb wire :
+         {schematic::kLevel0Green, schematic::kLevel1Red, schematic::kLevel0Blue, schematic::kLevel1Orange})
         EXPECT_NE(wire, schematic::kGateMarkColour);
 }
 
@@ -290,8 +295,8 @@ TEST(Steps, repaintingWhatEachStepChangedGivesTheFullFrameInEveryView)
         for (const auto palette : {schematic::Palette::Classic, schematic::Palette::ColourBlind}) {
             for (const auto& [a, b] : kStates) {
                 for (int button = 1; button <= 8; ++button) {
-                    SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") + (overflowFlag ? " V" : "") +
-                                 (palette == schematic::Palette::ColourBlind ? " colour-blind" : ""));
+                    SCOPED_TRACE(stateText(a, b, button) + (marks ? " marks" : "") + (overflowFlag ? " V" : "")
+                                 + (palette == schematic::Palette::ColourBlind ? " colour-blind" : ""));
                     circuit::Panel panel = panelAt(a, b);
                     View shownView{marks, palette, 0, overflowFlag};
                     schematic::paintSchematic(shown.frame(), panel, shownView);
@@ -325,10 +330,10 @@ TEST(GateAt, picksEachGateOnItsSymbolAndNothingBeside)
     for (const circuit::Gate& gate : circuit::kGates) {
         const schematic::SceneEntry& symbol = schematic::gateSymbol(gate.output);
         const Rect box = schematic::gateFrameBox(gate.output);
-        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{symbol.x + 5, symbol.y + 5},
-                                                                   {box.x, box.y},
-                                                                   {box.right() - 1, box.bottom() - 1}})
-            EXPECT_EQ(schematic::gateAt(x, y), gate.output) << circuit::netName(gate.output) << " at " << x << ", " << y;
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+                 {symbol.x + 5, symbol.y + 5}, {box.x, box.y}, {box.right() - 1, box.bottom() - 1}})
+            EXPECT_EQ(schematic::gateAt(x, y), gate.output)
+                << circuit::netName(gate.output) << " at " << x << ", " << y;
         EXPECT_NE(schematic::gateAt(box.right(), box.y), gate.output);
     }
     EXPECT_EQ(schematic::gateAt(0, 0), std::nullopt);

@@ -107,9 +107,8 @@ TEST(PressSession, followsItsRulesPressByPress)
         std::optional<circuit::Net> framed;
     };
     constexpr int kAdvance = 0, kFinish = -1, kSlowOff = -2, kSlowOn = -3, kMarksOn = -4, kBack = -5, kForward = -6,
-                  kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10, kSetNinePlusSix = -11,
-                  kWorstCase = -12, kSigned = -13, kHex = -14, kUnsigned = -15,
-                  kSetSevenPlusOne = -16;
+                  kToStart = -7, kToEnd = -8, kResume = -9, kDelaysOff = -10, kSetNinePlusSix = -11, kWorstCase = -12,
+                  kSigned = -13, kHex = -14, kUnsigned = -15, kSetSevenPlusOne = -16;
     struct Case {
         const char* name;
         ViewOptions views;
@@ -125,59 +124,103 @@ TEST(PressSession, followsItsRulesPressByPress)
         {"an instant press is announced at once", {}, {{8, false, 8, {}}, {kAdvance, false, {}, {}}}, {8}},
         {"slow motion: input first, the first gate framed on the third step, announced with the sum",
          slowMotion(),
-         {{8, true, {}, {}}, {kAdvance, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N1_0},
-          {kFinish, false, 8, {}}, {kFinish, false, {}, {}}},
+         {{8, true, {}, {}},
+          {kAdvance, true, {}, {}},
+          {kAdvance, true, {}, circuit::Net::N1_0},
+          {kFinish, false, 8, {}},
+          {kFinish, false, {}, {}}},
          {8}},
         {"a press during a playback ends it, announced, then plays its own",
          slowMotion(),
          {{4, true, {}, {}}, {kAdvance, true, {}, {}}, {8, true, 4, {}}, {kFinish, false, 8, {}}},
          {4, 8}},
-        {"switching slow motion off ends the playback, announced", slowMotion(),
-         {{1, true, {}, {}}, {kSlowOff, false, 1, {}}, {2, false, 2, {}}}, {1, 2}},
-        {"switching slow motion on plays the next press", {},
-         {{3, false, 3, {}}, {kSlowOn, false, {}, {}}, {3, true, {}, {}}, {kFinish, false, 3, {}}}, {}},
-        {"marks switched on during a playback keep it going", slowMotion(),
-         {{7, true, {}, {}}, {kMarksOn, true, {}, {}}, {kAdvance, true, {}, {}}, {kFinish, false, 7, {}}}, {7}},
+        {"switching slow motion off ends the playback, announced",
+         slowMotion(),
+         {{1, true, {}, {}}, {kSlowOff, false, 1, {}}, {2, false, 2, {}}},
+         {1, 2}},
+        {"switching slow motion on plays the next press",
+         {},
+         {{3, false, 3, {}}, {kSlowOn, false, {}, {}}, {3, true, {}, {}}, {kFinish, false, 3, {}}},
+         {}},
+        {"marks switched on during a playback keep it going",
+         slowMotion(),
+         {{7, true, {}, {}}, {kMarksOn, true, {}, {}}, {kAdvance, true, {}, {}}, {kFinish, false, 7, {}}},
+         {7}},
         {"a number that is no button shows nothing", slowMotion(), {{9, false, {}, {}}, {0, false, {}, {}}}, {}},
         {"gate delays: the input at delay 0, the gates switching at delay 1 framed, announced when settled",
          gateDelays(),
-         {{8, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N3_0}, {kAdvance, true, {}, circuit::Net::S0},
-          {kAdvance, false, 8, {}}, {kAdvance, false, {}, {}}},
+         {{8, true, {}, {}},
+          {kAdvance, true, {}, circuit::Net::N3_0},
+          {kAdvance, true, {}, circuit::Net::S0},
+          {kAdvance, false, 8, {}},
+          {kAdvance, false, {}, {}}},
          {8}},
-        {"stepping back and forth pauses, and the end is announced once", gateDelays(),
-         {{8, true, {}, {}}, {kForward, false, {}, circuit::Net::N3_0}, {kBack, false, {}, {}},
-          {kBack, false, {}, {}}, {kToEnd, false, 8, {}}, {kBack, false, {}, circuit::Net::S0},
-          {kToStart, false, {}, {}}, {kResume, true, {}, {}}, {kFinish, false, {}, {}}, {kResume, true, {}, {}},
-          {kAdvance, true, {}, circuit::Net::N3_0}, {kFinish, false, {}, {}}},
+        {"stepping back and forth pauses, and the end is announced once",
+         gateDelays(),
+         {{8, true, {}, {}},
+          {kForward, false, {}, circuit::Net::N3_0},
+          {kBack, false, {}, {}},
+          {kBack, false, {}, {}},
+          {kToEnd, false, 8, {}},
+          {kBack, false, {}, circuit::Net::S0},
+          {kToStart, false, {}, {}},
+          {kResume, true, {}, {}},
+          {kFinish, false, {}, {}},
+          {kResume, true, {}, {}},
+          {kAdvance, true, {}, circuit::Net::N3_0},
+          {kFinish, false, {}, {}}},
          {8}},
-        {"a press after stepping back shows the end first, then plays its own", gateDelays(),
-         {{4, true, {}, {}}, {kToEnd, false, 4, {}}, {kBack, false, {}, circuit::Net::S0}, {8, true, {}, {}},
+        {"a press after stepping back shows the end first, then plays its own",
+         gateDelays(),
+         {{4, true, {}, {}},
+          {kToEnd, false, 4, {}},
+          {kBack, false, {}, circuit::Net::S0},
+          {8, true, {}, {}},
           {kFinish, false, 8, {}}},
          {4, 8}},
-        {"switching both off ends the playback, announced", gateDelays(),
-         {{1, true, {}, {}}, {kDelaysOff, false, 1, {}}, {1, false, 1, {}}}, {}},
-        {"setting the operands ends a playback, announced, and is not announced itself", gateDelays(),
+        {"switching both off ends the playback, announced",
+         gateDelays(),
+         {{1, true, {}, {}}, {kDelaysOff, false, 1, {}}, {1, false, 1, {}}},
+         {}},
+        {"setting the operands ends a playback, announced, and is not announced itself",
+         gateDelays(),
          {{1, true, {}, {}}, {kSetNinePlusSix, false, 1, {}}, {kSetNinePlusSix, false, {}, {}}, {kBack, false, {}, {}}},
          circuit::pressesToReach(9, 6)},
-        {"the worst case plays its press from its state, announced when settled", gateDelays(),
+        {"the worst case plays its press from its state, announced when settled",
+         gateDelays(),
          {{8, true, {}, {}}, {kWorstCase, true, 8, {}}, {kToEnd, false, 3, {}}},
          worstCaseThenItsPress()},
-        {"the worst case without a playback view is an instant press", {}, {{kWorstCase, false, 3, {}}},
+        {"the worst case without a playback view is an instant press",
+         {},
+         {{kWorstCase, false, 3, {}}},
          worstCaseThenItsPress()},
-        {"signed numbers on instant presses, then hex and back to unsigned", withNumbers({}, kSignedNumbers),
-         {{2, false, 2, {}}, {8, false, 8, {}}, {kHex, false, {}, {}}, {kUnsigned, false, {}, {}},
+        {"signed numbers on instant presses, then hex and back to unsigned",
+         withNumbers({}, kSignedNumbers),
+         {{2, false, 2, {}},
+          {8, false, 8, {}},
+          {kHex, false, {}, {}},
+          {kUnsigned, false, {}, {}},
           {kSigned, false, {}, {}}},
          {2, 8}},
         {"a change of number view during slow motion rewrites the step on screen and keeps playing",
          withNumbers(slowMotion(), kSignedNumbers),
-         {{1, true, {}, {}}, {kHex, true, {}, {}}, {kAdvance, true, {}, {}}, {kSigned, true, {}, {}},
+         {{1, true, {}, {}},
+          {kHex, true, {}, {}},
+          {kAdvance, true, {}, {}},
+          {kSigned, true, {}, {}},
           {kFinish, false, 1, {}}},
          {1}},
         {"gate delays in the signed view: the flag follows the carries delay by delay",
          withNumbers(gateDelays(), kSignedNumbers),
-         {{kSetSevenPlusOne, false, {}, {}}, {8, true, {}, {}}, {kAdvance, true, {}, circuit::Net::N1_0},
-          {kUnsigned, true, {}, circuit::Net::N1_0}, {kSigned, true, {}, circuit::Net::N1_0}, {kFinish, false, 8, {}},
-          {kToStart, false, {}, {}}, {kHex, false, {}, {}}, {kToEnd, false, {}, {}}},
+         {{kSetSevenPlusOne, false, {}, {}},
+          {8, true, {}, {}},
+          {kAdvance, true, {}, circuit::Net::N1_0},
+          {kUnsigned, true, {}, circuit::Net::N1_0},
+          {kSigned, true, {}, circuit::Net::N1_0},
+          {kFinish, false, 8, {}},
+          {kToStart, false, {}, {}},
+          {kHex, false, {}, {}},
+          {kToEnd, false, {}, {}}},
          {2, 3, 4, 8, 8}},
     };
     for (const Case& c : cases) {
@@ -190,28 +233,68 @@ TEST(PressSession, followsItsRulesPressByPress)
             ViewOptions views = session.views();
             Shown shown;
             switch (action.what) {
-            case kAdvance: shown = session.advance(); break;
-            case kFinish: shown = session.finish(); break;
-            case kSlowOff: views.stepMilliseconds.reset(); shown = session.setViews(views); break;
-            case kSlowOn: views.stepMilliseconds = 20; shown = session.setViews(views); break;
-            case kMarksOn: views.marks = true; shown = session.setViews(views); break;
-            case kBack: shown = session.stepBack(); break;
-            case kForward: shown = session.stepForward(); break;
-            case kToStart: shown = session.toStart(); break;
-            case kToEnd: shown = session.toEnd(); break;
-            case kResume: shown = session.resume(); break;
-            case kSetNinePlusSix: shown = session.setOperands(9, 6); break;
-            case kSetSevenPlusOne: shown = session.setOperands(7, 1); break;
-            case kWorstCase: shown = session.playFrom(session::kWorstCase); break;
-            case kSigned: views.numbers = circuit::NumberView::Signed; shown = session.setViews(views); break;
-            case kHex: views.numbers = circuit::NumberView::Hex; shown = session.setViews(views); break;
-            case kUnsigned: views.numbers = circuit::NumberView::Unsigned; shown = session.setViews(views); break;
+            case kAdvance:
+                shown = session.advance();
+                break;
+            case kFinish:
+                shown = session.finish();
+                break;
+            case kSlowOff:
+                views.stepMilliseconds.reset();
+                shown = session.setViews(views);
+                break;
+            case kSlowOn:
+                views.stepMilliseconds = 20;
+                shown = session.setViews(views);
+                break;
+            case kMarksOn:
+                views.marks = true;
+                shown = session.setViews(views);
+                break;
+            case kBack:
+                shown = session.stepBack();
+                break;
+            case kForward:
+                shown = session.stepForward();
+                break;
+            case kToStart:
+                shown = session.toStart();
+                break;
+            case kToEnd:
+                shown = session.toEnd();
+                break;
+            case kResume:
+                shown = session.resume();
+                break;
+            case kSetNinePlusSix:
+                shown = session.setOperands(9, 6);
+                break;
+            case kSetSevenPlusOne:
+                shown = session.setOperands(7, 1);
+                break;
+            case kWorstCase:
+                shown = session.playFrom(session::kWorstCase);
+                break;
+            case kSigned:
+                views.numbers = circuit::NumberView::Signed;
+                shown = session.setViews(views);
+                break;
+            case kHex:
+                views.numbers = circuit::NumberView::Hex;
+                shown = session.setViews(views);
+                break;
+            case kUnsigned:
+                views.numbers = circuit::NumberView::Unsigned;
+                shown = session.setViews(views);
+                break;
             case kDelaysOff:
                 views.gateDelays = false;
                 views.stepMilliseconds.reset();
                 shown = session.setViews(views);
                 break;
-            default: shown = session.press(action.what); break;
+            default:
+                shown = session.press(action.what);
+                break;
             }
             presenter.show(shown);
             presenter.expectWhole(when);
@@ -274,11 +357,11 @@ TEST(PressSession, gatesAddedToTheTimingDiagramKeepTheirOrderAndGoAgain)
 // delays, hold the same way; the presses pass through overflows both ways.
 TEST(PressSession, aPresenterRepaintingOnlyTheNamedAreasAlwaysHoldsTheWholePicture)
 {
-    for (const ViewOptions& views : {slowMotion(true), withNumbers(slowMotion(true), kSignedNumbers),
-                                     withNumbers(gateDelays(), kSignedNumbers)}) {
-        SCOPED_TRACE(views.gateDelays                   ? "gate delays, signed"
-                     : views.numbers == kSignedNumbers ? "slow motion, signed"
-                                                       : "slow motion");
+    for (const ViewOptions& views :
+         {slowMotion(true), withNumbers(slowMotion(true), kSignedNumbers), withNumbers(gateDelays(), kSignedNumbers)}) {
+        SCOPED_TRACE(views.gateDelays                      ? "gate delays, signed"
+                         : views.numbers == kSignedNumbers ? "slow motion, signed"
+                                                           : "slow motion");
         PressSession session(views);
         Presenter presenter(session);
         std::vector<int> pressed;
@@ -324,29 +407,29 @@ TEST(PressSession, gateDelaysShowTheSumWiresAsTheyPassWrongValues)
         {circuit::NumberView::Hex, {"0x8?", "0x9?", "0xB?", "0xF?", "0x7"}},
     };
     for (const auto& [numbers, expectedSums] : numberViews) {
-    PressSession session;
-    for (int button : circuit::pressesToReach(7, 1))
-        session.press(button);
-    session.setViews(withNumbers(gateDelays(), numbers));
-    const circuit::DelayedPress expected = circuit::delaysOfPress(session.panel(), 8);
-    std::vector<std::string> sums;
-    session.press(8);
-    ASSERT_NE(session.delays(), nullptr);
-    EXPECT_EQ(session.stepCount(), expected.settledAfter() + 2);
-    do {
-        const int delay = session.stepNumber() - 1;
-        EXPECT_EQ(session.view().framedGates, expected.switched[std::size_t(delay)]) << "delay " << delay;
-        EXPECT_EQ(circuit::levelsOf(session.panel()), expected.levels[std::size_t(delay)]) << "delay " << delay;
-        const std::string sum = session.panel().labelCaption(circuit::kLabelSum);
-        if (sums.empty() || sums.back() != sum)
-            sums.push_back(sum);
-        session.advance();
-    } while (session.stepNumber() < session.stepCount());
-    EXPECT_EQ(sums, expectedSums);
-    EXPECT_EQ(session.view().framedGates, 0u);
-    circuit::Panel instant = instantly({4, 2, 3, 8, 8});
-    circuit::writeNumbers(instant, numbers);
-    EXPECT_EQ(session.panel(), instant);
+        PressSession session;
+        for (int button : circuit::pressesToReach(7, 1))
+            session.press(button);
+        session.setViews(withNumbers(gateDelays(), numbers));
+        const circuit::DelayedPress expected = circuit::delaysOfPress(session.panel(), 8);
+        std::vector<std::string> sums;
+        session.press(8);
+        ASSERT_NE(session.delays(), nullptr);
+        EXPECT_EQ(session.stepCount(), expected.settledAfter() + 2);
+        do {
+            const int delay = session.stepNumber() - 1;
+            EXPECT_EQ(session.view().framedGates, expected.switched[std::size_t(delay)]) << "delay " << delay;
+            EXPECT_EQ(circuit::levelsOf(session.panel()), expected.levels[std::size_t(delay)]) << "delay " << delay;
+            const std::string sum = session.panel().labelCaption(circuit::kLabelSum);
+            if (sums.empty() || sums.back() != sum)
+                sums.push_back(sum);
+            session.advance();
+        } while (session.stepNumber() < session.stepCount());
+        EXPECT_EQ(sums, expectedSums);
+        EXPECT_EQ(session.view().framedGates, 0u);
+        circuit::Panel instant = instantly({4, 2, 3, 8, 8});
+        circuit::writeNumbers(instant, numbers);
+        EXPECT_EQ(session.panel(), instant);
     }
 }
 
@@ -355,8 +438,8 @@ TEST(PressSession, namesOnlyTheCaptionsThatChanged)
     PressSession session;
     const Shown first = session.press(8);  // B0: Button8, B, sum bit 0 and the sum
     EXPECT_EQ(first.changedButtons, 1u << 7);
-    EXPECT_EQ(first.changedLabels, (1u << (circuit::kLabelB - 1)) | (1u << (circuit::kLabelSumBit0 - 1)) |
-                                       (1u << (circuit::kLabelSum - 1)));
+    EXPECT_EQ(first.changedLabels,
+              (1u << (circuit::kLabelB - 1)) | (1u << (circuit::kLabelSumBit0 - 1)) | (1u << (circuit::kLabelSum - 1)));
     ViewOptions colourBlind;
     colourBlind.palette = schematic::Palette::ColourBlind;
     const Shown repaint = session.setViews(colourBlind);
@@ -369,8 +452,8 @@ TEST(PressSession, namesOnlyTheCaptionsThatChanged)
     hex.numbers = circuit::NumberView::Hex;
     const Shown rewritten = session.setViews(hex);
     EXPECT_FALSE(rewritten.wholeDrawing) << "hex draws no flag";
-    EXPECT_EQ(rewritten.changedLabels, (1u << (circuit::kLabelA - 1)) | (1u << (circuit::kLabelB - 1)) |
-                                           (1u << (circuit::kLabelSum - 1)));
+    EXPECT_EQ(rewritten.changedLabels,
+              (1u << (circuit::kLabelA - 1)) | (1u << (circuit::kLabelB - 1)) | (1u << (circuit::kLabelSum - 1)));
     EXPECT_EQ(session.panel().labelCaption(circuit::kLabelB), "0x1");
     ViewOptions signedView = hex;
     signedView.numbers = circuit::NumberView::Signed;

@@ -82,13 +82,26 @@ TEST(SpokenDelays, everyPartIsTranslated)
 // delay 3 on, the glitch of N2_0 at delay 1 one level among ones.
 TEST(SpokenDelays, timingDiagramReadsRowByRow)
 {
-    const std::vector<std::string> lines = session::timingDiagramLines(delaysAt(7, 1, 8), {Net::N2_0, Net::S0}, englishText);
+    const std::vector<std::string> lines
+        = session::timingDiagramLines(delaysAt(7, 1, 8), {Net::N2_0, Net::S0}, englishText);
     const std::vector<std::string> expected{
         "timing diagram, gate delays 0 to 8",
-        "A3: 0 0 0 0 0 0 0 0 0", "A2: 1 1 1 1 1 1 1 1 1", "A1: 1 1 1 1 1 1 1 1 1", "A0: 1 1 1 1 1 1 1 1 1",
-        "B3: 0 0 0 0 0 0 0 0 0", "B2: 0 0 0 0 0 0 0 0 0", "B1: 0 0 0 0 0 0 0 0 0", "B0: 0 0 0 0 0 0 0 0 0",
-        "C0: 1 1 0 0 0 0 0 0 0", "C1: 1 1 1 1 0 0 0 0 0", "C2: 1 1 1 1 1 1 0 0 0", "C3: 0 0 0 0 0 0 0 0 0",
-        "S0: 0 0 0 1 1 1 1 1 1", "S1: 0 0 0 0 0 1 1 1 1", "S2: 0 0 0 0 0 0 0 1 1", "S3: 1 1 1 1 1 1 1 1 0",
+        "A3: 0 0 0 0 0 0 0 0 0",
+        "A2: 1 1 1 1 1 1 1 1 1",
+        "A1: 1 1 1 1 1 1 1 1 1",
+        "A0: 1 1 1 1 1 1 1 1 1",
+        "B3: 0 0 0 0 0 0 0 0 0",
+        "B2: 0 0 0 0 0 0 0 0 0",
+        "B1: 0 0 0 0 0 0 0 0 0",
+        "B0: 0 0 0 0 0 0 0 0 0",
+        "C0: 1 1 0 0 0 0 0 0 0",
+        "C1: 1 1 1 1 0 0 0 0 0",
+        "C2: 1 1 1 1 1 1 0 0 0",
+        "C3: 0 0 0 0 0 0 0 0 0",
+        "S0: 0 0 0 1 1 1 1 1 1",
+        "S1: 0 0 0 0 0 1 1 1 1",
+        "S2: 0 0 0 0 0 0 0 1 1",
+        "S3: 1 1 1 1 1 1 1 1 0",
         "N2_0: 1 1 0 0 0 0 0 0 0",
     };
     EXPECT_EQ(lines, expected);

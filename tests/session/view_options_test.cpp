@@ -65,11 +65,18 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
         std::string named;
     };
     const std::vector<Case> cases{
-        {"--slow", "9", "'9'"},          {"--slow", "2001", "'2001'"},  {"--slow", "", "''"},
-        {"--slow", "+20", "'+20'"},      {"slow", "0", "'0'"},          {"--marks", "1", "--marks"},
-        {"--palette", std::nullopt, "--palette"}, {"--palette", "red", "'red'"},
-        {"palette", "\x1b[2Kevil", "'\\x1b[2Kevil'"}, {"--zoom", "2", "'--zoom'"},
-        {"--numbers", std::nullopt, "--numbers"}, {"--numbers", "Signed", "'Signed'"},
+        {"--slow", "9", "'9'"},
+        {"--slow", "2001", "'2001'"},
+        {"--slow", "", "''"},
+        {"--slow", "+20", "'+20'"},
+        {"slow", "0", "'0'"},
+        {"--marks", "1", "--marks"},
+        {"--palette", std::nullopt, "--palette"},
+        {"--palette", "red", "'red'"},
+        {"palette", "\x1b[2Kevil", "'\\x1b[2Kevil'"},
+        {"--zoom", "2", "'--zoom'"},
+        {"--numbers", std::nullopt, "--numbers"},
+        {"--numbers", "Signed", "'Signed'"},
         {"numbers", "octal", "'octal'"},
         // A value is all of its bytes, a NUL among them, and no run of
         // leading zeros makes a step time of any length.
@@ -137,14 +144,14 @@ TEST(ViewsMenu, eachEntryTicksItsOwnView)
             const bool ticked = session::isChecked(entry, start);
             const ViewOptions after = session::chosen(entry, start, !ticked);
             // A group's choice is chosen again; a check item turns over.
-            const bool chosenInGroup =
-                entry.command == session::ViewsCommand::StepTime || entry.command == session::ViewsCommand::Numbers;
+            const bool chosenInGroup
+                = entry.command == session::ViewsCommand::StepTime || entry.command == session::ViewsCommand::Numbers;
             EXPECT_EQ(session::isChecked(entry, after), chosenInGroup || !ticked) << words;
             // Slow motion and its step times go together, as do the exercise and hiding all.
             const auto related = [](session::ViewsCommand command) {
                 using session::ViewsCommand;
-                return command == ViewsCommand::StepTime || command == ViewsCommand::SlowMotion ||
-                       command == ViewsCommand::HideAll || command == ViewsCommand::Numbers;
+                return command == ViewsCommand::StepTime || command == ViewsCommand::SlowMotion
+                    || command == ViewsCommand::HideAll || command == ViewsCommand::Numbers;
             };
             for (const session::ViewsMenuEntry& other : session::kViewsMenu) {
                 if (other.command == entry.command || related(other.command))
@@ -184,4 +191,3 @@ TEST(ViewOptions, refuseEveryValueLongerThanTheLongestOne)
 }
 
 }  // namespace
-

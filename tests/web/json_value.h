@@ -70,7 +70,7 @@ namespace json_detail {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_text(text) { }
+    explicit Reader(std::string_view text) : m_text(text) {}
 
     JsonValue document()
     {

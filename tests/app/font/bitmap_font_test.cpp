@@ -51,7 +51,8 @@ TEST(BitmapFont, brokenFilesGiveNoStrikesAndNoCrash)
     EXPECT_TRUE(nand_adder::readFonFile(std::vector<std::uint8_t>(4096, 0xff)).empty());
     // Every truncation: never more strikes than the whole file has.
     for (std::size_t length = 0; length < bytes.size(); length += 97)
-        EXPECT_LE(nand_adder::readFonFile({bytes.begin(), bytes.begin() + std::ptrdiff_t(length)}).size(), 3u) << length;
+        EXPECT_LE(nand_adder::readFonFile({bytes.begin(), bytes.begin() + std::ptrdiff_t(length)}).size(), 3u)
+            << length;
     // Every byte of the headers and tables in turn set to 0xff.
     for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 2048); ++at) {
         std::vector<std::uint8_t> damaged = bytes;
