@@ -1,20 +1,22 @@
 #!/usr/bin/env node
 // Puts the page together into one self-contained HTML file: the template
-// with the emscripten module's script, the module's wasm bytes as base64 and
-// the page's own scripts inlined as one, so the file loads nothing from
-// anywhere.
+// with the module's wasm bytes, compressed, as base64 and the page's own
+// scripts inlined as one, so the file loads nothing from anywhere. The
+// page instantiates the module itself (page/module.js): emscripten's
+// generated loader is not used.
 //
 //   node build_page.js --template page.html --script page/dom.js ... --script page/main.js \
-//       --module adder.js --wasm adder.wasm -o nand-adder.html
+//       --wasm adder.wasm -o nand-adder.html
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 // --script comes once for each of the page's modules, in the order they
 // are put together.
 function parseArguments(argv) {
-    const wanted = { '--template': 'template', '--script': 'script', '--module': 'module', '--wasm': 'wasm', '-o': 'output' };
+    const wanted = { '--template': 'template', '--script': 'script', '--wasm': 'wasm', '-o': 'output' };
     const options = { script: [] };
     for (let i = 0; i < argv.length; i += 2) {
         const key = wanted[argv[i]];
@@ -98,8 +100,10 @@ function asciiScript(text) {
 function build(options) {
     const template = asciiMarkup(compactStyle(fs.readFileSync(options.template, 'utf8')));
     const parts = {
-        MODULE: inlineScript(asciiScript(fs.readFileSync(options.module, 'utf8'))),
-        WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),
+        // gzip, which every browser's DecompressionStream inflates: some 60 KB
+        // less of the page than the module as it is.
+        WASM: inlineScript(`const ADDER_WASM_BASE64 = "${
+            zlib.gzipSync(fs.readFileSync(options.wasm), { level: 9 }).toString('base64')}";`),
         SCRIPT: inlineScript(asciiScript(compactScript(joinModules(options.script)))),
     };
     let page = template;

@@ -15,7 +15,7 @@ const http = require('http');
 const path = require('path');
 
 const {
-    pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, goldenFile, viewFile, golden,
+    pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, moduleScript, goldenFile, viewFile, golden,
     pressLine, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
     readShown, assertDrawingIs, canvasPixels,
 } = require('./adder_page.js');
@@ -845,25 +845,24 @@ test('the page keeps no cookies or storage', async () => {
 
 test('the compiled module refuses a button outside 1..8 and keeps its state', async () => {
     const page = await browser.newPage();
-    await page.addScriptTag({ path: path.join(wasmDir, 'adder.js') });
+    await page.addScriptTag({ content: moduleScript() });
     const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
-    const result = await page.evaluate(async (wasmBase64) => {
-        const bytes = Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0));
-        const m = await createAdderModule({ wasmBinary: bytes });
-        const update = (pointer) => JSON.parse(m.UTF8ToString(pointer));
-        const frame = () => Array.from(m.HEAPU8.subarray(m._adder_frame_rgba(), m._adder_frame_rgba() + 740 * 457 * 4))
+    const result = await page.evaluate((wasmBase64) => {
+        const m = instantiateAdder(Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)));
+        const update = (pointer) => JSON.parse(m.text(pointer));
+        const frame = () => Array.from(m.memory.subarray(m.adder_frame_rgba(), m.adder_frame_rgba() + 740 * 457 * 4))
             .reduce((hash, byte) => Math.imul(hash ^ byte, 16777619) >>> 0, 2166136261);
-        update(m._adder_start());
-        const captions = [2, 8, 6].map((button) => update(m._adder_press(button, 0)).buttons[0]);
+        update(m.adder_start());
+        const captions = [2, 8, 6].map((button) => update(m.adder_press(button, 0)).buttons[0]);
         const shownBefore = frame();
         const bad = [0, 9, -1, 2147483647, -2147483648];
         return {
             captions,
-            refused: bad.map((n) => m._adder_press(n, 0)).concat([m._adder_press(1, 2), m._adder_choose(-1, 1),
-                m._adder_toggle_timing_gate(33), m._adder_cycle_gate(0), m._adder_set_operands(16, 0)]),
+            refused: bad.map((n) => m.adder_press(n, 0)).concat([m.adder_press(1, 2), m.adder_choose(-1, 1),
+                m.adder_toggle_timing_gate(33), m.adder_cycle_gate(0), m.adder_set_operands(16, 0)]),
             same: frame() === shownBefore,
             // Still answering presses afterwards: A = 4, B = 5 - 1.
-            pressAfter: update(m._adder_press(8, 0)).labels.find(([label]) => label === 13),
+            pressAfter: update(m.adder_press(8, 0)).labels.find(([label]) => label === 13),
         };
     }, wasm);
     assert.deepEqual(result.captions, [[2, '1', true], [8, '1', true], [6, '1', true]]);

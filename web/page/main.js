@@ -10,6 +10,7 @@ import { byId, element } from './dom.js';
 import { buildExercise } from './exercise.js';
 import { makeFit } from './fit.js';
 import { buildMenu } from './menu.js';
+import { loadAdder } from './module.js';
 import { buildTiming } from './timing.js';
 
 const FIRST_FRAME_MARK = 'nand-adder-first-frame';
@@ -17,16 +18,6 @@ const FIRST_FRAME_MARK = 'nand-adder-first-frame';
 const NO_WEBASSEMBLY = 'The adder needs WebAssembly, which is turned off or missing in this browser. ' +
     'Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on ' +
     'in this browser\'s settings.';
-
-function decodeBase64(text) {
-    if (Uint8Array.fromBase64)
-        return Uint8Array.fromBase64(text);
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i)
-        bytes[i] = binary.charCodeAt(i);
-    return bytes;
-}
 
 function showFailure(message) {
     byId('page').hidden = true;
@@ -143,20 +134,7 @@ function main() {
     }
     const failed = (error) => showFailure(`The adder could not start in this browser (${error}). ` +
         'Open this page in a current browser (Chrome, Edge, Firefox or Safari).');
-    // The module is small: compiled at once, the first frame is ready in the
-    // same task, with no empty frame shown before it. A browser that will
-    // not compile it on the spot gets it compiled in the background.
-    const wasm = decodeBase64(ADDER_WASM_BASE64);
-    createAdderModule({
-        instantiateWasm(imports, receiveInstance) {
-            try {
-                receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(wasm), imports));
-            } catch {
-                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), failed);
-            }
-            return {};
-        },
-    }).then(startPage, failed);
+    loadAdder(ADDER_WASM_BASE64).then(startPage, failed);
 }
 
 main();
