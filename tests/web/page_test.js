@@ -472,11 +472,12 @@ test('a screen reader finds the heading, eight toggles, the readouts, the gates 
         const afterPress = await tree();
         assert.ok(afterPress.some((node) => role(node) === 'StaticText' && name(node) === 'N1_0: NAND of A0 = 1, B0 = 1, output 0'));
 
-        // The new sum is spoken after a press, politely.
+        // The new sum is spoken after a press, politely; the page's notice
+        // (empty here) is the other polite region.
         const live = afterPress.filter((node) => property(node, 'live') === 'polite');
-        assert.equal(live.length, 1);
-        assert.equal(role(live[0]), 'status');
-        const inLive = (node) => node && (node.nodeId === live[0].nodeId || inLive(afterPress.find((n) => n.nodeId === node.parentId)));
+        assert.deepEqual(live.map(role), ['status', 'status']);
+        const inLive = (node) => node && (live.some((region) => region.nodeId === node.nodeId) ||
+            inLive(afterPress.find((n) => n.nodeId === node.parentId)));
         const spoken = afterPress.filter((node) => role(node) === 'StaticText' && inLive(node));
         assert.deepEqual(spoken.map(name), [pressLine(8, 9, 7, true)]);
         await page.close();
