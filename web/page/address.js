@@ -25,11 +25,13 @@ export function keepAddress(layoutSoon) {
     let kept = null;
     // Each change replaces the address, adding no history.
     function write() {
-        const address = `${hostQuery && '?'}${hostQuery}#${kept}`;
-        if (kept === null || location.search + location.hash === address)
+        const address = new URL(location.href);
+        address.search = hostQuery;
+        address.hash = kept;
+        if (kept === null || address.href === location.href)
             return;
         try {
-            history.replaceState(history.state, '', location.pathname + address);
+            history.replaceState(history.state, '', address.href);
         } catch {
             // A page whose address cannot change (a sandboxed frame) still works.
         }
