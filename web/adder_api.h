@@ -47,11 +47,14 @@ char* adder_text_in(int slot, int bytes);
 // 1, its value in slot 1; in_fragment 1 for a part after the "#". The
 // views are named and valued as on the command line (session::setViewOption);
 // a, b in the fragment are the operands to start from, as the window's --a
-// and --b read them; other names are the host's business. Returns 1 when
-// taken or ignored, 0 when refused (said by adder_start), -1 for a bad flag.
+// and --b read them; each of these names once. Returns 1 when taken, 0 when
+// refused (said by adder_start), 2 for a name that is the host's business,
+// -1 for a bad flag.
 int adder_address_part(int has_value, int in_fragment);
 // Starts the page from its address: the whole state as one update, with
 // what the address asked for in vain (its fields notice and warnings).
+// Called again after the address's parts when the fragment changes, it
+// sets the views and the state that address names, every other view off.
 const char* adder_start(void);
 
 // A press of `button` (1..8); focus_moved 1 when the click also brought the

@@ -40,15 +40,31 @@ function inlineScript(text) {
     return `<script>\n${text.replace(/<\/(script)/gi, '<\\/$1')}\n</script>`;
 }
 
+// Outside its strings, a line that holds no template literal, regular
+// expression or comment (no backquote, no slash) needs no space beside
+// these marks: no two tokens it parts run together as one, nor does the
+// line's end move, so no semicolon comes or goes.
+const SPACE_BESIDE_MARK = / (?=[(){}[\],;:=<>?!&|])|(?<=[(){}[\],;:=<>?!&|]) /g;
+function tightened(line) {
+    if (/[`/]/.test(line))
+        return line;
+    return line.split(/('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")/)
+        .map((part, index) => (index % 2 === 1 ? part : part.replace(SPACE_BESIDE_MARK, ''))).join('');
+}
+
 // The page's own script without its comment lines and indentation, which
-// only its readers need: the file stays within its size. A line of an odd
-// number of backquotes would start a template literal spanning lines, whose
-// text this would change: refused.
+// only its readers need, and tightened: the file stays within its size. A
+// line of an odd number of backquotes would start a template literal
+// spanning lines, whose text this would change: refused; so is a line that
+// tightening would make an HTML-like comment.
 function compactScript(text) {
     return text.split('\n').map((line, index) => {
         if ((line.match(/`/g) || []).length % 2 !== 0)
             throw new Error(`build_page.js: line ${index + 1} of the script starts a template literal over several lines`);
-        return line.trim();
+        const tight = tightened(line.trim());
+        if (/<!--|-->/.test(tight) && !/<!--|-->/.test(line))
+            throw new Error(`build_page.js: line ${index + 1} of the script would become an HTML-like comment`);
+        return tight;
     }).filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
@@ -70,10 +86,14 @@ function joinModules(files) {
     return `(() => {\n'use strict';\n${bodies.join('\n')}\n})();`;
 }
 
-// The style sheet without its comments and indentation, likewise.
+// The style sheet without its comments and indentation, likewise, and
+// without the spaces beside braces, colons, semicolons, commas and child
+// combinators, which no rule needs (no selector of the page has a space
+// before a colon).
 function compactStyle(page) {
     return page.replace(/<style>([\s\S]*?)<\/style>/, (whole, css) => `<style>${css.replace(/\/\*[\s\S]*?\*\//g, '')
-        .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')}</style>`);
+        .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')
+        .replace(/\s*([{};:,>])\s*/g, '$1')}</style>`);
 }
 
 // The page is written in ASCII alone, every other character as an escape:

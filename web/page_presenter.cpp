@@ -99,6 +99,8 @@ std::string PagePresenter::pageJson(int textInBytes)
     json.number(schematic::kDrawingHeight);
     json.key("windowColour");
     json.string(cssColour(schematic::kWindowColour));
+    json.key("timingWidth");
+    json.number(kLargestTimingDiagram.width);
     json.key("buttonSize");
     json.number(schematic::kButtonSize);
     json.key("buttonFont");
@@ -184,18 +186,28 @@ std::string PagePresenter::pageJson(int textInBytes)
     return json.text();
 }
 
-bool PagePresenter::readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment)
+PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
+                                                          const std::optional<std::string>& value, bool inFragment)
 {
-    if (inFragment && (name == "a" || name == "b")) {
-        std::optional<std::string>& start = name == "a" ? m_startA : m_startB;
-        if (!start)
-            start = value.value_or(std::string());
-        return true;
+    const bool operand = inFragment && (name == "a" || name == "b");
+    if (!operand && !session::isViewOption(name))
+        return AddressPart::Hosts;
+    // "--slow" is "slow" again.
+    std::string_view bare = name;
+    while (!bare.empty() && bare.front() == '-')
+        bare.remove_prefix(1);
+    std::optional<Message> refused = m_given.take(bare);
+    if (operand) {
+        if (!refused)
+            refused
+                = session::readOperand(name, value.value_or(std::string()), m_startOperands[std::size_t(name == "b")]);
+        if (refused && m_badStart.empty())
+            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
+        return refused ? AddressPart::Refused : AddressPart::Taken;
     }
-    if (!session::isViewOption(name))
-        return true;
-    session::ViewOptions views = m_presenter.views();
-    if (const std::optional<Message> refused = session::setViewOption(views, name, value)) {
+    if (!refused)
+        refused = session::setViewOption(m_addressViews, name, value);
+    if (refused) {
         const std::string line = shownRefusal(*refused);
         const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
                                         [&line](const auto& refusal) { return refusal.first == line; });
@@ -203,12 +215,11 @@ bool PagePresenter::readAddressPart(std::string_view name, const std::optional<s
             ++known->second;
         else
             m_refusals.emplace_back(line, 1);
-        return false;
+        return AddressPart::Refused;
     }
-    m_presenter.setViews(views);
-    if (views.stepMilliseconds)
-        m_lastStepMilliseconds = *views.stepMilliseconds;
-    return true;
+    if (m_addressViews.stepMilliseconds)
+        m_lastStepMilliseconds = *m_addressViews.stepMilliseconds;
+    return AddressPart::Taken;
 }
 
 std::vector<std::string> PagePresenter::refusalLines() const
@@ -233,25 +244,23 @@ std::vector<std::string> PagePresenter::refusalLines() const
 
 const std::string& PagePresenter::start()
 {
-    int operands[2] = {0, 0};
-    const std::optional<std::string>* texts[2] = {&m_startA, &m_startB};
-    const char* names[2] = {"a", "b"};
-    for (int i = 0; i < 2 && m_badStart.empty(); ++i) {
-        if (!*texts[i])
-            continue;
-        if (const std::optional<Message> refused = session::readOperand(names[i], **texts[i], operands[i]))
-            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
-    }
+    m_presenter.setViews(m_addressViews);
     if (!m_badStart.empty())
-        operands[0] = operands[1] = 0;
-    m_startA.reset();
-    m_startB.reset();
-    m_presenter.setOperands(operands[0], operands[1]);
+        m_startOperands = {0, 0};
+    m_presenter.setOperands(m_startOperands[0], m_startOperands[1]);
     session::Update update;
     update.shown.wholeDrawing = true;
     if (m_presenter.session().isPredicting())
         update.spoken.push_back(m_presenter.exercisePanel().task);
-    return show(update, true);
+    if (!m_presenter.overflowLine().empty())
+        update.spoken.push_back(m_presenter.overflowLine());
+    const std::string& started = show(update, true);
+    m_addressViews = {};
+    m_startOperands = {};
+    m_given = {};
+    m_refusals.clear();
+    m_badStart.clear();
+    return started;
 }
 
 void PagePresenter::paint(const session::Shown& shown)

@@ -560,7 +560,8 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         TestPage page;
         const std::optional<std::string> handedIn
             = c.value ? std::optional(c.value->substr(0, ADDER_TEXT_IN_BYTES)) : std::nullopt;
-        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false), c.refusal.empty());
+        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false) == web::PagePresenter::AddressPart::Refused,
+                  !c.refusal.empty());
         const JsonValue started = parseJson(page.presenter.start());
         EXPECT_EQ(started["notice"].text(), c.refusal.empty() ? "" : "Left off: " + c.refusal);
         EXPECT_EQ(started["warnings"].texts(),
@@ -576,7 +577,14 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         std::string notice;
     };
     for (const Start& s :
-         {Start{{{"a", "15"}, {"b", "1"}}, "a=15&b=1", ""}, Start{{{"b", "6"}, {"a", "9"}, {"a", "3"}}, "a=9&b=6", ""},
+         {Start{{{"a", "15"}, {"b", "1"}}, "a=15&b=1", ""}, Start{{{"b", "6"}, {"a", "9"}}, "a=9&b=6", ""},
+          // Each name once, as on the command line: whatever the repeat holds.
+          Start{{{"b", "6"}, {"a", "9"}, {"a", "3"}}, "a=0&b=0", "Started at 0 + 0: a is given twice"},
+          Start{{{"a", "5"}, {"b", "3"}, {"a", "16"}}, "a=0&b=0", "Started at 0 + 0: a is given twice"},
+          Start{{{"a", "16"}, {"a", "5"}}, "a=0&b=0", "Started at 0 + 0: a: '16' is not a number from 0 to 15"},
+          Start{{{"slow", "100"}, {"slow", "200"}, {"--slow", "300"}},
+                "a=0&b=0&slow=100",
+                "Left off: slow is given twice (2 times)"},
           Start{{{"a", "15\0junk"s}, {"b", "1"}},
                 "a=0&b=0",
                 "Started at 0 + 0: a: '15\\x00junk' is not a number from 0 to 15"},
@@ -605,22 +613,67 @@ TEST(PagePresenter, refusalsThatComeAgainAreSaidOnceWithTheirCount)
         again.presenter.readAddressPart("slow", "1", false);
     again.presenter.readAddressPart("marks", std::nullopt, false);
     const JsonValue started = parseJson(again.presenter.start());
-    const std::string slow = "slow: '1' is not a number of milliseconds from 10 to 2000 (10,000 times)";
-    EXPECT_EQ(started["notice"].text(), "Left off: " + slow);
-    EXPECT_EQ(started["warnings"].texts(), std::vector<std::string>{slow});
+    const std::vector<std::string> slow{"slow: '1' is not a number of milliseconds from 10 to 2000",
+                                        "slow is given twice (9,999 times)"};
+    EXPECT_EQ(started["notice"].text(), "Left off: " + slow[0] + "; " + slow[1]);
+    EXPECT_EQ(started["warnings"].texts(), slow);
     EXPECT_EQ(started["address"].text(), "a=0&b=0&marks");
 
     TestPage many;
-    for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 10000; ++i)
-            many.presenter.readAddressPart("palette", std::string("x").append(std::to_string(i)), false);
+    for (int round = 0; round < 10000; ++round)
+        for (const char* name : {"slow", "marks", "palette", "delays", "numbers", "exercise"})
+            many.presenter.readAddressPart(name, "x", false);
     const JsonValue notice = parseJson(many.presenter.start());
-    std::vector<std::string> said;
-    for (const char* x : {"x0", "x1", "x2"})
-        said.push_back(std::string("palette: '") + x + "' is neither classic nor colourblind (2 times)");
-    said.emplace_back("and 19,994 more");
+    const std::vector<std::string> said{"slow: 'x' is not a number of milliseconds from 10 to 2000",
+                                        "marks takes no value", "palette: 'x' is neither classic nor colourblind",
+                                        "and 59,997 more"};
     EXPECT_EQ(notice["warnings"].texts(), said);
     EXPECT_EQ(notice["notice"].text(), "Left off: " + said[0] + "; " + said[1] + "; " + said[2] + "; " + said[3]);
+}
+
+// When the address's fragment changes, the page reads its address again:
+// each reading starts from every view off and from no name given, so the
+// page shows what the new address names, with its own refusals alone.
+TEST(PagePresenter, eachReadingOfTheAddressSetsWhatItNames)
+{
+    TestPage page;
+    const JsonValue first = page.start({{"marks", std::nullopt}, {"delays", std::nullopt}}, 9, 6);
+    EXPECT_EQ(first["address"].text(), "a=9&b=6&marks&delays");
+    EXPECT_EQ(parseJson(page.presenter.press(4, false))["address"].text(), "a=8&b=6&marks&delays");
+
+    const JsonValue again = page.start({{"marks", std::nullopt}}, 3, 3);
+    EXPECT_EQ(again["address"].text(), "a=3&b=3&marks") << "gate delays, not named, are off";
+    EXPECT_EQ(again["notice"].text(), "") << "no name was given twice: each reading is its own";
+    EXPECT_EQ(labelIn(again, circuit::kLabelSum), std::optional<std::string>("6"));
+    EXPECT_FALSE(again["timing"]["shown"].truth());
+
+    page.presenter.readAddressPart("a", "16", true);
+    page.presenter.readAddressPart("palette", "red", false);
+    const JsonValue refused = parseJson(page.presenter.start());
+    EXPECT_EQ(refused["address"].text(), "a=0&b=0");
+    EXPECT_EQ(refused["notice"].text(),
+              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is neither classic "
+              "nor colourblind");
+    EXPECT_EQ(page.start()["notice"].text(), "") << "what was refused before is not said again";
+
+    // The signed view's line on overflow is said at the start, not only shown.
+    const JsonValue signedStart = page.start({{"numbers", "signed"}}, 7, 1);
+    EXPECT_EQ(signedStart["overflow"].text(), "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out");
+    EXPECT_EQ(signedStart["spoken"].texts(), std::vector<std::string>{signedStart["overflow"].text()});
+}
+
+// The host's parts of the address are the host's: the module says so, and
+// the page leaves them in its address as they were.
+TEST(WebApi, anAddressPartNamesAViewAnOperandOrTheHostsBusiness)
+{
+    using Part = web::PagePresenter::AddressPart;
+    TestPage page;
+    EXPECT_EQ(page.presenter.readAddressPart("lang", "cs", false), Part::Hosts);
+    EXPECT_EQ(page.presenter.readAddressPart("a", "3", false), Part::Hosts) << "the operands are the fragment's";
+    EXPECT_EQ(page.presenter.readAddressPart("marks", std::nullopt, false), Part::Taken);
+    EXPECT_EQ(page.presenter.readAddressPart("--marks", std::nullopt, true), Part::Refused);
+    EXPECT_EQ(page.presenter.readAddressPart("a", "3", true), Part::Taken);
+    EXPECT_EQ(page.presenter.readAddressPart("b", "x", true), Part::Refused);
 }
 
 // The views menu is the core's table: each choice sets the views as the

@@ -20,12 +20,12 @@ export function makeAdder(module) {
         // Views of the module's memory, which never grows: they stay valid.
         frame: pixels(module.adder_frame_rgba(), page.width, page.height),
         timing: (width, height) => pixels(module.adder_timing_rgba(), width, height),
-        // `value` null: the part has none.
+        // `value` null: the part has none. 2: the name is the host's business.
         readAddressPart(name, value, inFragment) {
             putText(0, name);
             if (value !== null)
                 putText(1, value);
-            module.adder_address_part(value === null ? 0 : 1, inFragment ? 1 : 0);
+            return module.adder_address_part(value === null ? 0 : 1, inFragment ? 1 : 0);
         },
         start: () => parsed(module.adder_start()),
         press: (button, focusMoved) => parsed(module.adder_press(button, focusMoved ? 1 : 0)),

@@ -41,7 +41,7 @@ function startPage(module) {
     readAddress(adder);
     const first = adder.start();
 
-    const fit = makeFit(adder.page.width, adder.page.height);
+    const fit = makeFit(adder.page.width, adder.page.height, adder.page.timingWidth);
     const news = byId('news');
     const overflowLine = byId('overflow-line');
     let lastPressed = null;
@@ -94,6 +94,11 @@ function startPage(module) {
 
     show(first);
     fit.layout();
+    // An address edited, or Back and Forward: the page shows what it names.
+    window.addEventListener('hashchange', () => {
+        readAddress(adder);
+        show(adder.start());
+    });
     // Only a page of its own takes the keyboard; in a lesson's frame the
     // host's focus and scroll position stay as they are.
     if (isTopLevel())

@@ -72,7 +72,11 @@ export function buildMenu(adder, show, layoutSoon, extra) {
                 stepTimes.append(option);
             } else if (entry.command === 'worst-case') {
                 const worst = element('button', { type: 'button', id: entry.command, textContent: entry.words });
-                worst.addEventListener('click', () => choose(true));
+                // Its playback starts at once: the menu would cover it.
+                worst.addEventListener('click', () => {
+                    choose(true);
+                    close();
+                });
                 panel.append(element('div', { className: 'choice' }, [worst]));
             }
         });
@@ -106,6 +110,8 @@ export function buildMenu(adder, show, layoutSoon, extra) {
     // otherwise they do as they always do.
     const keyed = (key) => (key.length === 1 ? key.toLowerCase() : key);
     document.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape')
+            close();
         const index = menu.findIndex((entry) => keysOf(entry).some((key) => keyed(key) === keyed(event.key)));
         if (index < 0 || !states[index][1] || event.altKey || event.ctrlKey || event.metaKey ||
             (event.target instanceof Element && event.target.closest('select, input, textarea')))
@@ -118,12 +124,17 @@ export function buildMenu(adder, show, layoutSoon, extra) {
         panel.hidden = !opened;
         button.setAttribute('aria-expanded', String(opened));
     }
-    button.addEventListener('click', () => open(panel.hidden));
-    byId('bar').addEventListener('keydown', (event) => {
-        if (event.key === 'Escape' && !panel.hidden) {
-            open(false);
+    // Closed, the focus goes back to its button from inside it.
+    function close() {
+        if (panel.contains(document.activeElement))
             button.focus();
-        }
+        open(false);
+    }
+    button.addEventListener('click', () => open(panel.hidden));
+    // Closed when the focus leaves it, and by Escape wherever the focus is (above).
+    byId('bar').addEventListener('focusout', ({ relatedTarget }) => {
+        if (relatedTarget && !panel.contains(relatedTarget) && relatedTarget !== button)
+            open(false);
     });
     document.addEventListener('pointerdown', (event) => {
         if (!panel.hidden && !panel.contains(event.target) && event.target !== button)
