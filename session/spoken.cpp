@@ -188,13 +188,29 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
     for (const auto& [gate, mark] : verdict.gates)
         if (mark == Mark::Wrong)
             wrong(std::string(circuit::netName(gate)), answer.level(gate));
+    if (verdict.right == verdict.predicted && !verdict.allRight())
+        text += ' '
+            + translate({TRANSLATABLE("exercise", "The task counts as right only with every sum bit predicted."), {}});
     return text;
 }
 
 std::string exerciseTallyText(const Exercise& exercise, Translate translate)
 {
-    return translate({TRANSLATABLE("exercise", "%1 of %2 right"),
-                      {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}});
+    const std::string right = std::to_string(exercise.tallyRight());
+    const std::string checked = std::to_string(exercise.tallyChecked());
+    if (exercise.listDone())
+        return translate(
+            {TRANSLATABLE("exercise", "%1 of %2 tasks right. Next starts the list again."), {right, checked}});
+    if (!exercise.list().empty())
+        return translate({TRANSLATABLE("exercise", "%1 of %2 right; task %3 of %4"),
+                          {right, checked, std::to_string(exercise.tallyChecked() + (exercise.verdict() ? 0 : 1)),
+                           std::to_string(exercise.list().size())}});
+    return translate({TRANSLATABLE("exercise", "%1 of %2 right"), {right, checked}});
+}
+
+std::string exerciseListWaitsText(Translate translate)
+{
+    return translate({TRANSLATABLE("exercise", "Check this task first: the list goes on after it."), {}});
 }
 
 std::string exerciseLockedText(const ExerciseTask& task, Translate translate)
