@@ -6,6 +6,7 @@
 #include "schematic/timing_diagram.h"
 #include "session/operands.h"
 #include "session/spoken.h"
+#include "session/task_list.h"
 #include "session/views_menu.h"
 
 #include <algorithm>
@@ -93,6 +94,8 @@ std::string PagePresenter::pageJson(int textInBytes)
     json.beginObject();
     json.key("textInBytes");
     json.number(textInBytes);
+    json.key("scoreNotSaved");
+    json.string(words(TRANSLATABLE("Page", "The course site did not take the score: it is not saved.")));
     json.key("width");
     json.number(schematic::kDrawingWidth);
     json.key("height");
@@ -192,10 +195,13 @@ bool PagePresenter::readAddressPart(std::string_view name, const std::optional<s
             start = value.value_or(std::string());
         return true;
     }
-    if (!session::isViewOption(name))
+    const bool tasks = session::isTaskListOption(name);
+    if (!tasks && !session::isViewOption(name))
         return true;
     session::ViewOptions views = m_presenter.views();
-    if (const std::optional<Message> refused = session::setViewOption(views, name, value)) {
+    const std::optional<Message> refused
+        = tasks ? session::readTaskList(name, value.value_or(""), m_tasks) : session::setViewOption(views, name, value);
+    if (refused) {
         const std::string line = shownRefusal(*refused);
         const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
                                         [&line](const auto& refusal) { return refusal.first == line; });
@@ -205,6 +211,8 @@ bool PagePresenter::readAddressPart(std::string_view name, const std::optional<s
             m_refusals.emplace_back(line, 1);
         return false;
     }
+    if (tasks)
+        return true;
     m_presenter.setViews(views);
     if (views.stepMilliseconds)
         m_lastStepMilliseconds = *views.stepMilliseconds;
@@ -247,6 +255,7 @@ const std::string& PagePresenter::start()
     m_startA.reset();
     m_startB.reset();
     m_presenter.setOperands(operands[0], operands[1]);
+    m_presenter.startTaskList(std::move(m_tasks));
     session::Update update;
     update.shown.wholeDrawing = true;
     if (m_presenter.session().isPredicting())
@@ -402,7 +411,9 @@ void PagePresenter::writeExercise()
     m_json.key("verdict");
     m_json.string(panel.note.empty() ? panel.verdict : panel.note);
     m_json.key("tally");
-    m_json.string(words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
+    m_json.string(m_presenter.session().exercise().listDone()
+                      ? panel.tally
+                      : words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
     m_json.endObject();
 }
 
@@ -522,6 +533,26 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
         writeTiming();
     if (everything || update.viewsChanged)
         writeViews();
+    if (update.scored) {
+        const session::TaskScore score = m_presenter.lastScore();
+        m_json.key("score");
+        m_json.beginObject();
+        for (const auto& [key, text] : {std::pair("task", &score.task), std::pair("response", &score.response),
+                                        std::pair("answer", &score.answer), std::pair("progress", &score.progress)}) {
+            m_json.key(key);
+            m_json.string(*text);
+        }
+        for (const auto& [key, number] : {std::pair("right", score.right), std::pair("total", score.checked),
+                                          std::pair("list", score.listLength)}) {
+            m_json.key(key);
+            m_json.number(number);
+        }
+        m_json.key("correct");
+        m_json.boolean(score.correct);
+        m_json.key("done");
+        m_json.boolean(score.listDone);
+        m_json.endObject();
+    }
     std::string now = address();
     if (everything || now != m_address) {
         m_json.key("address");
@@ -574,5 +605,9 @@ const std::string& PagePresenter::typeSum(std::string_view typed) { return show(
 const std::string& PagePresenter::cycleGate(Net gate) { return show(m_presenter.cycleGate(gate)); }
 const std::string& PagePresenter::check(std::string_view typed) { return show(m_presenter.check(typed)); }
 const std::string& PagePresenter::nextTask(std::uint32_t randomBits) { return show(m_presenter.nextTask(randomBits)); }
+const std::string& PagePresenter::resume(std::string_view progress)
+{
+    return show(m_presenter.resumeTaskList(progress));
+}
 
 }  // namespace web

@@ -27,6 +27,10 @@
 //   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
 //             [ms, "70 ms per step"] (the step time slow motion plays at)}
 //   address   the state and views as an address fragment, "a=7&b=1&marks"
+//   score     after a task is checked: {task: "3+15:A1", correct, right,
+//             total (the tasks checked), list (its length, 0 without one),
+//             done (the list is), response: "1?000", answer: "10000",
+//             progress (to resume by)}
 //   notice, warnings   (start() alone) what the address
 //             asked for in vain: one line to show, and each refusal
 //
@@ -71,8 +75,9 @@ public:
     // What the page builds once, as JSON: the frame's size, the window's
     // colour, the buttons and labels with their places and looks, the gates
     // and stages for a screen reader, the views menu (kViewsMenu: command,
-    // words, the view's name and value, keys), and `textInBytes`, the most
-    // bytes a text handed in holds.
+    // words, the view's name and value, keys), `textInBytes`, the most
+    // bytes a text handed in holds, and `scoreNotSaved`, what the page says
+    // once when a course site will not take the score.
     static std::string pageJson(int textInBytes);
 
     const session::Presenter& presenter() const { return m_presenter; }
@@ -82,7 +87,8 @@ public:
     // view option (a name of kViewOptionNames, dashes ignored) is set, and
     // a value it refuses is noted; in the fragment, "a" and "b" are the
     // operands to start from, and the first bad one starts the page at
-    // 0 + 0; every other name is the host's business. False when refused.
+    // 0 + 0; "tasks" is a teacher's list (session/task_list.h), played from
+    // the start; every other name is the host's business. False when refused.
     bool readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
 
     // Sets the operands the address asked for (0 + 0 after a bad one), then
@@ -106,6 +112,8 @@ public:
     const std::string& cycleGate(circuit::Net gate);
     const std::string& check(std::string_view typed);
     const std::string& nextTask(std::uint32_t randomBits);
+    // The list where a host kept its progress (TaskScore::progress).
+    const std::string& resume(std::string_view progress);
 
 private:
     const std::string& show(const session::Update& update, bool everything = false);
@@ -136,6 +144,7 @@ private:
     std::string m_badStart;
     std::optional<std::string> m_startA;  // the first a= and b= of the fragment
     std::optional<std::string> m_startB;
+    std::vector<session::ExerciseTask> m_tasks;  // the address's list
 };
 
 }  // namespace web

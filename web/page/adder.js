@@ -44,6 +44,10 @@ export function makeAdder(module) {
             return parsed(module._adder_check());
         },
         nextTask: (bits) => parsed(module._adder_next_task(bits)),
+        resume(progress) {
+            putText(0, progress);
+            return parsed(module._adder_resume());
+        },
         gateAt: (x, y) => module._adder_gate_at(x, y),
     };
 }

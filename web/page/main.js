@@ -10,6 +10,7 @@ import { byId, element } from './dom.js';
 import { buildExercise } from './exercise.js';
 import { makeFit } from './fit.js';
 import { buildMenu } from './menu.js';
+import { keepScore } from './scorm.js';
 import { buildTiming } from './timing.js';
 
 const FIRST_FRAME_MARK = 'nand-adder-first-frame';
@@ -102,6 +103,13 @@ function startPage(module) {
     });
 
     show(first);
+    // A course site's run-time, after the address's notice: the list goes
+    // on where it kept it, and each task checked is scored.
+    const score = keepScore(adder);
+    parts.push(score);
+    const resumed = score.resumed();
+    if (resumed)
+        show(resumed);
     fit.layout();
     // Only a page of its own takes the keyboard; in a lesson's frame the
     // host's focus and scroll position stay as they are.
