@@ -6,6 +6,7 @@
 #include "circuit/readouts.h"
 #include "operands.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace session {
@@ -18,43 +19,41 @@ std::string_view withoutDashes(std::string_view name)
     return name;
 }
 
-// One or two decimal digits making 0..kLargestOperand.
-std::optional<int> operand(std::string_view text)
-{
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value <= kLargestOperand ? std::optional(value) : std::nullopt;
-}
-
 // A0..A3, B0..B3 (a or b too): the button that sets that bit.
 std::optional<int> buttonNamed(std::string_view text)
 {
     for (int button = 1; button <= circuit::kButtonCount; ++button) {
         const std::string_view name = circuit::netName(circuit::inputOfButton(button));
-        if (text.size() == name.size() && (text[0] == name[0] || text[0] == name[0] - 'A' + 'a')
-            && text.substr(1) == name.substr(1))
+        if (text.size() == 2 && (text[0] | 0x20) == (name[0] | 0x20) && text[1] == name[1])
             return button;
     }
     return std::nullopt;
 }
 
+// A+B or A+B:BUTTON, each operand one or two decimal digits making 0..kLargestOperand.
 std::optional<ExerciseTask> readTask(std::string_view text)
 {
-    const std::size_t plus = text.find_first_of("+ ");
-    if (plus == std::string_view::npos)
+    ExerciseTask task;
+    std::size_t at = 0;
+    const auto operand = [&text, &at](int& value) {
+        const std::size_t from = at;
+        value = 0;
+        while (at < text.size() && at - from < 2 && text[at] >= '0' && text[at] <= '9')
+            value = value * 10 + (text[at++] - '0');
+        return at > from && value <= kLargestOperand;
+    };
+    if (!operand(task.a) || at == text.size() || (text[at] != '+' && text[at] != ' '))
         return std::nullopt;
-    const std::size_t colon = text.find(':', plus);
-    const std::optional<int> a = operand(text.substr(0, plus));
-    const std::optional<int> b
-        = operand(text.substr(plus + 1, colon == std::string_view::npos ? colon : colon - plus - 1));
-    std::optional<int> button = 0;
-    if (colon != std::string_view::npos)
-        button = buttonNamed(text.substr(colon + 1));
-    if (!a || !b || !button)
+    ++at;
+    if (!operand(task.b))
         return std::nullopt;
-    return ExerciseTask{*a, *b, *button};
+    if (at == text.size())
+        return task;
+    const std::optional<int> button = text[at] == ':' ? buttonNamed(text.substr(at + 1)) : std::nullopt;
+    if (!button)
+        return std::nullopt;
+    task.button = *button;
+    return task;
 }
 
 std::string bitsText(const std::array<std::optional<bool>, kSumBitCount>& bits)
@@ -71,13 +70,9 @@ bool isTaskListOption(std::string_view name) { return withoutDashes(name) == kTa
 std::optional<nand_adder::Message> readTaskList(std::string_view name, std::string_view text,
                                                 std::vector<ExerciseTask>& tasks)
 {
+    // Every task read has at most 8 bytes: kMostTasks of them are at most
+    // kLongestTaskList, and a longer text has a bad task or one too many.
     std::vector<ExerciseTask> read;
-    std::size_t count = 1;
-    for (const char c : text)
-        count += std::size_t(c == ',');
-    if (count > std::size_t(kMostTasks) || text.size() > kLongestTaskList)
-        return nand_adder::Message{TRANSLATABLE("tasks", "%1: more than %2 tasks"),
-                                   {std::string(name), std::to_string(kMostTasks)}};
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(',', start), text.size());
         const std::string_view part = text.substr(start, end - start);
@@ -86,6 +81,9 @@ std::optional<nand_adder::Message> readTaskList(std::string_view name, std::stri
             return nand_adder::Message{
                 TRANSLATABLE("tasks", "%1: %2 is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"),
                 {std::string(name), nand_adder::quoted(part)}};
+        if (read.size() == std::size_t(kMostTasks))
+            return nand_adder::Message{TRANSLATABLE("tasks", "%1: more than %2 tasks"),
+                                       {std::string(name), std::to_string(kMostTasks)}};
         read.push_back(*task);
         start = end + 1;
     }

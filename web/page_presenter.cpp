@@ -537,16 +537,21 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
         const session::TaskScore score = m_presenter.lastScore();
         m_json.key("score");
         m_json.beginObject();
-        for (const auto& [key, text] : {std::pair("task", &score.task), std::pair("response", &score.response),
-                                        std::pair("answer", &score.answer), std::pair("progress", &score.progress)}) {
+        const auto text = [this](const char* key, const std::string& value) {
             m_json.key(key);
-            m_json.string(*text);
-        }
-        for (const auto& [key, number] : {std::pair("right", score.right), std::pair("total", score.checked),
-                                          std::pair("list", score.listLength)}) {
+            m_json.string(value);
+        };
+        const auto number = [this](const char* key, int value) {
             m_json.key(key);
-            m_json.number(number);
-        }
+            m_json.number(value);
+        };
+        text("task", score.task);
+        text("response", score.response);
+        text("answer", score.answer);
+        text("progress", score.progress);
+        number("right", score.right);
+        number("total", score.checked);
+        number("list", score.listLength);
         m_json.key("correct");
         m_json.boolean(score.correct);
         m_json.key("done");

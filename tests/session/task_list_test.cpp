@@ -40,7 +40,13 @@ TEST(TaskList, readsGoodListsAndRefusesBadOnesByName)
         {"1+1:A1:B0", std::nullopt, "--tasks: '1+1:A1:B0' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
         {std::string("1+1\0", 4), std::nullopt,
          "--tasks: '1+1\\x00' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
-        {"1+1" + std::string(30, ',') + "1+1", std::nullopt, "--tasks: more than 24 tasks"},
+        {[] {
+             std::string list = "1+1";
+             for (int task = 1; task < 25; ++task)
+                 list += ",1+1";
+             return list;
+         }(),
+         std::nullopt, "--tasks: more than 24 tasks"},
     };
     for (const Case& c : cases) {
         std::vector<ExerciseTask> tasks{{5, 5, 5}};
