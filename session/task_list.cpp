@@ -42,7 +42,7 @@ std::optional<ExerciseTask> readTask(std::string_view text)
             value = value * 10 + (text[at++] - '0');
         return at > from && value <= kLargestOperand;
     };
-    if (!operand(task.a) || at == text.size() || (text[at] != '+' && text[at] != ' '))
+    if (!operand(task.a) || at == text.size() || text[at] != '+')
         return std::nullopt;
     ++at;
     if (!operand(task.b))

@@ -34,8 +34,7 @@ bool isTaskListOption(std::string_view name);
 inline constexpr int kMostTasks = 24;
 inline constexpr std::size_t kLongestTaskList = kMostTasks * sizeof("15+15:A1") - 1;
 
-// Reads the list `text` into `tasks`. A space counts as a plus: an
-// address's query turns the plus into one. A bad task, an empty list or
+// Reads the list `text` into `tasks`. A bad task, an empty list or
 // one of more than kMostTasks tasks leaves `tasks` as it was and returns
 // one line naming `name` (echoed as given) and the task refused.
 std::optional<nand_adder::Message> readTaskList(std::string_view name, std::string_view text,

@@ -199,8 +199,12 @@ bool PagePresenter::readAddressPart(std::string_view name, const std::optional<s
     if (!tasks && !session::isViewOption(name))
         return true;
     session::ViewOptions views = m_presenter.views();
+    // The query writes a plus as a space, as a form does: a list is given
+    // back its plus signs.
+    std::string list = value.value_or("");
+    std::replace(list.begin(), list.end(), ' ', '+');
     const std::optional<Message> refused
-        = tasks ? session::readTaskList(name, value.value_or(""), m_tasks) : session::setViewOption(views, name, value);
+        = tasks ? session::readTaskList(name, list, m_tasks) : session::setViewOption(views, name, value);
     if (refused) {
         const std::string line = shownRefusal(*refused);
         const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),

@@ -87,8 +87,9 @@ public:
     // view option (a name of kViewOptionNames, dashes ignored) is set, and
     // a value it refuses is noted; in the fragment, "a" and "b" are the
     // operands to start from, and the first bad one starts the page at
-    // 0 + 0; "tasks" is a teacher's list (session/task_list.h), played from
-    // the start; every other name is the host's business. False when refused.
+    // 0 + 0; "tasks" is a teacher's list (session/task_list.h), a space
+    // in it a plus, played from the start; every other name is the host's
+    // business. False when refused.
     bool readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
 
     // Sets the operands the address asked for (0 + 0 after a bad one), then

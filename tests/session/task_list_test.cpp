@@ -26,8 +26,7 @@ TEST(TaskList, readsGoodListsAndRefusesBadOnesByName)
         {"0+0", std::vector<ExerciseTask>{{0, 0, 0}}},
         {"15+15:A3,15+15:B3", std::vector<ExerciseTask>{{15, 15, 1}, {15, 15, 5}}},
         {"07+1:a0", std::vector<ExerciseTask>{{7, 1, 4}}},
-        // An address's query turns the plus into a space.
-        {"3 15:A1,7 1", std::vector<ExerciseTask>{{3, 15, 3}, {7, 1, 0}}},
+        {"3 15", std::nullopt, "--tasks: '3 15' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
         {"", std::nullopt, "--tasks: '' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
         {"7+1,", std::nullopt, "--tasks: '' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
         {"16+1", std::nullopt, "--tasks: '16+1' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)"},
