@@ -4,7 +4,9 @@
 Czech and English, the mastery score set at the build) and every file it
 lists in the zip, the page the same as the one built.
 
-    scorm_package_test.py PACKAGE PAGE MASTERY_SCORE
+    scorm_package_test.py PACKAGE PAGE MASTERY_SCORE [TASKS]
+
+TASKS is the build's list for the lesson, none for random tasks.
 """
 import sys
 import unittest
@@ -12,6 +14,7 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 
 PACKAGE, PAGE, MASTERY = sys.argv[1:4]
+TASKS = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
 CP = '{http://www.imsproject.org/xsd/imscp_rootv1p1p2}'
 ADLCP = '{http://www.adlnet.org/xsd/adlcp_rootv1p2}'
 MD = '{http://www.imsglobal.org/xsd/imsmd_rootv1p2p1}'
@@ -48,6 +51,7 @@ class Package(unittest.TestCase):
         item = self.one(organization, f'.//{CP}item')
         self.assertTrue(self.one(item, f'{CP}title').text)
         self.assertEqual(self.one(item, f'{ADLCP}masteryscore').text, MASTERY)
+        self.assertEqual(item.get('parameters'), TASKS and f'?tasks={TASKS}')
         resources = self.manifest.findall(f'{CP}resources/{CP}resource')
         self.assertEqual(len(resources), 1)
         resource = resources[0]
