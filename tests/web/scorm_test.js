@@ -152,6 +152,17 @@ test('right, wrong, right: three interactions, a raw score of 67, failed at mast
     await page.close();
 });
 
+test('one task, ?tasks=7+1: the run-time holds a raw score, a status and one interaction', async () => {
+    const { page, frame } = await openCourse({ student_data: { mastery_score: '80' } }, { tasks: '7+1' });
+    await answer(frame, 8);
+    const stored = await page.evaluate(() => window.API.renderCMIToJSONObject().cmi);
+    assert.equal(stored.core.score.raw, '100');
+    assert.equal(stored.core.lesson_status, 'passed');
+    assert.deepEqual(Object.keys(stored.interactions), ['0']);
+    assert.equal(stored.interactions[0].result, 'correct');
+    await page.close();
+});
+
 test('passed at mastery 60', async () => {
     const { page, frame } = await openCourse({ student_data: { mastery_score: '60' } });
     for (const sum of [16, 9, 15])
