@@ -6,7 +6,8 @@ lists in the zip, the page the same as the one built.
 
     scorm_package_test.py PACKAGE PAGE MASTERY_SCORE [TASKS]
 
-TASKS is the build's list for the lesson, none for random tasks.
+TASKS is the build's list for the lesson, none for random tasks: the page
+is opened with ?tasks=TASKS, or else with ?exercise.
 """
 import sys
 import unittest
@@ -51,7 +52,7 @@ class Package(unittest.TestCase):
         item = self.one(organization, f'.//{CP}item')
         self.assertTrue(self.one(item, f'{CP}title').text)
         self.assertEqual(self.one(item, f'{ADLCP}masteryscore').text, MASTERY)
-        self.assertEqual(item.get('parameters'), TASKS and f'?tasks={TASKS}')
+        self.assertEqual(item.get('parameters'), f'?tasks={TASKS}' if TASKS else '?exercise')
         resources = self.manifest.findall(f'{CP}resources/{CP}resource')
         self.assertEqual(len(resources), 1)
         resource = resources[0]
