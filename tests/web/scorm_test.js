@@ -144,6 +144,9 @@ test('right, wrong, right: three interactions, a raw score of 67, failed at mast
     assert.equal(stored.core.score.raw, '67');
     assert.equal((await shownIn(frame)).tally, '2 of 3 tasks right. Next starts the list again.');
     assert.equal((await shownIn(frame)).notice, '');
+    // The list played again is practice: the grade stays.
+    await answer(frame, 16);
+    assert.equal((await callsOf(page)).length, calls.length);
 
     assert.ok(!calls.some(([name]) => name === 'LMSFinish'));
     await page.evaluate(() => { document.getElementById('lesson').src = 'about:blank'; });

@@ -59,6 +59,9 @@ export function keepScore(adder) {
     const mastery = parseFloat(get('cmi.student_data.mastery_score'));
     let interaction = parseInt(get('cmi.interactions._count'), 10) || 0;
     const progress = get('cmi.suspend_data');
+    // A lesson passed, failed or completed keeps its grade: a list played
+    // again after it is practice.
+    let graded = ['passed', 'failed', 'completed'].includes(get('cmi.core.lesson_status'));
     function finish() {
         set('cmi.core.session_time', timeSpan(Date.now() - started));
         call('LMSFinish', '');
@@ -75,10 +78,10 @@ export function keepScore(adder) {
             const { right, total, task, correct } = score;
             if (window.parent !== window)
                 window.parent.postMessage({ type: 'nand-adder.score', right, total, task, correct }, '*');
-            if (!api)
+            if (!api || graded)
                 return;
             const raw = Math.round(100 * right / (score.list || total));
-            const done = score.list && score.done;
+            const done = graded = score.list && score.done;
             const n = `cmi.interactions.${interaction++}.`;
             [['cmi.core.score.raw', raw], ['cmi.core.score.min', 0], ['cmi.core.score.max', 100],
                 ['cmi.core.lesson_status', !done ? 'incomplete' : isNaN(mastery) ? 'completed' : raw >= mastery ? 'passed' : 'failed'],
