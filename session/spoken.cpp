@@ -196,16 +196,17 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
 
 std::string exerciseTallyText(const Exercise& exercise, Translate translate)
 {
-    const std::string right = std::to_string(exercise.tallyRight());
-    const std::string checked = std::to_string(exercise.tallyChecked());
-    if (exercise.listDone())
-        return translate(
-            {TRANSLATABLE("exercise", "%1 of %2 tasks right. Next starts the list again."), {right, checked}});
-    if (!exercise.list().empty())
-        return translate({TRANSLATABLE("exercise", "%1 of %2 right; task %3 of %4"),
-                          {right, checked, std::to_string(exercise.tallyChecked() + (exercise.verdict() ? 0 : 1)),
-                           std::to_string(exercise.list().size())}});
-    return translate({TRANSLATABLE("exercise", "%1 of %2 right"), {right, checked}});
+    nand_adder::Message tally{TRANSLATABLE("exercise", "%1 of %2 right"),
+                              {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}};
+    if (exercise.listDone()) {
+        tally
+            = {TRANSLATABLE("exercise", "%1 of %2 tasks right. Next starts the list again."), std::move(tally.values)};
+    } else if (!exercise.list().empty()) {
+        tally.values.push_back(std::to_string(exercise.tallyChecked() + (exercise.verdict() ? 0 : 1)));
+        tally.values.push_back(std::to_string(exercise.list().size()));
+        tally = {TRANSLATABLE("exercise", "%1 of %2 right; task %3 of %4"), std::move(tally.values)};
+    }
+    return translate(tally);
 }
 
 std::string exerciseListWaitsText(Translate translate)
