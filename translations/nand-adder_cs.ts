@@ -282,6 +282,22 @@
         <source>Gates predicted: %1</source>
         <translation>Předpovězená hradla: %1</translation>
     </message>
+    <message>
+        <source>The task counts as right only with every sum bit predicted.</source>
+        <translation>Úloha se počítá jako správná, jen když jsou předpovězeny všechny bity součtu.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks right. Next starts the list again.</source>
+        <translation>%1 z %2 úloh správně. Další úloha spustí seznam znovu.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; task %3 of %4</source>
+        <translation>%1 z %2 správně; úloha %3 z %4</translation>
+    </message>
+    <message>
+        <source>Check this task first: the list goes on after it.</source>
+        <translation>Nejdřív zkontrolujte tuto úlohu: seznam pokračuje po ní.</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder</name>
@@ -346,9 +362,18 @@
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
     <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nelze zapsat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
+    </message>
+    <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -368,6 +393,8 @@ of A (top row) and B (bottom row); every wire shows its level.
                    and a line on why it is set) or hex numbers
   --exercise[=all] predict, then press: each task hides the sum wires (all:
                    every level) until the prediction is checked
+  --tasks LIST     the exercise with a teacher&apos;s tasks in order, such as
+                   3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version
@@ -382,7 +409,7 @@ views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                     [--palette classic|colourblind]
                     [--numbers unsigned|signed|hex] [--exercise[=all]]
-                    [--zoom N]
+                    [--tasks SEZNAM] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
 bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
@@ -403,6 +430,8 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    nastaven) nebo šestnáctkově
   --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
                    (all: všechny úrovně), dokud předpověď není zkontrolována
+  --tasks SEZNAM   cvičení s úlohami učitele v daném pořadí, například
+                   3+15:A1,7+1:B0,9+6 (A+B, pak tlačítko ke stisku, je-li)
   --zoom N         zvětší okno celočíselně 1× až 4×
   --help           zobrazí tento text
   --version        zobrazí verzi
@@ -414,14 +443,6 @@ Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA (také
 V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
 zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
 </translation>
-    </message>
-    <message>
-        <source>cannot write standard output: %1</source>
-        <translation>nelze zapsat na standardní výstup: %1</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
-        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
     </message>
 </context>
 <context>
@@ -793,6 +814,17 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1 needs a value (see --help)</source>
         <translation>%1 potřebuje hodnotu (viz --help)</translation>
+    </message>
+</context>
+<context>
+    <name>tasks</name>
+    <message>
+        <source>%1: more than %2 tasks</source>
+        <translation>%1: více než %2 úloh</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)</source>
+        <translation>%1: %2 není úloha jako 3+15:A1 nebo 7+1 (A a B od 0 do 15)</translation>
     </message>
 </context>
 <context>

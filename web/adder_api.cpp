@@ -5,6 +5,7 @@
 #include "circuit/netlist.h"
 #include "schematic/controls.h"
 #include "session/operands.h"
+#include "session/task_list.h"
 #include "session/views_menu.h"
 
 #include <array>
@@ -26,6 +27,8 @@ namespace {
 // whole text is.
 static_assert(4 * web::kShownCharacters + 3 < ADDER_TEXT_IN_BYTES);
 static_assert(session::kLongestViewValue < ADDER_TEXT_IN_BYTES);
+// A list's progress is the list and two counts.
+static_assert(session::kLongestTaskList + sizeof(";24;24") <= ADDER_TEXT_IN_BYTES);
 
 constexpr std::size_t kPixelCount = std::size_t(schematic::kDrawingWidth) * schematic::kDrawingHeight;
 
@@ -151,6 +154,8 @@ ADDER_EXPORT const char* adder_next_task(std::uint32_t random_bits)
 {
     return page().presenter.nextTask(random_bits).c_str();
 }
+
+ADDER_EXPORT const char* adder_resume(void) { return page().presenter.resume(page().text(0)).c_str(); }
 
 ADDER_EXPORT int adder_gate_at(int x, int y)
 {

@@ -80,12 +80,14 @@ const char* adder_set_operands(int a, int b);
 //   adder_type_sum()            the sum typed, in slot 0; refused with a note unless 0..31
 //   adder_cycle_gate(1)         gate 1..32: not predicted -> 0 -> 1 -> not predicted
 //   adder_check()               the sum typed in slot 0 taken first unless empty, then checked
-//   adder_next_task(bits)       a new task made from 32 random bits
+//   adder_next_task(bits)       a new task made from 32 random bits (a teacher's list: its next)
+//   adder_resume()              slot 0: a list's progress as a host kept it
 const char* adder_cycle_sum_bit(int bit);
 const char* adder_type_sum(void);
 const char* adder_cycle_gate(int gate);
 const char* adder_check(void);
 const char* adder_next_task(std::uint32_t random_bits);
+const char* adder_resume(void);
 
 // The gate (1..32) whose symbol covers the drawing's pixel (x, y), else 0:
 // what a click there picks.

@@ -6,6 +6,7 @@
 #include "schematic/timing_diagram.h"
 #include "session/operands.h"
 #include "session/spoken.h"
+#include "session/task_list.h"
 #include "session/views_menu.h"
 
 #include <algorithm>
@@ -93,6 +94,8 @@ std::string PagePresenter::pageJson(int textInBytes)
     json.beginObject();
     json.key("textInBytes");
     json.number(textInBytes);
+    json.key("scoreNotSaved");
+    json.string(words(TRANSLATABLE("Page", "The course site did not take the score: it is not saved.")));
     json.key("width");
     json.number(schematic::kDrawingWidth);
     json.key("height");
@@ -190,7 +193,8 @@ PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
                                                           const std::optional<std::string>& value, bool inFragment)
 {
     const bool operand = inFragment && (name == "a" || name == "b");
-    if (!operand && !session::isViewOption(name))
+    const bool tasks = !operand && session::isTaskListOption(name);
+    if (!operand && !tasks && !session::isViewOption(name))
         return AddressPart::Hosts;
     // "--slow" is "slow" again.
     std::string_view bare = name;
@@ -205,8 +209,15 @@ PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
             m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
         return refused ? AddressPart::Refused : AddressPart::Taken;
     }
-    if (!refused)
+    if (!refused && tasks) {
+        // The query writes a plus as a space, as a form does: a list is
+        // given back its plus signs.
+        std::string list = value.value_or("");
+        std::replace(list.begin(), list.end(), ' ', '+');
+        refused = session::readTaskList(name, list, m_tasks);
+    } else if (!refused) {
         refused = session::setViewOption(m_addressViews, name, value);
+    }
     if (refused) {
         const std::string line = shownRefusal(*refused);
         const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
@@ -248,6 +259,8 @@ const std::string& PagePresenter::start()
     if (!m_badStart.empty())
         m_startOperands = {0, 0};
     m_presenter.setOperands(m_startOperands[0], m_startOperands[1]);
+    m_presenter.startTaskList(std::move(m_tasks));
+    m_tasks.clear();
     session::Update update;
     update.shown.wholeDrawing = true;
     if (m_presenter.session().isPredicting())
@@ -411,7 +424,9 @@ void PagePresenter::writeExercise()
     m_json.key("verdict");
     m_json.string(panel.note.empty() ? panel.verdict : panel.note);
     m_json.key("tally");
-    m_json.string(words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
+    m_json.string(m_presenter.session().exercise().listDone()
+                      ? panel.tally
+                      : words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
     m_json.endObject();
 }
 
@@ -531,6 +546,31 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
         writeTiming();
     if (everything || update.viewsChanged)
         writeViews();
+    if (update.scored) {
+        const session::TaskScore score = m_presenter.lastScore();
+        m_json.key("score");
+        m_json.beginObject();
+        const auto text = [this](const char* key, const std::string& value) {
+            m_json.key(key);
+            m_json.string(value);
+        };
+        const auto number = [this](const char* key, int value) {
+            m_json.key(key);
+            m_json.number(value);
+        };
+        text("task", score.task);
+        text("response", score.response);
+        text("answer", score.answer);
+        text("progress", score.progress);
+        number("right", score.right);
+        number("total", score.checked);
+        number("list", score.listLength);
+        m_json.key("correct");
+        m_json.boolean(score.correct);
+        m_json.key("done");
+        m_json.boolean(score.listDone);
+        m_json.endObject();
+    }
     std::string now = address();
     if (everything || now != m_address) {
         m_json.key("address");
@@ -583,5 +623,9 @@ const std::string& PagePresenter::typeSum(std::string_view typed) { return show(
 const std::string& PagePresenter::cycleGate(Net gate) { return show(m_presenter.cycleGate(gate)); }
 const std::string& PagePresenter::check(std::string_view typed) { return show(m_presenter.check(typed)); }
 const std::string& PagePresenter::nextTask(std::uint32_t randomBits) { return show(m_presenter.nextTask(randomBits)); }
+const std::string& PagePresenter::resume(std::string_view progress)
+{
+    return show(m_presenter.resumeTaskList(progress));
+}
 
 }  // namespace web

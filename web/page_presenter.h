@@ -27,6 +27,10 @@
 //   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
 //             [ms, "70 ms per step"] (the step time slow motion plays at)}
 //   address   the state and views as an address fragment, "a=7&b=1&marks"
+//   score     after a task is checked: {task: "3+15:A1", correct, right,
+//             total (the tasks checked), list (its length, 0 without one),
+//             done (the list is), response: "1?000", answer: "10000",
+//             progress (to resume by)}
 //   notice, warnings   (start() alone) what the address
 //             asked for in vain: one line to show, and each refusal
 //
@@ -73,8 +77,9 @@ public:
     // timing diagram's (timingWidth), the window's
     // colour, the buttons and labels with their places and looks, the gates
     // and stages for a screen reader, the views menu (kViewsMenu: command,
-    // words, the view's name and value, keys), and `textInBytes`, the most
-    // bytes a text handed in holds.
+    // words, the view's name and value, keys), `textInBytes`, the most
+    // bytes a text handed in holds, and `scoreNotSaved`, what the page says
+    // once when a course site will not take the score.
     static std::string pageJson(int textInBytes);
 
     const session::Presenter& presenter() const { return m_presenter; }
@@ -84,9 +89,10 @@ public:
     // option (a name of kViewOptionNames, dashes ignored) is noted, and a
     // value it refuses is left off; in the fragment, "a" and "b" are the
     // operands to start from, and the first bad one starts the page at
-    // 0 + 0; each of these names once, as on the command line
-    // (nand_adder::GivenOnce); every other name is the host's business,
-    // which the page keeps in its address as it was.
+    // 0 + 0; "tasks" is a teacher's list (session/task_list.h), a space
+    // in it a plus, played from the start; each of these names once, as on
+    // the command line (nand_adder::GivenOnce); every other name is the
+    // host's business, which the page keeps in its address as it was.
     enum class AddressPart { Refused, Taken, Hosts };
     AddressPart readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
 
@@ -114,6 +120,8 @@ public:
     const std::string& cycleGate(circuit::Net gate);
     const std::string& check(std::string_view typed);
     const std::string& nextTask(std::uint32_t randomBits);
+    // The list where a host kept its progress (TaskScore::progress).
+    const std::string& resume(std::string_view progress);
 
 private:
     const std::string& show(const session::Update& update, bool everything = false);
@@ -144,7 +152,8 @@ private:
     std::string m_badStart;
     // What the address read so far asks for.
     session::ViewOptions m_addressViews;
-    std::array<int, 2> m_startOperands{};  // a and b
+    std::array<int, 2> m_startOperands{};        // a and b
+    std::vector<session::ExerciseTask> m_tasks;  // the address's list
     nand_adder::GivenOnce m_given;
 };
 

@@ -830,3 +830,55 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A teacher's list from the address plays from its first task whatever the
+// fragment's state, scores each task checked for the host, is resumed from
+// the progress the host kept, and a bad list is refused as any address value.
+TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
+{
+    TestPage page;
+    // The query's plus arrives as a space.
+    JsonValue update = page.start({{"exercise", "all"}, {"tasks", "3 15:A1,7 1"}}, 9, 6);
+    EXPECT_EQ(update["spoken"].texts(),
+              std::vector<std::string>{"From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."});
+    EXPECT_EQ(update["exercise"]["tally"].text(), "So far: 0 of 0 right; task 1 of 2");
+    EXPECT_EQ(update["address"].text(), "a=3&b=15&exercise=all");
+    EXPECT_EQ(update["notice"].text(), "");
+    EXPECT_FALSE(update.has("score"));
+
+    update = parseJson(page.presenter.check("16"));
+    ASSERT_TRUE(update.has("score"));
+    const JsonValue& score = update["score"];
+    EXPECT_EQ(score["task"].text(), "3+15:A1");
+    EXPECT_TRUE(score["correct"].truth());
+    EXPECT_EQ(std::pair(score["right"].integer(), score["total"].integer()), std::pair(1, 1));
+    EXPECT_EQ(score["list"].integer(), 2);
+    EXPECT_FALSE(score["done"].truth());
+    EXPECT_EQ(score["response"].text(), "10000");
+    EXPECT_EQ(score["progress"].text(), "3+15:A1,7+1;1;1");
+    EXPECT_FALSE(parseJson(page.presenter.cycleSumBit(0)).has("score")) << "only a check scores";
+
+    parseJson(page.presenter.nextTask(0));
+    update = parseJson(page.presenter.check("9"));
+    EXPECT_FALSE(update["score"]["correct"].truth());
+    EXPECT_TRUE(update["score"]["done"].truth());
+    EXPECT_EQ(update["exercise"]["tally"].text(), "1 of 2 tasks right. Next starts the list again.");
+
+    TestPage again;
+    again.start({{"tasks", "3+15:A1,7+1"}});
+    update = parseJson(again.presenter.resume("3+15:A1,7+1;1;1"));
+    EXPECT_EQ(update["exercise"]["task"].text(), "What is A = 7 plus B = 1? Predict the sum bits.");
+    EXPECT_EQ(update["exercise"]["tally"].text(), "So far: 1 of 1 right; task 2 of 2");
+    EXPECT_EQ(parseJson(again.presenter.resume("9+6;0;0"))["spoken"].size(), 0U) << "another list's progress";
+
+    TestPage refused;
+    update = refused.start({{"tasks", "7+1,16+1"}, {"tasks", std::nullopt}});
+    EXPECT_EQ(update["notice"].text(),
+              "Left off: tasks: '16+1' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15); tasks: '' is no task "
+              "such as 3+15:A1 or 7+1 (A and B from 0 to 15)");
+    EXPECT_FALSE(update["exercise"]["shown"].truth()) << "no list, no exercise";
+}
+
+}  // namespace

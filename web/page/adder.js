@@ -44,6 +44,10 @@ export function makeAdder(module) {
             return parsed(module.adder_check());
         },
         nextTask: (bits) => parsed(module.adder_next_task(bits)),
+        resume(progress) {
+            putText(0, progress);
+            return parsed(module.adder_resume());
+        },
         gateAt: (x, y) => module.adder_gate_at(x, y),
     };
 }

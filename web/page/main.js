@@ -11,6 +11,7 @@ import { buildExercise } from './exercise.js';
 import { makeFit } from './fit.js';
 import { buildMenu } from './menu.js';
 import { loadAdder } from './module.js';
+import { keepScore } from './scorm.js';
 import { buildTiming } from './timing.js';
 
 const FIRST_FRAME_MARK = 'nand-adder-first-frame';
@@ -93,6 +94,13 @@ function startPage(module) {
     });
 
     show(first);
+    // A course site's run-time, after the address's notice: the list goes
+    // on where it kept it, and each task checked is scored.
+    const score = keepScore(adder);
+    parts.push(score);
+    const resumed = score.resumed();
+    if (resumed)
+        show(resumed);
     fit.layout();
     // An address edited, or Back and Forward: the page shows what it names.
     window.addEventListener('hashchange', () => {
