@@ -866,6 +866,10 @@ TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
     EXPECT_TRUE(update["score"]["done"].truth());
     EXPECT_EQ(update["exercise"]["tally"].text(), "1 of 2 tasks right. Next starts the list again.");
 
+    TestPage empty;
+    EXPECT_EQ(empty.start({{"tasks", std::nullopt}})["notice"].text(),
+              "Left off: tasks: '' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)");
+
     TestPage again;
     again.start({{"tasks", "3+15:A1,7+1"}});
     update = parseJson(again.presenter.resume("3+15:A1,7+1;1;1"));
@@ -874,10 +878,9 @@ TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
     EXPECT_EQ(parseJson(again.presenter.resume("9+6;0;0"))["spoken"].size(), 0U) << "another list's progress";
 
     TestPage refused;
-    update = refused.start({{"tasks", "7+1,16+1"}, {"tasks", std::nullopt}});
+    update = refused.start({{"tasks", "7+1,16+1"}, {"tasks", "7+1"}});
     EXPECT_EQ(update["notice"].text(),
-              "Left off: tasks: '16+1' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15); tasks: '' is no task "
-              "such as 3+15:A1 or 7+1 (A and B from 0 to 15)");
+              "Left off: tasks: '16+1' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15); tasks is given twice");
     EXPECT_FALSE(update["exercise"]["shown"].truth()) << "no list, no exercise";
 }
 
