@@ -47,7 +47,10 @@ export function moduleTranslations() {
 // The markup's texts (data-text) and names (data-label) in the page's
 // language, and the page's language said, before anything is shown.
 export function translateMarkup() {
-    document.documentElement.lang = LANGUAGE;
+    // Set only when it changes: a new language of the whole page costs the
+    // browser a new look at its style.
+    if (document.documentElement.lang !== LANGUAGE)
+        document.documentElement.lang = LANGUAGE;
     for (const box of document.querySelectorAll('[data-text]'))
         box.textContent = pageText(box.dataset.text);
     for (const box of document.querySelectorAll('[data-label]'))
