@@ -129,7 +129,10 @@ function readTranslations(file) {
     const xml = fs.readFileSync(file, 'utf8');
     for (const [, context] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
         const name = xmlText(/<name>([\s\S]*?)<\/name>/.exec(context)[1]);
-        for (const [, message] of context.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+        for (const [, attributes, message] of context.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
+            // Plural forms the page has no use for: none of its texts has them.
+            if (/numerus="yes"/.test(attributes))
+                continue;
             const source = /<source>([\s\S]*?)<\/source>/.exec(message);
             const translation = /<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(message);
             if (!source || !translation || translation[1] || translation[2] === '')
