@@ -2,8 +2,8 @@
 // headless Chromium and Firefox ESR (not a test: the figures vary with the machine):
 //   - the page file's size, at most 150 KB;
 //   - navigation to the first painted frame against a blank page with one
-//     740 x 457 canvas, at most 1.3 x, in Chromium and, where it is
-//     installed, in Firefox ESR;
+//     740 x 457 canvas, at most 1.3 x, in Chromium (in English and in
+//     Czech) and, where it is installed, in Firefox ESR;
 //   - a press to its frame (toggle, repaint of what changed, upload of those
 //     areas to the canvas) against a full repaint (paint and upload of the
 //     whole frame), at most 0.25 x, as on the desktop.
@@ -159,6 +159,7 @@ async function main() {
     let firefox = null;
     try {
         const start = await startUp(browser, adderUrl, blankUrl);
+        const czech = await startUp(browser, `${adderUrl}?lang=cs`, blankUrl);
         const { full, press } = await pressAgainstFullRepaint(browser);
         const click = await pageClickHandler(browser, adderUrl);
         if (fs.existsSync(process.env.FIREFOX || '/usr/bin/firefox-esr')) {
@@ -178,6 +179,7 @@ async function main() {
         const rows = [
             ['page file', `${(size / 1024).toFixed(1)} KB (${size} bytes)`, `budget 150 KB`, size <= 150 * 1024],
             startRow('navigation to first frame', start, startRatio),
+            startRow('the same in Czech (?lang=cs)', czech, czech.adder / czech.blank),
             ['full repaint', `${(full * 1000).toFixed(1)} µs`, '', true],
             ['press to frame, Button1..8', press.map((t) => `${(t * 1000).toFixed(1)}`).join(' / ') + ' µs',
                 `at most ${pressRatio.toFixed(3)} x full repaint, budget 0.25 x`, pressRatio <= 0.25],

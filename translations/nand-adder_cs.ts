@@ -9,6 +9,156 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>Čeština</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Přehrávání</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopírovat odkaz</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Odkaz zkopírován: %1</translation>
+    </message>
+    <message>
+        <source>Copy this link: %1</source>
+        <translation>Zkopírujte tento odkaz: %1</translation>
+    </message>
+    <message>
+        <source>Predicted sum bits, 4 to 0</source>
+        <translation>Předpovězené bity součtu, 4 až 0</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Součet</translation>
+    </message>
+    <message>
+        <source>Gate output</source>
+        <translation>Výstup hradla</translation>
+    </message>
+    <message>
+        <source>predict…</source>
+        <translation>předpovědět…</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Timing diagram of the last press</source>
+        <translation>Časový diagram posledního stisku</translation>
+    </message>
+    <message>
+        <source>Gate row</source>
+        <translation>Řádek hradla</translation>
+    </message>
+    <message>
+        <source>add or remove…</source>
+        <translation>přidat nebo odebrat…</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Hradla</translation>
+    </message>
+    <message>
+        <source>This page shows a 4-bit adder of NAND gates. It needs JavaScript and WebAssembly: turn JavaScript on, or open the page in a current browser (Chrome, Edge, Firefox or Safari).</source>
+        <translation>Tato stránka ukazuje 4bitovou sčítačku z hradel NAND. Potřebuje JavaScript a WebAssembly: zapněte JavaScript, nebo stránku otevřete v současném prohlížeči (Chrome, Edge, Firefox nebo Safari).</translation>
+    </message>
+    <message>
+        <source>The adder needs WebAssembly, which is turned off or missing in this browser. Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on in this browser&apos;s settings.</source>
+        <translation>Sčítačka potřebuje WebAssembly, které je v tomto prohlížeči vypnuté nebo chybí. Otevřete tuto stránku v současném prohlížeči (Chrome, Edge, Firefox nebo Safari), nebo WebAssembly znovu zapněte v nastavení tohoto prohlížeče.</translation>
+    </message>
+    <message>
+        <source>The adder could not start in this browser (%1). Open this page in a current browser (Chrome, Edge, Firefox or Safari).</source>
+        <translation>Sčítačka se v tomto prohlížeči nemohla spustit (%1). Otevřete tuto stránku v současném prohlížeči (Chrome, Edge, Firefox nebo Safari).</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2krát)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a dalších %1</translation>
+    </message>
+    <message>
+        <source>Started at 0 + 0: %1</source>
+        <translation>Spuštěno od 0 + 0: %1</translation>
+    </message>
+    <message>
+        <source>%1, right</source>
+        <translation>%1, správně</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <translation>%1, špatně</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (správně)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (špatně)</translation>
+    </message>
+    <message>
+        <source>Gates predicted: %1</source>
+        <translation>Předpovězená hradla: %1</translation>
+    </message>
+    <message>
+        <source>So far: %1</source>
+        <translation>Zatím: %1</translation>
+    </message>
+    <message>
+        <source>the press shows after the check</source>
+        <translation>stisk se ukáže po kontrole</translation>
+    </message>
+    <message>
+        <source>no press played as gate delays yet</source>
+        <translation>zatím žádný stisk se zpožděním hradel</translation>
+    </message>
+    <message>
+        <source>%1 (shown)</source>
+        <translation>%1 (zobrazeno)</translation>
+    </message>
+    <message>
+        <source>Playing: step %1 of %2</source>
+        <translation>Přehrává se: krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Left off: %1</source>
+        <translation>Vynecháno: %1</translation>
+    </message>
+</context>
+<context>
     <name>Readouts</name>
     <message>
         <source>sum bit 0</source>

@@ -1,6 +1,7 @@
 #include "adder_api.h"
 
 #include "page_presenter.h"
+#include "translations.h"
 
 #include "circuit/netlist.h"
 #include "schematic/controls.h"
@@ -52,8 +53,23 @@ struct Page {
     std::string text(int slot) const { return {textIn[std::size_t(slot)].data(), textInBytes[std::size_t(slot)]}; }
 };
 
+// The translations handed in, taken when the page starts.
+std::optional<std::string>& translationsIn()
+{
+    static std::optional<std::string> table;
+    return table;
+}
+bool g_started = false;
+
 Page& page()
 {
+    if (!g_started) {
+        g_started = true;
+        if (translationsIn()) {
+            web::setPageTranslations(std::move(*translationsIn()));
+            translationsIn().reset();
+        }
+    }
     static Page thePage;
     return thePage;
 }
@@ -64,6 +80,14 @@ circuit::Net gateOutput(int gate) { return circuit::kGates[std::size_t(gate - 1)
 }  // namespace
 
 extern "C" {
+
+ADDER_EXPORT char* adder_translations_in(int bytes)
+{
+    if (g_started || bytes < 0)
+        return nullptr;
+    translationsIn() = std::string(std::size_t(bytes), '\0');
+    return translationsIn()->data();
+}
 
 ADDER_EXPORT const char* adder_page(void) { return page().pageJson.c_str(); }
 

@@ -4,6 +4,7 @@
 // move returns its whole update as one JSON text (web/page_presenter.h
 // names its fields), and the page copies it out as it stands:
 //
+//   adder_translations_in(n) <- "Page\0Views\0Zobrazen\u00ed\0..."   // the language, if not English
 //   JSON.parse(adder_page())               // the controls, gates and views menu to build, once
 //   adder_text_in(0, n) <- "slow", adder_text_in(1, m) <- "150"
 //   adder_address_part(1, 0)               // each part of the address, in order
@@ -19,6 +20,14 @@
 #include <cstdint>
 
 extern "C" {
+
+// The page's language, before any other call: adder_translations_in(bytes)
+// returns where to write `bytes` bytes of translations, for each text its
+// context, its English text and its translation, each ended by a NUL
+// (translations.h), taken at the next call; a null pointer, changing
+// nothing, for a negative length or once the page has started (any call
+// but this). Without it the page speaks English.
+char* adder_translations_in(int bytes);
 
 // What the page builds once, as JSON (PagePresenter::pageJson).
 const char* adder_page(void);

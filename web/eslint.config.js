@@ -25,7 +25,7 @@ module.exports = [
         files: ['web/page/**/*.js'],
         languageOptions: {
             sourceType: 'module',
-            globals: { ...globals.browser, ADDER_WASM_BASE64: 'readonly' },
+            globals: { ...globals.browser, ADDER_WASM_BASE64: 'readonly', ADDER_TRANSLATIONS: 'readonly' },
         },
         rules: ours,
     },

@@ -1,5 +1,7 @@
 #include "page_presenter.h"
 
+#include "translations.h"
+
 #include "circuit/panel.h"
 #include "circuit/readouts.h"
 #include "schematic/controls.h"
@@ -21,8 +23,8 @@ using circuit::Net;
 using nand_adder::Message;
 using session::ViewsCommand;
 
-// The page's language; the page has English alone for now.
-std::string translate(const Message& message) { return nand_adder::englishText(message); }
+// The page's language, as the page handed it in (translations.h).
+std::string translate(const Message& message) { return pageTranslations()(message); }
 
 // A text in the page's language with its values: one place that makes the
 // message, which keeps the module small.

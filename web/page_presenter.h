@@ -34,7 +34,7 @@
 //   notice, warnings   (start() alone) what the address
 //             asked for in vain: one line to show, and each refusal
 //
-// Every text is in the page's language (English until the page has others).
+// Every text is in the page's language (translations.h).
 #pragma once
 
 #include "json_writer.h"

@@ -356,7 +356,7 @@ test('the address sets the menu; what it asks for in vain is said on the page an
         { query: '?palette=colorblind', on: ['palette'], speed: '150', notice: '', file: viewFile('colourblind-a00-b00') },
         { query: '?slow=0', on: [], speed: '150',
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
-        { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
+        { query: '?palette=grey&marks&course=7', on: ['marks'], speed: '150',
             notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
         // A value is all of its bytes: the module's reader gets a NUL or a
         // run of zeros past any value as it is, and refuses it as the

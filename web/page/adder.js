@@ -1,15 +1,20 @@
 // The module behind the page, move by move: each move returns its whole
 // update, parsed (web/page_presenter.h names its fields). The page keeps no
 // copy of anything the module knows; what it builds once comes from page.
-export function makeAdder(module) {
+// `translations` the module's texts in the page's language (language.js).
+export function makeAdder(module, translations) {
     const parsed = (pointer) => JSON.parse(module.text(pointer));
+    const utf8 = new TextEncoder();
+    if (translations) {
+        const bytes = utf8.encode(translations);
+        module.memory.set(bytes, module.adder_translations_in(bytes.length));
+    }
     const page = parsed(module.adder_page());
     const pixels = (pointer, width, height) => new Uint8ClampedArray(module.memory.buffer, pointer, width * height * 4);
 
     // Every byte of the text goes in, a NUL too, for the module's reader
     // to decide on; of a text longer than the slot, only bytes that no
     // reader could take are left out.
-    const utf8 = new TextEncoder();
     function putText(slot, value) {
         const bytes = utf8.encode(value).subarray(0, page.textInBytes);
         module.memory.set(bytes, module.adder_text_in(slot, bytes.length));

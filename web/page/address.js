@@ -3,6 +3,7 @@
 // and kept as the module writes it after each change, so that a link opens
 // this very lesson.
 import { byId, element } from './dom.js';
+import { pageText } from './language.js';
 
 // The query's parts that are the host's, as they came: the address the
 // page writes keeps them, and holds the views in its fragment alone.
@@ -57,14 +58,19 @@ export function keepAddress(layoutSoon) {
             copied = document.execCommand('copy');
             field.remove();
         }
-        notice.textContent = copied ? `Link copied: ${link}` : `Copy this link: ${link}`;
+        notice.textContent = pageText(copied ? 'linkCopied' : 'copyThisLink', link);
         layoutSoon();
     }
-    const copy = element('button', { type: 'button', id: 'copy-link', textContent: 'Copy link' });
+    const copy = element('button', { type: 'button', id: 'copy-link', textContent: pageText('copyLink') });
     copy.addEventListener('click', copyLink);
 
     return {
         copy,
+        // The address as it stands, at once.
+        write() {
+            clearTimeout(pending);
+            write();
+        },
         show(update) {
             if (update.address !== undefined)
                 kept = update.address;

@@ -9,16 +9,13 @@ import { buildControls } from './controls.js';
 import { byId, element } from './dom.js';
 import { buildExercise } from './exercise.js';
 import { makeFit } from './fit.js';
+import { languageChoice, moduleTranslations, pageText, translateMarkup } from './language.js';
 import { buildMenu } from './menu.js';
 import { loadAdder } from './module.js';
 import { keepScore } from './scorm.js';
 import { buildTiming } from './timing.js';
 
 const FIRST_FRAME_MARK = 'nand-adder-first-frame';
-
-const NO_WEBASSEMBLY = 'The adder needs WebAssembly, which is turned off or missing in this browser. ' +
-    'Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on ' +
-    'in this browser\'s settings.';
 
 function showFailure(message) {
     byId('page').hidden = true;
@@ -36,7 +33,7 @@ function isTopLevel() {
 }
 
 function startPage(module) {
-    const adder = makeAdder(module);
+    const adder = makeAdder(module, moduleTranslations());
     document.documentElement.style.background = adder.page.windowColour;
     document.body.style.background = adder.page.windowColour;
     readAddress(adder);
@@ -71,7 +68,7 @@ function startPage(module) {
     const timing = buildTiming(adder, show, fit.layoutSoon);
     const exercise = buildExercise(adder, show, fit.layoutSoon, controls.labels);
     const address = keepAddress(fit.layoutSoon);
-    const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy]);
+    const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy, languageChoice(address.write)]);
     const parts = [controls, timing, exercise, menu, address];
 
     // While a prediction is open a click on a gate predicts its output;
@@ -141,12 +138,12 @@ function startPage(module) {
 }
 
 function main() {
+    translateMarkup();
     if (typeof WebAssembly !== 'object') {
-        showFailure(NO_WEBASSEMBLY);
+        showFailure(pageText('noWebAssembly'));
         return;
     }
-    const failed = (error) => showFailure(`The adder could not start in this browser (${error}). ` +
-        'Open this page in a current browser (Chrome, Edge, Firefox or Safari).');
+    const failed = (error) => showFailure(pageText('failed', error));
     loadAdder(ADDER_WASM_BASE64).then(startPage, failed);
 }
 

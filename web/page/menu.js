@@ -2,12 +2,13 @@
 // context menu is built from the same), the playback's buttons and keys
 // from the same table, and what is playing.
 import { byId, element, setText } from './dom.js';
+import { pageText } from './language.js';
 
 // The checks of the table by the name the module gives them: each a box.
 const CHECKS = new Set(['slow', 'marks', 'palette', 'delays', 'exercise', 'hide-all']);
 // The playback's commands: the page shows each as a small button of its
-// own, in the order of a player's buttons.
-const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': 'Play', 'step-forward': '>', 'to-end': '>|' };
+// own, in the order of a player's buttons; play's is its word.
+const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': null, 'step-forward': '>', 'to-end': '>|' };
 // Keys a browser keeps for itself: F5 reloads the page.
 const BROWSER_KEYS = new Set(['F5']);
 
@@ -28,7 +29,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
     for (const [command, symbol] of Object.entries(TRANSPORT)) {
         const index = menu.findIndex((entry) => entry.command === command);
         const entry = menu[index];
-        const made = element('button', { type: 'button', id: command, textContent: symbol });
+        const made = element('button', { type: 'button', id: command, textContent: symbol || pageText('play') });
         if (command !== 'play')
             made.setAttribute('aria-label', entry.words);
         made.setAttribute('aria-keyshortcuts', keysOf(entry).join(' '));
@@ -147,7 +148,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
             pageBox.classList.toggle('playing', update.playing);
             if (update.playing)
                 setText(stepText, update.step);
-            setText(transportButtons.get('play'), update.playing ? 'Pause' : TRANSPORT.play);
+            setText(transportButtons.get('play'), pageText(update.playing ? 'pause' : 'play'));
             if (update.views) {
                 states = update.views.menu;
                 step = update.views.step;

@@ -45,10 +45,8 @@ export function instantiateAdder(bytes) {
 // the same task, with no empty frame shown before it; a browser that will
 // not compile it on the spot gets it compiled in the background.
 export async function loadAdder(base64) {
-    const binary = atob(base64);
-    const packed = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i)
-        packed[i] = binary.charCodeAt(i);
+    const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : Uint8Array.from(atob(base64),
+        (character) => character.charCodeAt(0));
     // Written and read by hand: through a Blob's stream and a Response the
     // same takes some 7 ms longer in Chromium, in tasks of their own.
     const inflating = new DecompressionStream('gzip');
