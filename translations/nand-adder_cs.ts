@@ -157,6 +157,10 @@
         <source>Left off: %1</source>
         <translation>Vynecháno: %1</translation>
     </message>
+    <message>
+        <source>The course site did not take the score: it is not saved.</source>
+        <translation>Výukový web skóre nepřijal: není uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>

@@ -438,9 +438,9 @@ const menuOpen = (page) => page.evaluate(() => [!document.getElementById('views'
 
 test('the views menu closes when the focus leaves it, on Escape anywhere, and when the worst case plays', async () => {
     const { page, errors } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
-    // Tab through its last entry and on: the focus leaves, the menu closes.
+    // Tab through its last entry (the choice of language) and on: the focus leaves, the menu closes.
     await openViews(page);
-    await page.focus('#copy-link');
+    await page.focus('#language');
     await pressKeys(page, ['Tab']);
     assert.deepEqual((await menuOpen(page)).slice(0, 2), [false, 'false'], 'Tab left the menu');
     // Shift+Tab back from its button.
