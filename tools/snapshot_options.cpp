@@ -327,13 +327,15 @@ nand_adder::Message usage()
         TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
                            [--schematic-only] [--marks] [--palette classic|colourblind]
                            [--blank] [--numbers unsigned|signed|hex]
-                           [--format png|ppm|svg] [--trace] [--delays]
-                           [--frames DIR] [--waveform FILE] [--monochrome]
-                           [--gates LIST] [-o FILE]
+                           [--format png|ppm|svg|vcd|json|csv] [--trace]
+                           [--delays] [--frames DIR] [--waveform FILE]
+                           [--monochrome] [--gates LIST] [--netlist FILE]
+                           [-o FILE]
 
 Renders the 4-bit NAND adder in any state to an image file or a picture to
 print (SVG), and shows the steps of presses gate by gate or gate delay by
-gate delay, as text, as one image per step, or as a timing diagram.
+gate delay, as text, as one image per step, as a timing diagram or as
+waveform data; writes the 32 gates as a netlist for other tools.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -352,7 +354,11 @@ gate delay, as text, as one image per step, or as a timing diagram.
                    and a line on why it is set) or hex numbers
   --format F       png, ppm or svg; by default taken from FILE's extension
                    (PNG for --frames). SVG draws every line, gate and dot
-                   as a vector shape and the texts as text, sharp at any size
+                   as a vector shape and the texts as text, sharp at any size.
+                   vcd, json or csv: --delays prints the delays in that form
+                   (csv: the levels before each press and after each delay,
+                   one fixed column per net), and a --waveform FILE without
+                   an extension gets it
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
@@ -366,15 +372,25 @@ gate delay, as text, as one image per step, or as a timing diagram.
                    evaluated framed; with --delays one image per gate delay,
                    delay 0 first and the settled press last, every gate that
                    switches framed
-  --waveform FILE  write the timing diagram of the last --press press: a row
+  --waveform FILE  write the timing diagram of the --press presses: a row
                    per input, carry and sum bit, a column per gate delay;
-                   .svg for a picture to print, .png or .ppm for an image
+                   .svg for a picture to print, .png or .ppm for an image;
+                   .vcd (a value change dump for GTKWave, one time unit per
+                   gate delay), .json (WaveDrom's WaveJSON) or .csv (for a
+                   spreadsheet) for the levels of every press, each from
+                   the levels the one before left
   --monochrome     draw the timing diagram in black: 0 and 1 told apart by
                    the height of the line alone
   --gates LIST     add the rows of these gates to the timing diagram, named
-                   by the wires they drive, with commas (e.g. N2_0,X_1)
+                   by the wires they drive, with commas (e.g. N2_0,X_1), or
+                   all of them with all; a net has one row
+  --netlist FILE   write the 32 gates with their net names: .v for
+                   structural Verilog (module nand_adder, one nand per gate,
+                   the sum bits S4..S0, S4 being the carry out C3), .json
+                   for the netlist in the form Yosys writes
   -o FILE          the image to write (.png, .ppm or .svg); needed unless
-                   --trace, --delays, --frames or --waveform is given
+                   --trace, --delays, --frames, --waveform or --netlist is
+                   given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option

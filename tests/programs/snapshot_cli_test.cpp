@@ -176,6 +176,17 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--waveform", "w.svg", "--gates", "n2_0", "--press", "4"}, "'n2_0'"},
         {{"--gates", "N2_0", "--press", "4", "--delays"}, "--waveform"},
         {{"--monochrome", "--press", "4", "-o", "out.png"}, "--waveform"},
+        {{"--waveform", "w.vcd", "--gates", "all,Q", "--press", "4"}, "'Q'"},
+        {{"--waveform", "w", "--press", "4", "--format", "xml"}, "'xml'"},
+        {{"--format", "csv", "--press", "4", "--trace"}, "--delays"},
+        {{"--format", "vcd", "--press", "4", "-o", "out"}, "--delays"},
+        {{"--format", "json", "--press", "4", "--delays", "--frames", "."}, "--frames"},
+        {{"--format", "csv", "--press", "4", "--delays", "-o", "out.png"}, "-o writes images"},
+        {{"--gates", "C0", "-o", "out.png"}, "--waveform"},
+        {{"--netlist", "adder.vhdl"}, "'adder.vhdl'"},
+        {{"--netlist", ""}, "''"},
+        {{"--netlist", "/proc/adder.v"}, "--netlist: cannot write '/proc/adder.v'"},
+        {{"--netlist", "a.json", "--waveform", "a.json", "--press", "4"}, "same file"},
         // Pictures to print and worksheets.
         {{"--format", "svg", "-o", "out.png"}, "'out.png'"},
         {{"--format", "ppm", "-o", "out.svg"}, "'out.svg'"},
@@ -212,10 +223,12 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 {
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--a",        "--b",     "--press",      "--scale", "--schematic-only", "--blank",     "--format",
-          "-o",         "--trace", "--frames",     "--marks", "--palette",        "colourblind", "--delays",
-          "--waveform", ".svg",    "--monochrome", "--gates", "--numbers",        "signed"})
+    for (const char* option : {"--a",     "--b",          "--press",     "--scale",   "--schematic-only",
+                               "--blank", "--format",     "-o",          "--trace",   "--frames",
+                               "--marks", "--palette",    "colourblind", "--delays",  "--waveform",
+                               ".svg",    "--monochrome", "--gates",     "--numbers", "signed",
+                               ".vcd",    ".json",        ".csv",        "--netlist", ".v",
+                               "all"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
