@@ -259,16 +259,18 @@ int main(int argc, char** argv)
     if (svgFinal || svgSteps)
         svgPictures = drawSvg(svgRequest, options.schematicOnly, options.scale);
 
-    // The state each --press press starts from, and the gate delays of the last.
+    // The state the --press presses start from, and the gate delays of each
+    // from the state the one before left.
     circuit::Panel start = circuit::startPanel();
     for (int button : request.setup)
         circuit::toggle(start, button);
-    circuit::DelayedPress lastPress;
-    if (!options.presses.empty()) {
-        circuit::Panel beforeLast = start;
-        for (std::size_t i = 0; i + 1 < options.presses.size(); ++i)
-            circuit::toggle(beforeLast, options.presses[i]);
-        lastPress = circuit::delaysOfPress(beforeLast, options.presses.back());
+    std::vector<circuit::DelayedPress> pressDelays;
+    {
+        circuit::Panel panel = start;
+        for (int button : options.presses) {
+            pressDelays.push_back(circuit::delaysOfPress(panel, button));
+            circuit::toggle(panel, button);
+        }
     }
 
     std::vector<QByteArray> frames;
@@ -296,10 +298,14 @@ int main(int argc, char** argv)
             timing.extraRows = options.gates;
             timing.palette = options.views.palette;
             timing.monochrome = options.monochrome;
+            timing.caption = true;
             if (format == snapshot::ImageFormat::Svg) {
-                waveform = QByteArray::fromStdString(schematic::timingDiagramSvg(lastPress, timing));
+                waveform = QByteArray::fromStdString(schematic::timingDiagramsSvg(pressDelays, timing));
             } else {
-                if (!encode(scaled(nand_adder::timingDiagramImage(lastPress, timing), options.scale), format, waveform))
+                const schematic::Size size = schematic::timingDiagramsSize(pressDelays, timing);
+                QImage diagrams(size.width, size.height, QImage::Format_RGB32);
+                schematic::paintTimingDiagrams(nand_adder::frameBufferOf(diagrams), pressDelays, timing);
+                if (!encode(scaled(diagrams, options.scale), format, waveform))
                     return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
             }
         }

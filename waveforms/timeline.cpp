@@ -27,11 +27,6 @@ Timeline timelineOf(const circuit::Panel& start, const std::vector<int>& buttons
     return timeline;
 }
 
-std::string pressCaption(const PressSpan& press)
-{
-    return "press Button" + std::to_string(press.button) + " ("
-        + std::string(circuit::netName(circuit::inputOfButton(press.button))) + ") at A = " + std::to_string(press.a)
-        + ", B = " + std::to_string(press.b);
-}
+std::string pressCaption(const PressSpan& press) { return circuit::pressCaption(press.button, press.a, press.b); }
 
 }  // namespace waveforms

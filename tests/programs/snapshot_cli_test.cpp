@@ -571,30 +571,32 @@ TEST_F(SnapshotCli, delayFramesAreThePainterFramesOfEachDelay)
     EXPECT_EQ(last.substr(1, 3), "PNG");
 }
 
-// The timing diagram of the last press: the core's SVG text byte for byte,
-// the core's frame pixel for pixel, and a PNG at the scale asked for.
+// The timing diagrams of the presses, one below the other, each from the
+// state the one before left and captioned: the core's SVG text byte for
+// byte, the core's frame pixel for pixel, and a PNG at the scale asked for.
 TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
 {
     circuit::Panel panel = testing_support::panelAt(3, 15);
-    circuit::toggle(panel, 8);  // the first press of --press 83
-    const circuit::DelayedPress press = circuit::delaysOfPress(panel, 3);
+    std::vector<circuit::DelayedPress> presses{circuit::delaysOfPress(panel, 8)};
+    circuit::toggle(panel, 8);
+    presses.push_back(circuit::delaysOfPress(panel, 3));
     schematic::TimingOptions options{
-        {circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind, false};
+        {circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind, false, true};
 
     const ProcessResult svg = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
                                            "--gates", "M3_1,M2_2", "--waveform", "timing.svg"},
                                           m_directory);
     ASSERT_EQ(svg.status, 0) << svg.output;
     EXPECT_TRUE(svg.output.empty()) << svg.output;
-    EXPECT_EQ(contentsOf(m_directory / "timing.svg"), schematic::timingDiagramSvg(press, options));
+    EXPECT_EQ(contentsOf(m_directory / "timing.svg"), schematic::timingDiagramsSvg(presses, options));
 
     const ProcessResult ppm = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
                                            "--gates", "M3_1,M2_2", "--waveform", "timing.PPM"},
                                           m_directory);
     ASSERT_EQ(ppm.status, 0) << ppm.output;
-    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    const schematic::Size size = schematic::timingDiagramsSize(presses, options);
     testing_support::OwnedFrame expected(size.width, size.height);
-    schematic::paintTimingDiagram(expected.frame(), press, options);
+    schematic::paintTimingDiagrams(expected.frame(), presses, options);
     const std::string header = "P6\n" + std::to_string(size.width) + " " + std::to_string(size.height) + "\n255\n";
     const std::string contents = contentsOf(m_directory / "timing.PPM");
     ASSERT_EQ(contents.substr(0, header.size()), header);
@@ -605,7 +607,7 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
                                             "--gates", "M3_1,M2_2", "--monochrome", "--waveform", "mono.svg"},
                                            m_directory);
     ASSERT_EQ(mono.status, 0) << mono.output;
-    EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramSvg(press, options));
+    EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramsSvg(presses, options));
 
     const ProcessResult png
         = runSnapshot({"--press", "4", "--scale", "2", "--waveform", "timing.png", "-o", "state.png"}, m_directory);
@@ -617,8 +619,10 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
         return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16
                    | (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
     };
+    schematic::TimingOptions captioned;
+    captioned.caption = true;
     const schematic::Size alone
-        = schematic::timingDiagramSize(circuit::delaysOfPress(circuit::startPanel(), 4), schematic::TimingOptions{});
+        = schematic::timingDiagramsSize({circuit::delaysOfPress(circuit::startPanel(), 4)}, captioned);
     EXPECT_EQ(word(16), 2 * alone.width);
     EXPECT_EQ(word(20), 2 * alone.height);
     std::vector<std::string> files = filesLeft();
