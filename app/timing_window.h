@@ -8,6 +8,7 @@
 
 #include "session/presenter.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ private:
     void fitToDiagram();
 
     QLabel* m_counter;
+    QFont m_counterFont;  // at zoom 1
     QImage m_diagram;
     bool m_empty = true;
     int m_zoom = 1;

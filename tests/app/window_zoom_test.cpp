@@ -208,7 +208,7 @@ private slots:
             const QImage shown = timing->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage expected
                 = diagram.scaled(diagram.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            QCOMPARE(shown.width(), std::max(420, expected.width()));
+            QCOMPARE(shown.width(), std::max(420 * zoom, expected.width()));
             const QImage part = shown.copy(QRect(QPoint(0, shown.height() - expected.height()), expected.size()));
             QVERIFY2(differenceOf(part, expected).pixels == 0, qPrintable(QStringLiteral("zoom %1").arg(zoom)));
         }
