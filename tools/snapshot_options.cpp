@@ -267,6 +267,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
                         {quoted(options.waveform)});
         }
     }
+    if (waveform && options.monochrome && std::holds_alternative<DataFormat>(options.waveformFormat))
+        return fail(TRANSLATABLE("nand-adder-snapshot",
+                                 "--monochrome is a choice for the picture: --waveform %1 "
+                                 "writes the levels as data"),
+                    {quoted(options.waveform)});
     if (options.dataFormat) {
         if (!formatTaken)
             return fail(TRANSLATABLE("nand-adder-snapshot",

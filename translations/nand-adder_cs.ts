@@ -721,6 +721,10 @@ volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
 zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
 </translation>
     </message>
+    <message>
+        <source>--monochrome is a choice for the picture: --waveform %1 writes the levels as data</source>
+        <translation>--monochrome je volba pro obrázek: --waveform %1 zapisuje úrovně jako data</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::ExerciseWindow</name>

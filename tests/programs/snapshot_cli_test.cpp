@@ -183,6 +183,7 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--format", "json", "--press", "4", "--delays", "--frames", "."}, "--frames"},
         {{"--format", "csv", "--press", "4", "--delays", "-o", "out.png"}, "-o writes images"},
         {{"--gates", "C0", "-o", "out.png"}, "--waveform"},
+        {{"--waveform", "w.csv", "--monochrome", "--press", "4"}, "'w.csv'"},
         {{"--netlist", "adder.vhdl"}, "'adder.vhdl'"},
         {{"--netlist", ""}, "''"},
         {{"--netlist", "/proc/adder.v"}, "--netlist: cannot write '/proc/adder.v'"},
