@@ -2,6 +2,7 @@
 
 #include "netlist.h"
 
+#include <algorithm>
 #include <array>
 
 namespace circuit {
@@ -14,13 +15,8 @@ constexpr std::array<Net, 8> kInputPorts{Net::A3, Net::A2, Net::A1, Net::A0, Net
 constexpr std::array<std::string_view, 5> kSumPorts{"S4", "S3", "S2", "S1", "S0"};
 constexpr std::array<Net, 5> kSumNets{Net::C3, Net::S3, Net::S2, Net::S1, Net::S0};
 
-bool isSumNet(Net net)
-{
-    for (Net sum : kSumNets)
-        if (sum == net && sum != Net::C3)
-            return true;
-    return false;
-}
+// A sum bit that is an output port under its own name: S0..S3, not C3 (S4).
+bool isSumNet(Net net) { return net != Net::C3 && std::find(kSumNets.begin(), kSumNets.end(), net) != kSumNets.end(); }
 
 // The stage a gate belongs to: stage 0 has five gates, the others nine.
 int stageOf(int gate) { return gate < 5 ? 0 : 1 + (gate - 5) / 9; }

@@ -101,8 +101,11 @@ void addGroups(SvgAnnotations& annotations, const circuit::DelayedPress& press, 
         for (; edge < layout.edges.size() && layout.edges[edge].shape < row.first + row.count; ++edge) {
             const TimingLayout::Edge& at = layout.edges[edge];
             const std::string delay = std::to_string(at.delay);
-            annotations.groups.push_back({at.shape, 1, prefix + name + "-delay" + delay,
-                                          name + (at.level ? " rises to 1" : " falls to 0") + " at delay " + delay});
+            std::string id = prefix;
+            id.append(name).append("-delay").append(delay);
+            std::string title = name;
+            title.append(at.level ? " rises to 1" : " falls to 0").append(" at delay ").append(delay);
+            annotations.groups.push_back({at.shape, 1, std::move(id), std::move(title)});
         }
     }
     if (layout.caption)

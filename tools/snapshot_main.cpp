@@ -198,6 +198,7 @@ std::string waveformData(const waveforms::Timeline& timeline, snapshot::DataForm
 std::vector<circuit::Net> everyNet()
 {
     std::vector<circuit::Net> gates;
+    gates.reserve(circuit::kGates.size());
     for (const circuit::Gate& gate : circuit::kGates)
         gates.push_back(gate.output);
     return schematic::timingRows(gates);

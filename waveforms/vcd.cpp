@@ -5,7 +5,7 @@ namespace waveforms {
 namespace {
 // Identifier codes are printable ASCII from '!'; a timeline has at most the
 // 40 nets, each a code of one character.
-std::string codeOf(std::size_t signal) { return std::string(1, char('!' + signal)); }
+std::string codeOf(std::size_t net) { return {char('!' + net)}; }
 
 void appendLevels(std::string& text, const Timeline& timeline, const circuit::NetLevels* before,
                   const circuit::NetLevels& now)

@@ -11,14 +11,15 @@ std::string delayLabel(const Moment& moment)
 
 std::string waveJsonOf(const Timeline& timeline)
 {
-    std::string text = "{\"signal\": [\n  {\"name\": \"delay\", \"wave\": \"";
+    std::string text = R"({"signal": [
+  {"name": "delay", "wave": ")";
     text.append(timeline.moments.size(), '=');
-    text += "\", \"data\": [";
+    text += R"(", "data": [)";
     for (std::size_t t = 0; t < timeline.moments.size(); ++t)
         text.append(t == 0 ? "\"" : ", \"").append(delayLabel(timeline.moments[t])).append("\"");
     text += "]}";
     for (const circuit::Net net : timeline.nets) {
-        text.append(",\n  {\"name\": \"").append(circuit::netName(net)).append("\", \"wave\": \"");
+        text.append(",\n  ").append(R"({"name": ")").append(circuit::netName(net)).append(R"(", "wave": ")");
         for (std::size_t t = 0; t < timeline.moments.size(); ++t) {
             const Moment& moment = timeline.moments[t];
             const bool level = moment.levels.level(net);

@@ -345,17 +345,19 @@ TEST(TimingDiagramSvg, everyRowAndEveryEdgeIsNamedAndTitled)
                 std::size_t edges = 0;
                 for (const Net net : schematic::timingRows({Net::M2_2})) {
                     const std::string name(circuit::netName(net));
-                    EXPECT_EQ(occurrences(svg, "<g id=\"" + name + "\">\n<title>" + name + ": "), 1U) << name;
+                    std::string row = "<g id=\"";
+                    row.append(name).append("\">\n<title>").append(name).append(": ");
+                    EXPECT_EQ(occurrences(svg, row), 1U) << name;
                     bool previous = press.before.level(net);
                     for (int delay = 0; delay <= press.settledAfter(); ++delay) {
                         const bool level = press.levels[std::size_t(delay)].level(net);
                         if (level != previous) {
                             ++edges;
-                            EXPECT_NE(svg.find("<g id=\"" + name + "-delay" + std::to_string(delay) + "\">\n<title>"
-                                               + name + (level ? " rises to 1" : " falls to 0") + " at delay "
-                                               + std::to_string(delay) + "</title>"),
-                                      std::string::npos)
-                                << name << " " << delay;
+                            std::string group = "<g id=\"";
+                            group.append(name).append("-delay").append(std::to_string(delay)).append("\">\n<title>");
+                            group.append(name).append(level ? " rises to 1" : " falls to 0").append(" at delay ");
+                            group.append(std::to_string(delay)).append("</title>");
+                            EXPECT_NE(svg.find(group), std::string::npos) << name << " " << delay;
                         }
                         previous = level;
                     }
