@@ -572,6 +572,29 @@ TEST_F(SnapshotCli, delayFramesAreThePainterFramesOfEachDelay)
     EXPECT_EQ(last.substr(1, 3), "PNG");
 }
 
+// A net has one row: a gate named twice, or one among the standard rows, is
+// said in one line and drawn once; "all" adds every gate and says nothing of
+// those that have a standard row.
+TEST_F(SnapshotCli, gatesNamedAgainAreSaidAndShownOnce)
+{
+    const ProcessResult again
+        = runSnapshot({"--press", "4", "--gates", "N2_0,C0,N2_0,X_1", "--waveform", "again.svg"}, m_directory);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.output, "nand-adder-snapshot: --gates: each net has one row, and these have theirs: C0, N2_0\n");
+    schematic::TimingOptions options{{circuit::Net::N2_0, circuit::Net::X_1}, {}, {}, false, true};
+    EXPECT_EQ(contentsOf(m_directory / "again.svg"),
+              schematic::timingDiagramsSvg({circuit::delaysOfPress(circuit::startPanel(), 4)}, options));
+
+    const ProcessResult all = runSnapshot({"--press", "4", "--gates", "all", "--waveform", "all.svg"}, m_directory);
+    EXPECT_EQ(all.status, 0);
+    EXPECT_TRUE(all.output.empty()) << all.output;
+    options.extraRows.clear();
+    for (const circuit::Gate& gate : circuit::kGates)
+        options.extraRows.push_back(gate.output);
+    EXPECT_EQ(contentsOf(m_directory / "all.svg"),
+              schematic::timingDiagramsSvg({circuit::delaysOfPress(circuit::startPanel(), 4)}, options));
+}
+
 // The timing diagrams of the presses, one below the other, each from the
 // state the one before left and captioned: the core's SVG text byte for
 // byte, the core's frame pixel for pixel, and a PNG at the scale asked for.
