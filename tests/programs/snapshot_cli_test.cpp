@@ -206,6 +206,8 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--blank"}, "-o"},
         // The diagram is removed again when the image after it cannot be written.
         {{"--waveform", "w.svg", "--press", "4", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
+        {{"--netlist", "adder.v", "--waveform", "w.vcd", "--press", "4", "-o", "/dev/full", "--format", "ppm"},
+         "-o: cannot write '/dev/full'"},
     };
     for (const Case& c : cases) {
         std::string shown;
