@@ -135,6 +135,8 @@ void TForm1::setZoom(int zoom)
     for (TButton* button : m_buttons)
         button->setZoom(zoom);
     m_overflowLine->setZoom(zoom);
+    if (m_timing)
+        m_timing->setZoom(zoom);
     fitOnScreen(kClientSize * zoom);
 }
 
@@ -227,6 +229,7 @@ void TForm1::showPanelWindows(const session::Update& update)
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
+        m_timing->setZoom(m_zoom);
         m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
     }
     if (m_timing && (update.timingChanged || update.viewsChanged))

@@ -8,6 +8,7 @@
 
 #include "session/presenter.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -24,6 +25,12 @@ public:
     // (none played as gate delays yet, or an open prediction's).
     void showPanel(const session::TimingPanel& panel);
 
+    // The window's zoom (1..4): the diagram drawn that many times as large,
+    // every pixel a crisp square, as the main window draws its drawing.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
+    // The diagram at its classic size.
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;
 
@@ -31,8 +38,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitToDiagram();
+
     QLabel* m_counter;
+    QFont m_counterFont;  // at zoom 1
     QImage m_diagram;
+    bool m_empty = true;
+    int m_zoom = 1;
 };
 
 }  // namespace nand_adder

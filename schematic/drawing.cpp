@@ -19,19 +19,22 @@ void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, R
     }
 }
 
-// The ink of `text` set from (left, top), clipped to `clip`; a character
-// the font lacks leaves its cell blank.
-void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rgb ink, Rect clip)
+// The ink of `text` set from (left, top), each of the font's pixels a
+// `scale` x `scale` square, clipped to `clip`; a character the font lacks
+// leaves its cell blank.
+void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rgb ink, Rect clip,
+                    int scale = 1)
 {
     const std::uint32_t word = pixelWord(ink, frame.order);
     for (const char character : text) {
         const SmallGlyph* glyph = smallGlyph(character);
-        const Rect cell = Rect{left, top, kSmallGlyphWidth, kSmallGlyphHeight}.intersected(clip);
+        const Rect cell = Rect{left, top, scale * kSmallGlyphWidth, scale * kSmallGlyphHeight}.intersected(clip);
         for (int y = cell.y; glyph && y < cell.bottom(); ++y)
             for (int x = cell.x; x < cell.right(); ++x)
-                if (((glyph->rows[std::size_t(y - top)] >> (kSmallGlyphWidth - 1 - (x - left))) & 1u) != 0)
+                if (((glyph->rows[std::size_t((y - top) / scale)] >> (kSmallGlyphWidth - 1 - (x - left) / scale)) & 1u)
+                    != 0)
                     *pixelAddress(frame, x, y) = word;
-        left += kSmallGlyphAdvance;
+        left += scale * kSmallGlyphAdvance;
     }
 }
 }  // namespace
@@ -73,6 +76,9 @@ void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
         break;
     case ShapeKind::SmallText:
         paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area);
+        break;
+    case ShapeKind::LargeText:
+        paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area, kLargeTextScale);
         break;
     case ShapeKind::WindowText:
         break;

@@ -53,6 +53,7 @@ enum class ShapeKind : std::uint8_t {
     Bubble,        // the negation bubble, its top-left corner at `area`'s
     Dot,           // a junction of wires filling `area` in `colour`: a square of pixels, a disc in vector
     SmallText,     // `text` in the 5 x 7 font, its top-left corner at `area`'s, in `colour`
+    LargeText,     // the same font with each of its pixels a 2 x 2 square: 10 x 14 glyphs
     WindowText,    // `text` as the window sets it (`look`); vector only, a front end's widget shows it on screen
 };
 
@@ -85,6 +86,15 @@ constexpr Shape solidShape(ShapeKind kind, Rect area, Rgb colour) { return {kind
 constexpr Shape smallTextShape(int left, int top, std::string_view text, Rgb ink)
 {
     return {ShapeKind::SmallText, {left, top, smallTextWidth(text), kSmallGlyphHeight}, ink, text, {}};
+}
+
+// `text` in the small font doubled from (left, top).
+inline constexpr int kLargeTextScale = 2;
+constexpr int largeTextWidth(std::string_view text) { return kLargeTextScale * smallTextWidth(text); }
+constexpr Shape largeTextShape(int left, int top, std::string_view text, Rgb ink)
+{
+    return {
+        ShapeKind::LargeText, {left, top, largeTextWidth(text), kLargeTextScale * kSmallGlyphHeight}, ink, text, {}};
 }
 
 constexpr Shape windowTextShape(Rect box, std::string_view text, Rgb colour, TextLook look)

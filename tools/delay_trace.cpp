@@ -42,9 +42,7 @@ std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses)
     for (int button : presses) {
         if (!text.empty())
             text += "\n";
-        text += "press Button" + std::to_string(button) + " ("
-            + std::string(circuit::netName(circuit::inputOfButton(button))) + ") at A = "
-            + std::to_string(circuit::operandA(panel)) + ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
+        text += circuit::pressCaption(button, circuit::operandA(panel), circuit::operandB(panel)) + "\n";
         const circuit::DelayedPress press = circuit::delaysOfPress(panel, button);
         std::vector<std::string> changes;
         for (int delay = 0; delay <= press.settledAfter(); ++delay)
