@@ -28,6 +28,11 @@ QString TimingWindow::counter() const { return m_counter->text(); }
 void TimingWindow::showPanel(const session::TimingPanel& panel)
 {
     const bool empty = panel.press == nullptr || panel.press->levels.empty();
+    const schematic::PaletteColours& colours = schematic::paletteColours(panel.options.palette);
+    m_background = QColor::fromRgb(schematic::rgb32(colours.background));
+    QPalette counterColours = m_counter->palette();
+    counterColours.setColor(QPalette::WindowText, QColor::fromRgb(schematic::rgb32(colours.ink)));
+    m_counter->setPalette(counterColours);
     m_counter->setText(empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
     m_diagram = empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
     QString rows;
@@ -41,7 +46,7 @@ void TimingWindow::showPanel(const session::TimingPanel& panel)
 void TimingWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+    painter.fillRect(rect(), m_background);
     painter.drawImage(QPoint(0, kCounterHeight), m_diagram);
 }
 

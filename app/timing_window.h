@@ -33,6 +33,7 @@ protected:
 private:
     QLabel* m_counter;
     QImage m_diagram;
+    QColor m_background;
 };
 
 }  // namespace nand_adder

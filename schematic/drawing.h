@@ -49,8 +49,8 @@ struct Size {
 enum class ShapeKind : std::uint8_t {
     Box,           // `area` filled with `colour`
     DottedColumn,  // a 1-pixel-wide `area`, every other row from its top
-    GateSymbol,    // the gate symbol, its top-left corner at `area`'s
-    Bubble,        // the negation bubble, its top-left corner at `area`'s
+    GateSymbol,    // the gate symbol, its top-left corner at `area`'s, in `colour` on `paper`
+    Bubble,        // the negation bubble, its top-left corner at `area`'s, in `colour` on `paper`
     Dot,           // a junction of wires filling `area` in `colour`: a square of pixels, a disc in vector
     SmallText,     // `text` in the 5 x 7 font, its top-left corner at `area`'s, in `colour`
     WindowText,    // `text` as the window sets it (`look`); vector only, a front end's widget shows it on screen
@@ -77,6 +77,9 @@ struct Shape {
     Rgb colour;
     std::string_view text;
     TextLook look;
+    // A gate symbol's or bubble's white: its picture's black is `colour`,
+    // its greys lie between the two.
+    Rgb paper = kWhite;
 };
 
 constexpr Shape solidShape(ShapeKind kind, Rect area, Rgb colour) { return {kind, area, colour, {}, {}}; }

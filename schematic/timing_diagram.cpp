@@ -46,12 +46,13 @@ Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& optio
 {
     const std::vector<Net> rows = timingRows(options.extraRows);
     const int columns = columnCount(press);
-    Drawing drawing{timingDiagramSize(int(rows.size()), columns), kWindowColour, {}};
+    const PaletteColours& colours = paletteColours(options.palette);
+    Drawing drawing{timingDiagramSize(int(rows.size()), columns), colours.background, {}};
     const Rect rowsArea{0, timingRowTop(0), drawing.size.width, timingRowTop(int(rows.size())) - timingRowTop(0)};
     if (options.markedDelay && *options.markedDelay >= 0 && *options.markedDelay < columns) {
         const int left = timingColumnLeft(*options.markedDelay);
         drawing.shapes.push_back(
-            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, kTimingMarkedColour));
+            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, colours.highlight));
     }
     for (int delay = 0; delay <= columns && columns > 0; ++delay)
         drawing.shapes.push_back(solidShape(
@@ -60,7 +61,7 @@ Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& optio
         const Net net = rows[row];
         const int top = timingRowTop(int(row));
         const auto colour
-            = [&options](bool level) { return options.monochrome ? kBlack : levelColour(options.palette, level); };
+            = [&](bool level) { return options.monochrome ? colours.ink : levelColour(options.palette, level); };
         bool previous = press.before.level(net);
         drawing.shapes.push_back(levelLine(kTimingLeadInLeft, timingColumnLeft(0), top, previous, colour(previous)));
         for (int delay = 0; delay < columns; ++delay) {
@@ -78,11 +79,11 @@ Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& optio
     for (int delay = 0; delay < columns && delay < int(kDelayNumbers.size()); ++delay) {
         const std::string_view number = kDelayNumbers[std::size_t(delay)];
         const int left = timingColumnLeft(delay) + (kTimingColumnWidth - smallTextWidth(number) + 1) / 2;
-        drawing.shapes.push_back(smallTextShape(left, 2, number, kTimingTextColour));
+        drawing.shapes.push_back(smallTextShape(left, 2, number, colours.ink));
     }
     for (std::size_t row = 0; row < rows.size(); ++row)
         drawing.shapes.push_back(smallTextShape(kTimingNameLeft, timingRowTop(int(row)) + kTimingNameTop,
-                                                circuit::netName(rows[row]), kTimingTextColour));
+                                                circuit::netName(rows[row]), colours.ink));
     return drawing;
 }
 

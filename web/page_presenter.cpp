@@ -36,8 +36,8 @@ std::string words(const char* context, const char* text, std::initializer_list<s
 
 // Each command of the views menu by the name the page knows it by, the id or
 // name of the control it builds for it; indexed by ViewsCommand.
-constexpr std::array<std::string_view, 16> kCommandNames{
-    "separator",    "slow",      "slow-time", "marks",  "palette",    "numbers",     "delays",   "play",
+constexpr std::array<std::string_view, 17> kCommandNames{
+    "separator",    "slow",      "slow-time", "marks",  "palette",    "dark",        "numbers",  "delays",   "play",
     "step-forward", "step-back", "to-start",  "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
 };
 static_assert(kCommandNames.size() == std::size_t(ViewsCommand::HideAll) + 1);

@@ -249,6 +249,27 @@ private slots:
         const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
         check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
               "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
+        // The dark palette: the window's background and labels too.
+        const session::ViewOptions dark{true, schematic::Palette::Dark, {}, false};
+        check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), dark), "views/window-marks-dark-a09-b06.png",
+              "window-marks-dark-a09-b06");
+    }
+
+    // Back from the dark palette, the window is the classic one again, its
+    // background and labels included.
+    void windowBackFromTheDarkPalette()
+    {
+        nand_adder::TForm1 form;
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        for (int button : circuit::pressesToReach(9, 6))
+            form.button(button)->click();
+        form.setPalette(schematic::Palette::Dark);
+        QApplication::processEvents();
+        form.setPalette(schematic::Palette::Classic);
+        QApplication::processEvents();
+        check(nand_adder::renderClientArea(form), "window/a09-b06.png", "window-back-from-dark-a09-b06");
     }
 
     void timingDiagramOfTheWorstCase()

@@ -357,7 +357,7 @@ test('the address sets the menu; what it asks for in vain is said on the page an
         { query: '?slow=0', on: [], speed: '150',
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
         { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
-            notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
+            notice: 'Left off: palette: \'grey\' is not classic, colourblind or dark', file: viewFile('marks-a00-b00') },
         // A value is all of its bytes: the module's reader gets a NUL or a
         // run of zeros past any value as it is, and refuses it as the
         // command line does; a name with a NUL in it names no view.
@@ -393,7 +393,7 @@ test('refusals that come again are said once with their count, and the notice st
         { query: `?${'slow=1&'.repeat(10000)}marks`, on: ['marks'], warnings: 1,
             notice: 'Left off: slow: \'1\' is not a number of milliseconds from 10 to 2000 (10,000 times)' },
         { query: `?${distinct}&${distinct}`, on: [], warnings: 4,
-            notice: ['x0', 'x1', 'x2'].map((x) => `palette: '${x}' is neither classic nor colourblind (2 times)`)
+            notice: ['x0', 'x1', 'x2'].map((x) => `palette: '${x}' is not classic, colourblind or dark (2 times)`)
                 .join('; ').replace(/^/, 'Left off: ').concat('; and 19,994 more') },
     ];
     for (const c of cases) {

@@ -528,7 +528,7 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
     const std::string zeros(252, '0');
     const std::string shownZeros = std::string("'").append(web::kShownCharacters, '0').append("\u2026'");
     const std::string notSlow = " is not a number of milliseconds from 10 to 2000";
-    const std::string notPalette = " is neither classic nor colourblind";
+    const std::string notPalette = " is not classic, colourblind or dark";
     std::string escapes;
     for (std::size_t i = 0; i < web::kShownCharacters; ++i)
         escapes += "\\x1b";
@@ -617,7 +617,7 @@ TEST(PagePresenter, refusalsThatComeAgainAreSaidOnceWithTheirCount)
     const JsonValue notice = parseJson(many.presenter.start());
     std::vector<std::string> said;
     for (const char* x : {"x0", "x1", "x2"})
-        said.push_back(std::string("palette: '") + x + "' is neither classic nor colourblind (2 times)");
+        said.push_back(std::string("palette: '") + x + "' is not classic, colourblind or dark (2 times)");
     said.emplace_back("and 19,994 more");
     EXPECT_EQ(notice["warnings"].texts(), said);
     EXPECT_EQ(notice["notice"].text(), "Left off: " + said[0] + "; " + said[1] + "; " + said[2] + "; " + said[3]);
