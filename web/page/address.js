@@ -5,13 +5,17 @@
 import { byId, element } from './dom.js';
 
 // Each part of the query, then of the fragment, in order; what the module
-// refuses it says in the update adder.start() returns.
+// refuses it says in the update adder.start() returns. Whether the address
+// names a palette.
 export function readAddress(adder) {
     const parts = (text) => [...new URLSearchParams(text)];
-    for (const [name, value] of parts(window.location.search))
-        adder.readAddressPart(name, value === '' ? null : value, false);
-    for (const [name, value] of parts(window.location.hash.slice(1)))
-        adder.readAddressPart(name, value === '' ? null : value, true);
+    let palette = false;
+    for (const [text, inFragment] of [[window.location.search, false], [window.location.hash.slice(1), true]])
+        for (const [name, value] of parts(text)) {
+            adder.readAddressPart(name, value === '' ? null : value, inFragment);
+            palette ||= name === 'palette';
+        }
+    return palette;
 }
 
 export function keepAddress(layoutSoon) {
