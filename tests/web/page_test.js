@@ -826,7 +826,8 @@ test('the views menu is built from the core\'s table of views', async () => {
     }));
     assert.deepEqual(menu.words, ['Slow motion', '50 ms per step150 ms per step500 ms per step1000 ms per step',
         '0 and 1 marks', 'Colour-blind palette', 'Dark palette', 'Unsigned numbers',
-        'Signed numbers (two\'s complement)', 'Hex numbers', 'Gate delays', 'Worst case: 3 + 15, press A1', 'Exercise: predict, then press', 'Hide all levels', 'Copy link']);
+        'Signed numbers (two\'s complement)', 'Hex numbers', 'Gate delays', 'Worst case: 3 + 15, press A1',
+        'Exercise: predict, then press', 'Hide all levels', 'Copy link']);
     assert.deepEqual(menu.steps, ['50 ms per step', '150 ms per step', '500 ms per step', '1000 ms per step']);
     // F5 is the browser's: it reloads the page.
     assert.deepEqual(menu.transport, [['to-start', 'To the start', 'Home'], ['step-back', 'Step back', 'PageUp'],
