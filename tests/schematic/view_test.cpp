@@ -280,16 +280,17 @@ TEST(Palette, darkRecoloursEveryShapeOfTheClassicPicture)
                         << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
             }
         }
-        for (const auto& [was, now] : std::vector<std::pair<Rgb, Rgb>>{{schematic::kWindowColour, dark.background},
-                                                                       {schematic::kBlack, dark.ink},
-                                                                       {schematic::kWhite, dark.paper},
-                                                                       {schematic::kLevel0Green, dark.level0},
-                                                                       {schematic::kLevel1Red, dark.level1},
-                                                                       {schematic::kGateMarkColour, dark.frame}}) {
-            const auto found
-                = std::find_if(becomes.begin(), becomes.end(), [&was](const auto& pair) { return pair.first == was; });
-            ASSERT_NE(found, becomes.end()) << describe(was);
-            EXPECT_EQ(found->second, now) << describe(was);
+        const std::vector<std::pair<Rgb, Rgb>> named{{schematic::kWindowColour, dark.background},
+                                                     {schematic::kBlack, dark.ink},
+                                                     {schematic::kWhite, dark.paper},
+                                                     {schematic::kLevel0Green, dark.level0},
+                                                     {schematic::kLevel1Red, dark.level1},
+                                                     {schematic::kGateMarkColour, dark.frame}};
+        for (const std::pair<Rgb, Rgb>& expected : named) {
+            const auto found = std::find_if(becomes.begin(), becomes.end(),
+                                            [&expected](const auto& pair) { return pair.first == expected.first; });
+            ASSERT_NE(found, becomes.end()) << describe(expected.first);
+            EXPECT_EQ(found->second, expected.second) << describe(expected.first);
         }
         for (const auto& [was, now] : becomes) {
             if (was.r != was.g || was.g != was.b)
