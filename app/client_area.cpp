@@ -9,7 +9,7 @@ namespace nand_adder {
 QImage renderClientArea(const TForm1& form)
 {
     QImage image(kClientSize * form.zoom(), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+    image.fill(QColor::fromRgb(schematic::rgb32(schematic::paletteColours(form.views().palette).background)));
     form.schematicView()->render(&image);
     return image;
 }

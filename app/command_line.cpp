@@ -74,7 +74,7 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind]
+                  [--palette classic|colourblind|dark]
                   [--numbers unsigned|signed|hex] [--exercise[=all]]
                   [--tasks LIST] [--zoom N]
 
@@ -89,8 +89,8 @@ of A (top row) and B (bottom row); every wire shows its level.
                    window (F5 plays or pauses, Page Up and Page Down step,
                    Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
-                   colorblind too)
+  --palette P      classic (green 0, red 1), colourblind (blue 0, orange 1;
+                   colorblind too) or dark (the same on a dark background)
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two's complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers

@@ -27,9 +27,6 @@ TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
     : QWidget(nullptr), m_framePosition(framePosition), m_scrollArea(new QScrollArea(this))
 {
     setWindowTitle(title);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
-    setPalette(colours);
     setAutoFillBackground(true);
 
     m_scrollArea->setFrameShape(QFrame::NoFrame);
@@ -38,11 +35,21 @@ TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
     m_scrollArea->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(false);
     m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_scrollArea->viewport()->setPalette(colours);
     m_scrollArea->viewport()->setAutoFillBackground(true);
+    setWindowColours(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)),
+                     palette().color(QPalette::WindowText));
 
     m_scrollArea->setGeometry(QRect(QPoint(0, 0), clientSize));
     fitOnScreen(clientSize);
+}
+
+void TForm::setWindowColours(QColor window, QColor text)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, window);
+    colours.setColor(QPalette::WindowText, text);
+    setPalette(colours);
+    m_scrollArea->viewport()->setPalette(colours);
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

@@ -39,6 +39,10 @@ public:
     // at the usual place, moved only as far as it must be to lie on screen.
     void fitOnScreen(QSize clientSize);
 
+    // The client area's background and its text colour (the window colour
+    // and text of the classic window, or of another palette).
+    void setWindowColours(QColor window, QColor text);
+
     // Once shown, fits the window again if its frame, now that the window
     // system says how large it is, reaches past the available area. Where
     // the window draws its frame itself (Wayland's client-side decorations,

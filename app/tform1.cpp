@@ -182,6 +182,7 @@ void TForm1::showUpdate(const session::Update& update)
         if (const std::optional<int> step = views().stepMilliseconds)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
+        showPaletteColours();
     }
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
         showPanelWindows(update);
@@ -202,6 +203,22 @@ void TForm1::say(const session::Update& update)
         else
             announceText(m_schematic, text);
     }
+}
+
+// The window's background and its labels' texts in the palette's colours;
+// the drawing's own come from the core's painter.
+void TForm1::showPaletteColours()
+{
+    if (views().palette == m_shownPalette)
+        return;
+    m_shownPalette = views().palette;
+    const auto colour = [](schematic::Rgb rgb) { return QColor::fromRgb(schematic::rgb32(rgb)); };
+    const schematic::PaletteColours& colours = schematic::paletteColours(m_shownPalette);
+    setWindowColours(colour(colours.background), colour(colours.ink));
+    for (int label = 1; label <= circuit::kLabelCount; ++label)
+        m_labels[label - 1]->setColours(
+            colour(schematic::labelColour(schematic::kLabelLooks[std::size_t(label - 1)], m_shownPalette)),
+            colour(colours.background));
 }
 
 void TForm1::showOverflowLine() { m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine())); }

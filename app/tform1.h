@@ -119,6 +119,7 @@ private:
     // Label `label`'s caption as the views show it (none for the sum in a blank view).
     QString shownLabelCaption(int label) const;
     void showOverflowLine();
+    void showPaletteColours();
     // The timing diagram's and the exercise's windows, each made when its
     // view is first switched on and shown while it is on.
     void showPanelWindows(const session::Update& update);
@@ -151,6 +152,7 @@ private:
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
     QMenu* m_timingGatesMenu = nullptr;                              // a check item for each gate, by gateNumber
     OverflowLine* m_overflowLine = nullptr;
+    schematic::Palette m_shownPalette = schematic::Palette::Classic;
     ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
     TimingWindow* m_timing = nullptr;            // made when gate delays are first switched on
 };

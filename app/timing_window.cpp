@@ -29,6 +29,11 @@ QString TimingWindow::counter() const { return m_counter->text(); }
 void TimingWindow::showPanel(const session::TimingPanel& panel)
 {
     m_empty = panel.press == nullptr || panel.press->levels.empty();
+    const schematic::PaletteColours& colours = schematic::paletteColours(panel.options.palette);
+    m_background = QColor::fromRgb(schematic::rgb32(colours.background));
+    QPalette counterColours = m_counter->palette();
+    counterColours.setColor(QPalette::WindowText, QColor::fromRgb(schematic::rgb32(colours.ink)));
+    m_counter->setPalette(counterColours);
     m_counter->setText(m_empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
     m_diagram = m_empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
     QString rows;
@@ -65,7 +70,7 @@ void TimingWindow::fitToDiagram()
 void TimingWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
+    painter.fillRect(rect(), m_background);
     // Without smoothing: each pixel of the diagram an m_zoom x m_zoom square.
     painter.drawImage(QRect(QPoint(0, kCounterHeight * m_zoom), m_diagram.size() * m_zoom), m_diagram);
 }

@@ -45,6 +45,7 @@ private:
     QImage m_diagram;
     bool m_empty = true;
     int m_zoom = 1;
+    QColor m_background;
 };
 
 }  // namespace nand_adder

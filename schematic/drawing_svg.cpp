@@ -28,21 +28,22 @@ std::string rect(const Rect& area, Rgb colour)
 // Round shapes are smoothed, against the document's crisp edges.
 const std::string kSmooth = svg::attribute("shape-rendering", "geometricPrecision");
 
-// The gate symbol and the bubble, each defined once and placed by <use>.
-std::string definitions()
+// The gate symbol and the bubble, each defined once and placed by <use>,
+// in `ink` on `paper`.
+std::string definitions(Rgb ink, Rgb paper)
 {
     const Rect inside{kGateBorder, kGateBorder, kGateWidth - 2 * kGateBorder,
                       kGateHeight - kGateBorder - kGateBottomBorder};
     const std::string ampersandAt
         = "translate(" + std::to_string(kAmpersandLeft) + " " + std::to_string(kAmpersandTop) + ")";
-    return "<defs>\n<g" + svg::attribute("id", "gate") + ">\n" + rect({0, 0, kGateWidth, kGateHeight}, kBlack) + "\n"
-        + rect(inside, kWhite) + "\n<path" + svg::attribute("d", kAmpersandPath)
+    return "<defs>\n<g" + svg::attribute("id", "gate") + ">\n" + rect({0, 0, kGateWidth, kGateHeight}, ink) + "\n"
+        + rect(inside, paper) + "\n<path" + svg::attribute("d", kAmpersandPath)
         + svg::attribute("transform", ampersandAt) + svg::attribute("fill", "none")
-        + svg::attribute("stroke", svg::colour(kBlack)) + svg::attribute("stroke-width", number(kAmpersandStrokeWidth))
+        + svg::attribute("stroke", svg::colour(ink)) + svg::attribute("stroke-width", number(kAmpersandStrokeWidth))
         + svg::attribute("stroke-linejoin", "round") + kSmooth + "/>\n</g>\n" + "<circle"
         + svg::attribute("id", "bubble") + svg::attribute("cx", number(kBubbleCentreX))
         + svg::attribute("cy", number(kBubbleCentreY)) + svg::attribute("r", number(kBubbleRingRadius))
-        + svg::attribute("fill", svg::colour(kWhite)) + svg::attribute("stroke", svg::colour(kBlack))
+        + svg::attribute("fill", svg::colour(paper)) + svg::attribute("stroke", svg::colour(ink))
         + svg::attribute("stroke-width", number(kBubbleRingWidth)) + kSmooth + "/>\n</defs>\n";
 }
 
@@ -161,10 +162,12 @@ std::string drawingSvg(const Drawing& drawing, int scale) { return drawingSvg(dr
 std::string drawingSvg(const Drawing& drawing, const SvgAnnotations& annotations, int scale)
 {
     std::string svg = svg::documentStart(drawing.size.width, drawing.size.height, std::max(1, scale));
-    if (std::any_of(drawing.shapes.begin(), drawing.shapes.end(), [](const Shape& shape) {
-            return shape.kind == ShapeKind::GateSymbol || shape.kind == ShapeKind::Bubble;
-        }))
-        svg += definitions();
+    // One palette a drawing: the first gate or bubble gives the definitions' colours.
+    const auto pictured = std::find_if(drawing.shapes.begin(), drawing.shapes.end(), [](const Shape& shape) {
+        return shape.kind == ShapeKind::GateSymbol || shape.kind == ShapeKind::Bubble;
+    });
+    if (pictured != drawing.shapes.end())
+        svg += definitions(pictured->colour, pictured->paper);
     if (!annotations.title.empty())
         svg += "<title>" + svg::escaped(annotations.title) + "</title>\n";
     svg += rect(drawing.bounds(), drawing.background) + "\n";

@@ -47,12 +47,13 @@ Drawing timingDrawing(const circuit::DelayedPress& press, const TimingOptions& o
 {
     const std::vector<Net> rows = timingRows(options.extraRows);
     const int columns = columnCount(press);
-    Drawing drawing{timingDiagramSize(int(rows.size()), columns), kWindowColour, {}};
+    const PaletteColours& colours = paletteColours(options.palette);
+    Drawing drawing{timingDiagramSize(int(rows.size()), columns), colours.background, {}};
     const Rect rowsArea{0, timingRowTop(0), drawing.size.width, timingRowTop(int(rows.size())) - timingRowTop(0)};
     if (options.markedDelay && *options.markedDelay >= 0 && *options.markedDelay < columns) {
         const int left = timingColumnLeft(*options.markedDelay);
         drawing.shapes.push_back(
-            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, kTimingMarkedColour));
+            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, colours.highlight));
     }
     for (int delay = 0; delay <= columns && columns > 0; ++delay)
         drawing.shapes.push_back(solidShape(
@@ -62,9 +63,9 @@ Drawing timingDrawing(const circuit::DelayedPress& press, const TimingOptions& o
         const int top = timingRowTop(int(row));
         const std::size_t first = drawing.shapes.size();
         drawing.shapes.push_back(
-            largeTextShape(kTimingNameLeft, top + kTimingNameTop, circuit::netName(net), kTimingTextColour));
+            largeTextShape(kTimingNameLeft, top + kTimingNameTop, circuit::netName(net), colours.ink));
         const auto colour
-            = [&options](bool level) { return options.monochrome ? kBlack : levelColour(options.palette, level); };
+            = [&](bool level) { return options.monochrome ? colours.ink : levelColour(options.palette, level); };
         bool previous = columns > 0 && press.before.level(net);
         if (columns > 0)
             drawing.shapes.push_back(
@@ -89,7 +90,7 @@ Drawing timingDrawing(const circuit::DelayedPress& press, const TimingOptions& o
     for (int delay = 0; delay < columns && delay < int(kDelayNumbers.size()); ++delay) {
         const std::string_view number = kDelayNumbers[std::size_t(delay)];
         const int left = timingColumnLeft(delay) + (kTimingColumnWidth - smallTextWidth(number) + 1) / 2;
-        drawing.shapes.push_back(smallTextShape(left, 2, number, kTimingTextColour));
+        drawing.shapes.push_back(smallTextShape(left, 2, number, colours.ink));
     }
     return drawing;
 }

@@ -87,9 +87,9 @@ inline constexpr int kTimingLowTop = 13;
 inline constexpr int kTimingNameTop = 3;
 
 // The dotted line at each column's left edge.
+// The marked column is the palette's highlight, the texts its ink (white
+// and black in the light palettes).
 inline constexpr Rgb kTimingGridColour{128, 128, 128};
-inline constexpr Rgb kTimingMarkedColour = kWhite;
-inline constexpr Rgb kTimingTextColour = kBlack;
 
 // The left edge of the column of `delay` (0..); delay -1 is the lead-in.
 constexpr int timingColumnLeft(int delay)

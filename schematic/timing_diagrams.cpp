@@ -15,7 +15,8 @@ using circuit::Net;
 
 // Moves `drawing` one caption line down and writes the state and the press
 // above it ("A=3 B=15 A1=0"), kept in `caption`.
-void addCaption(Drawing& drawing, const circuit::DelayedPress& press, std::string& caption, TimingLayout& layout)
+void addCaption(Drawing& drawing, const circuit::DelayedPress& press, Palette palette, std::string& caption,
+                TimingLayout& layout)
 {
     if (!circuit::isButton(press.button) || press.levels.empty())
         return;
@@ -28,7 +29,7 @@ void addCaption(Drawing& drawing, const circuit::DelayedPress& press, std::strin
     drawing.size.height += kTimingCaptionHeight;
     drawing.size.width = std::max(drawing.size.width, 2 * kTimingMargin + smallTextWidth(caption));
     layout.caption = drawing.shapes.size();
-    drawing.shapes.push_back(smallTextShape(kTimingNameLeft, 3, caption, kTimingTextColour));
+    drawing.shapes.push_back(smallTextShape(kTimingNameLeft, 3, caption, paletteColours(palette).ink));
 }
 
 // The drawings of `presses` one below the other, each captioned when the
@@ -39,12 +40,12 @@ Drawing timingDrawings(const std::vector<circuit::DelayedPress>& presses, const 
 {
     captions.assign(presses.size(), {});
     layouts.assign(presses.size(), {});
-    Drawing stack{{0, 0}, kWindowColour, {}};
+    Drawing stack{{0, 0}, paletteColours(options.palette).background, {}};
     for (std::size_t p = 0; p < presses.size(); ++p) {
         TimingLayout& layout = layouts[p];
         Drawing one = timingDrawing(presses[p], options, &layout);
         if (options.caption)
-            addCaption(one, presses[p], captions[p], layout);
+            addCaption(one, presses[p], options.palette, captions[p], layout);
         const std::size_t offset = stack.shapes.size();
         for (Shape shape : one.shapes) {
             shape.area.y += stack.size.height;

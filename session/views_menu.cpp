@@ -31,6 +31,7 @@ bool isCheckable(const ViewsMenuEntry& entry)
     case ViewsCommand::StepTime:
     case ViewsCommand::Marks:
     case ViewsCommand::ColourBlind:
+    case ViewsCommand::Dark:
     case ViewsCommand::Numbers:
     case ViewsCommand::GateDelays:
     case ViewsCommand::Exercise:
@@ -52,6 +53,8 @@ bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views)
         return views.marks;
     case ViewsCommand::ColourBlind:
         return views.palette == schematic::Palette::ColourBlind;
+    case ViewsCommand::Dark:
+        return views.palette == schematic::Palette::Dark;
     case ViewsCommand::Numbers:
         return int(views.numbers) == entry.value;
     case ViewsCommand::GateDelays:
@@ -98,6 +101,9 @@ ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int 
         break;
     case ViewsCommand::ColourBlind:
         views.palette = on ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+        break;
+    case ViewsCommand::Dark:
+        views.palette = on ? schematic::Palette::Dark : schematic::Palette::Classic;
         break;
     case ViewsCommand::Numbers:
         views.numbers = circuit::NumberView(entry.value);

@@ -30,6 +30,7 @@ enum class ViewsCommand : std::uint8_t {
     StepTime,     // one of a group: slow motion at `value` ms a step
     Marks,        // check
     ColourBlind,  // check
+    Dark,         // check: the dark palette; it and the colour-blind one exclude each other
     Numbers,      // one of a group: circuit::NumberView(value)
     GateDelays,   // check
     PlayOrPause,  // commands of a playback, with their keys
@@ -53,7 +54,7 @@ struct ViewsMenuEntry {
 };
 
 // clang-format off
-inline constexpr std::array<ViewsMenuEntry, 25> kViewsMenu{{
+inline constexpr std::array<ViewsMenuEntry, 26> kViewsMenu{{
     {ViewsCommand::SlowMotion, {TRANSLATABLE("ViewsMenu", "&Slow motion")}},
     {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[0]},
     {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[1]},
@@ -62,6 +63,7 @@ inline constexpr std::array<ViewsMenuEntry, 25> kViewsMenu{{
     {ViewsCommand::Separator},
     {ViewsCommand::Marks, {TRANSLATABLE("ViewsMenu", "0 and 1 &marks")}},
     {ViewsCommand::ColourBlind, {TRANSLATABLE("ViewsMenu", "&Colour-blind palette")}},
+    {ViewsCommand::Dark, {TRANSLATABLE("ViewsMenu", "Dar&k palette")}},
     {ViewsCommand::Separator},
     {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "&Unsigned numbers")}, int(circuit::NumberView::Unsigned)},
     {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "S&igned numbers (two's complement)")},

@@ -330,7 +330,8 @@ nand_adder::Message usage()
 {
     return {
         TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
-                           [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--schematic-only] [--marks]
+                           [--palette classic|colourblind|dark]
                            [--blank] [--numbers unsigned|signed|hex]
                            [--format png|ppm|svg|vcd|json|csv] [--trace]
                            [--delays] [--frames DIR] [--waveform FILE]
@@ -349,8 +350,9 @@ waveform data; writes the 32 gates as a netlist for other tools.
   --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1; colorblind too)
+  --palette P      classic (green 0, red 1, the default), colourblind
+                   (blue 0, orange 1; colorblind too) or dark (the same on a
+                   dark background)
   --blank          a worksheet to colour in: every wire black whatever its
                    level, the sum readouts left empty (not with --marks,
                    --palette or --frames)

@@ -161,6 +161,10 @@
         <source>The course site did not take the score: it is not saved.</source>
         <translation>Výukový web skóre nepřijal: není uloženo.</translation>
     </message>
+    <message>
+        <source>Reduced motion: a playback waits at its first step; Page Down steps on, P plays.</source>
+        <translation>Omezený pohyb: přehrávání čeká na prvním kroku; Page Down krokuje dál, P přehraje.</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>
@@ -329,6 +333,10 @@
     <message>
         <source>Hide a&amp;ll levels</source>
         <translation>Skrýt všechny ú&amp;rovně</translation>
+    </message>
+    <message>
+        <source>Dar&amp;k palette</source>
+        <translation>T&amp;mavé barvy</translation>
     </message>
 </context>
 <context>
@@ -525,7 +533,7 @@
     </message>
     <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind]
+                  [--palette classic|colourblind|dark]
                   [--numbers unsigned|signed|hex] [--exercise[=all]]
                   [--tasks LIST] [--zoom N]
 
@@ -540,8 +548,8 @@ of A (top row) and B (bottom row); every wire shows its level.
                    window (F5 plays or pauses, Page Up and Page Down step,
                    Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
-                   colorblind too)
+  --palette P      classic (green 0, red 1), colourblind (blue 0, orange 1;
+                   colorblind too) or dark (the same on a dark background)
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two&apos;s complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
@@ -561,7 +569,7 @@ In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                    [--palette classic|colourblind]
+                    [--palette classic|colourblind|dark]
                     [--numbers unsigned|signed|hex] [--exercise[=all]]
                     [--tasks SEZNAM] [--zoom N]
 
@@ -576,8 +584,9 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    časový diagram (F5 přehraje nebo pozastaví, Page Up a Page
                    Down krokují, Home a End skočí na začátek a na konec)
   --marks          ke každému výstupu hradla napíše 0 nebo 1
-  --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
-                   oranžová 1; též colorblind)
+  --palette P      classic (zelená 0, červená 1), colourblind (modrá 0,
+                   oranžová 1; též colorblind) nebo dark (totéž na tmavém
+                   pozadí)
   --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
                    výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
                    s příznakem přetečení V a řádkem o tom, proč je
@@ -742,8 +751,13 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>%1 zapisuje obrázky: --format %2 není formát obrázku</translation>
     </message>
     <message>
+        <source>--monochrome is a choice for the picture: --waveform %1 writes the levels as data</source>
+        <translation>--monochrome je volba pro obrázek: --waveform %1 zapisuje úrovně jako data</translation>
+    </message>
+    <message>
         <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
-                           [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--schematic-only] [--marks]
+                           [--palette classic|colourblind|dark]
                            [--blank] [--numbers unsigned|signed|hex]
                            [--format png|ppm|svg|vcd|json|csv] [--trace]
                            [--delays] [--frames DIR] [--waveform FILE]
@@ -762,8 +776,9 @@ waveform data; writes the 32 gates as a netlist for other tools.
   --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1; colorblind too)
+  --palette P      classic (green 0, red 1, the default), colourblind
+                   (blue 0, orange 1; colorblind too) or dark (the same on a
+                   dark background)
   --blank          a worksheet to colour in: every wire black whatever its
                    level, the sum readouts left empty (not with --marks,
                    --palette or --frames)
@@ -817,7 +832,7 @@ status 2; no file is written, not even a partial one.
 </source>
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
-                             [--palette classic|colourblind] [--blank]
+                             [--palette classic|colourblind|dark] [--blank]
                              [--numbers unsigned|signed|hex]
                              [--format png|ppm|svg|vcd|json|csv] [--trace]
                              [--delays] [--frames SLOŽKA] [--waveform SOUBOR]
@@ -837,8 +852,9 @@ nástroje.
   --scale N        zvětší celočíselně 1× až 4×, s ostrými pixely (výchozí 1)
   --schematic-only jen kresba 740 x 457, bez popisků a tlačítek
   --marks          ke každému výstupu hradla napíše 0 nebo 1
-  --palette P      classic (zelená 0, červená 1, výchozí) nebo colourblind
-                   (modrá 0, oranžová 1; též colorblind)
+  --palette P      classic (zelená 0, červená 1, výchozí), colourblind
+                   (modrá 0, oranžová 1; též colorblind) nebo dark (totéž
+                   na tmavém pozadí)
   --blank          pracovní list k vybarvení: každý vodič černě bez ohledu na
                    úroveň, údaje součtu prázdné (ne s --marks, --palette
                    ani --frames)
@@ -895,10 +911,6 @@ Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
 volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
 zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
 </translation>
-    </message>
-    <message>
-        <source>--monochrome is a choice for the picture: --waveform %1 writes the levels as data</source>
-        <translation>--monochrome je volba pro obrázek: --waveform %1 zapisuje úrovně jako data</translation>
     </message>
 </context>
 <context>
@@ -1044,14 +1056,6 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>%1 nepřijímá žádnou hodnotu</translation>
     </message>
     <message>
-        <source>%1 needs a value: classic or colourblind</source>
-        <translation>%1 potřebuje hodnotu: classic nebo colourblind</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither classic nor colourblind</source>
-        <translation>%1: %2 není ani classic, ani colourblind</translation>
-    </message>
-    <message>
         <source>unknown view %1</source>
         <translation>neznámé zobrazení %1</translation>
     </message>
@@ -1066,6 +1070,14 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1: %2 is neither sum nor all</source>
         <translation>%1: %2 není ani sum, ani all</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: classic, colourblind or dark</source>
+        <translation>%1 potřebuje hodnotu: classic, colourblind nebo dark</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not classic, colourblind or dark</source>
+        <translation>%1: %2 není classic, colourblind ani dark</translation>
     </message>
 </context>
 </TS>

@@ -142,10 +142,12 @@ protected:
     }
 };
 
-// The window's text colours: within a text box, a pixel of these is ink.
+// The window's text colours in every palette: within a text box, a pixel of these is ink.
 bool isInk(QRgb pixel)
 {
-    return pixel == schematic::rgb32(schematic::kBlack) || pixel == schematic::rgb32(schematic::kBlue);
+    return std::any_of(schematic::kPalettes.begin(), schematic::kPalettes.end(), [pixel](const auto& colours) {
+        return pixel == schematic::rgb32(colours.ink) || pixel == schematic::rgb32(colours.readout);
+    });
 }
 
 // The pixels that differ outside the text boxes and the round shapes, with
@@ -199,6 +201,8 @@ TEST_F(SnapshotSvg, drawnAtOneTimesIsThePngAwayFromText)
         {"a07-b01-signed", {"--a", "7", "--b", "1", "--numbers", "signed"}},
         {"a03-b02-signed-colourblind-drawing",
          {"--a", "3", "--b", "2", "--numbers", "signed", "--palette", "colourblind", "--schematic-only"}},
+        {"a09-b06-marks-dark", {"--a", "9", "--b", "6", "--marks", "--palette", "dark"}},
+        {"a07-b01-signed-dark", {"--a", "7", "--b", "1", "--numbers", "signed", "--palette", "dark"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> png = c.arguments;

@@ -39,7 +39,7 @@ cases=(
     "LANG=de_DE.UTF-8|$nand_adder --help|0|Usage: nand-adder"
     "LANG=cs_CZ.UTF-8|$nand_adder --version|0|nand-adder "
     "LANG=cs_CZ.UTF-8|$nand_adder --zoom 9|2|nand-adder: --zoom: '9' není celé číslo od 1 do 4"
-    "LANG=cs_CZ.UTF-8|$nand_adder --palette %2|2|nand-adder: --palette: '%2' není ani classic, ani colourblind"
+    "LANG=cs_CZ.UTF-8|$nand_adder --palette %2|2|nand-adder: --palette: '%2' není classic, colourblind ani dark"
     "LANG=cs_CZ.UTF-8 DISPLAY=|$nand_adder|1|nand-adder: nelze otevřít X displej ''"
     "LANG=en_US.UTF-8 DISPLAY=|$nand_adder|1|nand-adder: cannot open the X display ''"
     "LANG=cs_CZ.UTF-8|$snapshot --help|0|Použití: nand-adder-snapshot"

@@ -405,7 +405,7 @@ TEST(TimingDiagramCaption, movesTheDiagramDownAndStacksPresses)
         for (int x = 0; x < plain.frame().width; ++x)
             ASSERT_EQ(captioned.at(x, y + schematic::kTimingCaptionHeight), plain.at(x, y)) << x << "," << y;
     // "A=3 B=15 A1=0" in the small font on the caption line.
-    EXPECT_EQ(captioned.at(4 + 2, 3), schematic::kTimingTextColour);
+    EXPECT_EQ(captioned.at(4 + 2, 3), schematic::paletteColours(schematic::Palette::Classic).ink);
 
     circuit::Panel after = testing_support::panelAt(3, 15);
     circuit::toggle(after, 3);

@@ -247,6 +247,62 @@ TEST(Palette, colourBlindSwapsTheTwoWireColoursPixelForPixel)
         EXPECT_NE(wire, schematic::kGateMarkColour);
 }
 
+// The dark palette draws the classic picture in its own colours: with
+// marks, a framed gate, the overflow flag and a hidden net, each classic
+// colour becomes one colour of the dark frame (so no shape kept a classic
+// colour), the named ones the palette's; the greys of the ampersand lie
+// between its ink and its paper.
+TEST(Palette, darkRecoloursEveryShapeOfTheClassicPicture)
+{
+    const schematic::PaletteColours& dark = schematic::paletteColours(schematic::Palette::Dark);
+    for (const auto& [a, b] : kStates) {
+        View view;
+        view.marks = true;
+        view.overflowFlag = true;
+        view.frame(Net::C1);
+        view.hiddenNets = std::uint64_t(1) << circuit::index(Net::S0);
+        View darkView = view;
+        darkView.palette = schematic::Palette::Dark;
+        const circuit::Panel panel = panelAt(a, b);
+        const Painted classic(panel, view);
+        const Painted painted(panel, darkView);
+        std::vector<std::pair<Rgb, Rgb>> becomes;
+        for (int y = 0; y < schematic::kDrawingHeight; ++y) {
+            for (int x = 0; x < schematic::kDrawingWidth; ++x) {
+                const Rgb was = classic.at(x, y);
+                const Rgb now = painted.at(x, y);
+                const auto known = std::find_if(becomes.begin(), becomes.end(),
+                                                [&was](const auto& pair) { return pair.first == was; });
+                if (known == becomes.end())
+                    becomes.emplace_back(was, now);
+                else
+                    ASSERT_EQ(now, known->second)
+                        << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
+            }
+        }
+        const std::vector<std::pair<Rgb, Rgb>> named{{schematic::kWindowColour, dark.background},
+                                                     {schematic::kBlack, dark.ink},
+                                                     {schematic::kWhite, dark.paper},
+                                                     {schematic::kLevel0Green, dark.level0},
+                                                     {schematic::kLevel1Red, dark.level1},
+                                                     {schematic::kGateMarkColour, dark.frame}};
+        for (const std::pair<Rgb, Rgb>& expected : named) {
+            const auto found = std::find_if(becomes.begin(), becomes.end(),
+                                            [&expected](const auto& pair) { return pair.first == expected.first; });
+            ASSERT_NE(found, becomes.end()) << describe(expected.first);
+            EXPECT_EQ(found->second, expected.second) << describe(expected.first);
+        }
+        for (const auto& [was, now] : becomes) {
+            if (was.r != was.g || was.g != was.b)
+                continue;  // the levels and the frame, above
+            for (const auto channel : {&Rgb::r, &Rgb::g, &Rgb::b}) {
+                EXPECT_GE(now.*channel, std::min(dark.ink.*channel, dark.paper.*channel)) << describe(was);
+                EXPECT_LE(now.*channel, std::max(dark.ink.*channel, dark.paper.*channel)) << describe(was);
+            }
+        }
+    }
+}
+
 // The frame of the gate being evaluated lies under everything: it changes
 // only pixels of the window colour, inside its box, in its colour, and all
 // round the symbol.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
     marks.marks = true;
     ViewOptions colourBlind;
     colourBlind.palette = schematic::Palette::ColourBlind;
+    ViewOptions dark;
+    dark.palette = schematic::Palette::Dark;
     const auto numbers = [](circuit::NumberView view) {
         ViewOptions views;
         views.numbers = view;
@@ -42,6 +45,7 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
         {"--slow", "0010", slow(10)},
         {"--marks", std::nullopt, marks},
         {"--palette", "colourblind", colourBlind},
+        {"palette", "dark", dark},
         {"palette", "colorblind", colourBlind},
         {"--palette", "classic", {}},
         {"--numbers", "signed", numbers(circuit::NumberView::Signed)},
@@ -103,13 +107,13 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
 // same choice: a link or a command line made from them sets exactly these.
 TEST(ViewOptions, partsReadBackAreTheSameViews)
 {
-    for (int choice = 0; choice < 2 * 2 * 2 * 3 * 3 * 3; ++choice) {
+    for (int choice = 0; choice < 2 * schematic::kPaletteCount * 2 * 3 * 3 * 3; ++choice) {
         ViewOptions views;
         int rest = choice;
         views.marks = rest % 2 != 0;
         rest /= 2;
-        views.palette = rest % 2 != 0 ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
-        rest /= 2;
+        views.palette = schematic::Palette(rest % schematic::kPaletteCount);
+        rest /= schematic::kPaletteCount;
         views.gateDelays = rest % 2 != 0;
         rest /= 2;
         views.numbers = circuit::NumberView(rest % 3);
@@ -163,6 +167,28 @@ TEST(ViewsMenu, eachEntryTicksItsOwnView)
     }
     EXPECT_EQ(session::wordsOf(session::kViewsMenu[2], nand_adder::englishText, false), "150 ms per step");
     EXPECT_EQ(session::wordsOf(session::kViewsMenu[0], nand_adder::englishText, false), "Slow motion");
+}
+
+// The colour-blind and the dark palette are two check items of one choice:
+// ticking one unticks the other, unticking either gives the classic one.
+TEST(ViewsMenu, thePalettesChecksExcludeEachOther)
+{
+    const auto entryOf = [](session::ViewsCommand command) {
+        return *std::find_if(session::kViewsMenu.begin(), session::kViewsMenu.end(),
+                             [command](const session::ViewsMenuEntry& entry) { return entry.command == command; });
+    };
+    const session::ViewsMenuEntry colourBlind = entryOf(session::ViewsCommand::ColourBlind);
+    const session::ViewsMenuEntry dark = entryOf(session::ViewsCommand::Dark);
+    ViewOptions views;
+    views.palette = schematic::Palette::ColourBlind;
+    views = session::chosen(dark, views, true);
+    EXPECT_EQ(views.palette, schematic::Palette::Dark);
+    EXPECT_TRUE(session::isChecked(dark, views));
+    EXPECT_FALSE(session::isChecked(colourBlind, views));
+    EXPECT_EQ(session::chosen(dark, views, false).palette, schematic::Palette::Classic);
+    views = session::chosen(colourBlind, views, true);
+    EXPECT_EQ(views.palette, schematic::Palette::ColourBlind);
+    EXPECT_FALSE(session::isChecked(dark, views));
 }
 
 // What lets a front end hold only the first bytes of a long value: every
