@@ -832,8 +832,8 @@ status 2; no file is written, not even a partial one.
 </source>
         <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
                              [--schematic-only] [--marks]
-                             [--palette classic|colourblind|dark] [--blank]
-                             [--numbers unsigned|signed|hex]
+                             [--palette classic|colourblind|dark]
+                             [--blank] [--numbers unsigned|signed|hex]
                              [--format png|ppm|svg|vcd|json|csv] [--trace]
                              [--delays] [--frames SLOŽKA] [--waveform SOUBOR]
                              [--monochrome] [--gates SEZNAM] [--netlist SOUBOR]
@@ -864,8 +864,8 @@ nástroje.
                    nastaven) nebo šestnáctkově
   --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
                    (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
-                   jako vektorový tvar a texty jako text, ostré v každé velikosti.
-                   vcd, json nebo csv: --delays vypíše zpoždění v této podobě
+                   jako vektorový tvar a texty jako text, ostré v každé
+                   velikosti. vcd, json nebo csv: --delays vypíše zpoždění v této podobě
                    (csv: úrovně před každým stiskem a po každém zpoždění,
                    pevný sloupec pro každý vodič) a dostane ji i --waveform
                    SOUBOR bez přípony

@@ -311,7 +311,7 @@ test('a changed fragment, Back and Forward show what the address names, refusals
         ['#a=5&a=6', 'Started at 0 + 0: a is given twice'],
         ['#a=5&b=3&a=16', 'Started at 0 + 0: a is given twice'],
         ['#a=2&b=1&slow=100&slow=200&palette=red', 'Left off: slow is given twice; ' +
-            'palette: \'red\' is neither classic nor colourblind'],
+            'palette: \'red\' is not classic, colourblind or dark'],
     ];
     for (const [hash, said] of refusals) {
         await go(hash);

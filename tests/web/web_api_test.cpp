@@ -653,8 +653,8 @@ TEST(PagePresenter, eachReadingOfTheAddressSetsWhatItNames)
     const JsonValue refused = parseJson(page.presenter.start());
     EXPECT_EQ(refused["address"].text(), "a=0&b=0");
     EXPECT_EQ(refused["notice"].text(),
-              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is neither classic "
-              "nor colourblind");
+              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is not classic, "
+              "colourblind or dark");
     EXPECT_EQ(page.start()["notice"].text(), "") << "what was refused before is not said again";
 
     // The signed view's line on overflow is said at the start, not only shown.
