@@ -865,10 +865,10 @@ nástroje.
   --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
                    (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
                    jako vektorový tvar a texty jako text, ostré v každé
-                   velikosti. vcd, json nebo csv: --delays vypíše zpoždění v této podobě
-                   (csv: úrovně před každým stiskem a po každém zpoždění,
-                   pevný sloupec pro každý vodič) a dostane ji i --waveform
-                   SOUBOR bez přípony
+                   velikosti. vcd, json nebo csv: --delays vypíše zpoždění
+                   v této podobě (csv: úrovně před každým stiskem a po každém
+                   zpoždění, pevný sloupec pro každý vodič) a dostane ji
+                   i --waveform SOUBOR bez přípony
   --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
                    jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
                    součtu po něm
