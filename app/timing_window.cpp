@@ -5,6 +5,7 @@
 
 #include "schematic/timing_diagram.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -43,6 +44,12 @@ void TimingWindow::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
     painter.drawImage(QPoint(0, kCounterHeight), m_diagram);
+}
+
+void TimingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace nand_adder

@@ -21,10 +21,12 @@ case "${1:-test}" in
     run) wanted=("${build[@]}" qt6-wayland qt6-translations-l10n) ;;
     # orca and procps: the screen reader test on a private session bus, and
     # locales to make the Czech locale it runs Orca under; weston: the window
-    # test on Wayland; librsvg2-bin: rsvg-convert reads the timing diagram's SVG.
+    # test on Wayland; librsvg2-bin: rsvg-convert reads the timing diagram's SVG;
+    # openbox and x11-utils: a window manager on Xvfb that frames the windows,
+    # so that their places on a small screen are tested with real title bars.
     test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland qt6-translations-l10n libgtest-dev xvfb xauth xdotool
         desktop-file-utils appstream file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca
-        procps locales weston librsvg2-bin)
+        procps locales weston librsvg2-bin openbox x11-utils)
           npm_packages=yes ;;
     check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils xdotool valgrind time) ;;

@@ -454,6 +454,44 @@ private slots:
         QVERIFY(m_form->label(13)->caption() != QStringLiteral("?"));
     }
 
+    // An extra window closed from its title bar takes its view off, the menu
+    // unticked and the buttons free; ticking the view brings it back.
+    void closingAnExtraWindowSwitchesItsViewOff_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("exercise");
+        QTest::newRow("the timing diagram") << QStringLiteral("Gate delays") << false;
+        QTest::newRow("the exercise") << QStringLiteral("Exercise: predict, then press") << true;
+    }
+    void closingAnExtraWindowSwitchesItsViewOff()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, exercise);
+        m_form->setSlowMotion(std::nullopt);
+        QAction* action = menuAction(m_form->viewMenu(), entry);
+        QVERIFY(action);
+        const auto window = [this, exercise]() -> QWidget* {
+            if (exercise)
+                return m_form->exerciseWindow();
+            return m_form->timingWindow();
+        };
+        for (int round = 0; round < 2; ++round) {
+            action->trigger();
+            QVERIFY(action->isChecked());
+            QVERIFY(window() && window()->isVisible());
+            QVERIFY(window()->close());
+            QVERIFY(!window()->isVisible());
+            QVERIFY(!action->isChecked());
+            QVERIFY(!m_form->views().gateDelays);
+            QVERIFY(m_form->views().exercise == session::ExerciseView::Off);
+            QVERIFY(!m_form->session().isPredicting());
+            QCOMPARE(m_form->label(13)->caption().toStdString(), m_form->panel().labelCaption(13));
+            const circuit::Panel before = m_form->panel();
+            m_form->button(8)->click();
+            verifyShows(afterPresses(before, {8}));
+        }
+    }
+
     // Every view is a check item; choosing one repaints the whole frame in it.
     void menuItemsSwitchTheViews()
     {
