@@ -25,8 +25,6 @@ constexpr Rect kOverflowText{kOverflowTextLeft, kOverflowTop, kOverflowTextWidth
 constexpr Rect kOverflowLampInside{kOverflowLamp.x + 1, kOverflowLamp.y + 1, kOverflowLamp.width - 2,
                                    kOverflowLamp.height - 2};
 
-// The picture ends at the drawing's edge, as the painter's frame does: C3's
-// frame is cut at its bottom.
 constexpr Rect kDrawingBounds{0, 0, kDrawingWidth, kDrawingHeight};
 
 void setShape(Shape& shape, ShapeKind kind, Rect area, Rgb colour)
@@ -116,6 +114,10 @@ Rect areaOfSlot(int slot)
         return isControl(sceneEntry(slot).kind) ? Rect{} : paintedArea(sceneEntry(slot));
     if (slot < kOverflowSlotBase)
         return kMarkBoxes[slot - kMarkSlotBase];
+    if (slot >= kFrameClosingSlotBase) {
+        const Net gate = circuit::kGates[slot - kFrameClosingSlotBase].output;
+        return frameClosesOverSymbol(gate) ? gateFrameSides(gate)[1] : Rect{};
+    }
     switch (slot) {
     case kOverflowTextSlot:
         return kOverflowText;
@@ -174,6 +176,13 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
             return false;
         setShape(shape, ShapeKind::SmallText, slotArea(slot), kMarkColour);
         shape.text = panel.level(gate) ? "1" : "0";
+        return true;
+    }
+    if (slot >= kFrameClosingSlotBase) {
+        const int gate = slot - kFrameClosingSlotBase;
+        if (((view.framedGates >> gate) & 1u) == 0 || !frameClosesOverSymbol(circuit::kGates[gate].output))
+            return false;
+        setShape(shape, ShapeKind::Box, slotArea(slot), kGateMarkColour);
         return true;
     }
     if (!view.overflowFlag)
