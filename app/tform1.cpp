@@ -476,13 +476,13 @@ void TForm1::showViewsInMenu()
         m_otherSpeedAction->setText(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
         m_otherSpeedAction->setChecked(true);
     }
-    const std::vector<circuit::Net>& picked = session().timingGates();
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        item->setChecked(std::any_of(picked.begin(), picked.end(), [item](circuit::Net gate) {
-            return item->data().toInt() == circuit::index(gate);
-        }));
+        const session::TimingGateItem shown
+            = session::timingGateItem(circuit::Net(item->data().toInt()), session().timingGates(), views);
+        item->setChecked(shown.checked);
+        item->setEnabled(shown.enabled);
     }
 }
 

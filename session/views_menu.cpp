@@ -1,5 +1,9 @@
 #include "views_menu.h"
 
+#include "schematic/timing_diagram.h"
+
+#include <algorithm>
+
 namespace session {
 
 std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const nand_adder::Message&), bool withMarks)
@@ -81,6 +85,13 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views)
     default:
         return true;
     }
+}
+
+TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views)
+{
+    if (schematic::isStandardTimingRow(gate))
+        return {true, false};
+    return {std::find(picked.begin(), picked.end(), gate) != picked.end(), views.gateDelays};
 }
 
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int lastStepMilliseconds)

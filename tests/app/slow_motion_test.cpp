@@ -641,8 +641,16 @@ private slots:
         const schematic::Rect box = schematic::gateFrameBox(circuit::Net::N1_0);
         QTest::mouseClick(m_form->schematicView(), Qt::LeftButton, {}, QPoint(box.x + 6, box.y + 6));
         QMenu* gates = menuAction(m_form->viewMenu(), QStringLiteral("Gates in the timing diagram"))->menu();
-        for (QAction* gate : gates->actions())
-            QCOMPARE(gate->isChecked(), !m_form->session().isPredicting() && gate->text() == QStringLiteral("N1_0"));
+        // The carries' and sum bits' rows are always in the diagram: ticked, and not to be chosen.
+        static const QStringList kAlwaysShown{"C0", "C1", "C2", "C3", "S0", "S1", "S2", "S3"};
+        for (QAction* gate : gates->actions()) {
+            if (gate->isSeparator())
+                continue;
+            const bool always = kAlwaysShown.contains(gate->text());
+            QCOMPARE(gate->isChecked(),
+                     always || (!m_form->session().isPredicting() && gate->text() == QStringLiteral("N1_0")));
+            QCOMPARE(gate->isEnabled(), !always);
+        }
     }
 
     // What the command line sets shows in the menu, a speed that no preset

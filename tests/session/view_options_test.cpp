@@ -1,9 +1,12 @@
 // The one reader of the view options, as both programs and the page use it.
+#include "schematic/timing_diagram.h"
+#include "session/press_session.h"
 #include "session/view_options.h"
 #include "session/views_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,3 +194,34 @@ TEST(ViewOptions, refuseEveryValueLongerThanTheLongestOne)
 }
 
 }  // namespace
+
+// The submenu of the timing diagram's gates agrees with the diagram: an item
+// is ticked exactly while the diagram has the gate's row, and can be chosen
+// exactly where choosing it changes the diagram (never a carry or a sum
+// bit, whose rows are always there), with some gates picked or none.
+TEST(ViewsMenu, timingGateItemsAgreeWithTheDiagram)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const std::vector<circuit::Net>& picked :
+         {std::vector<circuit::Net>{}, std::vector<circuit::Net>{circuit::Net::M2_2, circuit::Net::N1_0}}) {
+        for (const circuit::Gate& gate : circuit::kGates) {
+            session::PressSession session;
+            session.setViews(delays);
+            for (circuit::Net net : picked)
+                session.toggleTimingGate(net);
+            const std::string name(circuit::netName(gate.output));
+            const std::vector<circuit::Net> before = schematic::timingRows(session.timingOptions().extraRows);
+            const session::TimingGateItem item = session::timingGateItem(gate.output, session.timingGates(), delays);
+            EXPECT_EQ(item.checked, std::find(before.begin(), before.end(), gate.output) != before.end()) << name;
+            EXPECT_FALSE(session::timingGateItem(gate.output, session.timingGates(), ViewOptions{}).enabled) << name;
+            session.toggleTimingGate(gate.output);
+            const std::vector<circuit::Net> after = schematic::timingRows(session.timingOptions().extraRows);
+            EXPECT_EQ(item.enabled, before != after) << name;
+            if (item.enabled) {
+                EXPECT_NE(session::timingGateItem(gate.output, session.timingGates(), delays).checked, item.checked)
+                    << name;
+            }
+        }
+    }
+}
