@@ -182,6 +182,8 @@ void TForm1::showUpdate(const session::Update& update)
         if (const std::optional<int> step = views().stepMilliseconds)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
+    } else {
+        showEnabledInMenu();
     }
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
         showPanelWindows(update);
@@ -448,6 +450,14 @@ void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
         showUpdate(m_presenter.runCommand(entry.command));
 }
 
+// What can be chosen follows the views and whether a press is there to play.
+void TForm1::showEnabledInMenu()
+{
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i)
+        if (QAction* action = m_viewActions[i])
+            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), session().stepCount() > 0));
+}
+
 // The ticks and what can be chosen follow the views however they were set.
 // While slow motion is off, the step times tick the one it takes when
 // switched on.
@@ -456,13 +466,13 @@ void TForm1::showViewsInMenu()
     const session::ViewOptions& views = this->views();
     session::ViewOptions stepViews = views;
     stepViews.stepMilliseconds = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
+    showEnabledInMenu();
     bool presetStep = false;
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
         QAction* action = m_viewActions[i];
         if (action == nullptr)
             continue;
         const session::ViewsMenuEntry& entry = kViewsMenu[i];
-        action->setEnabled(session::isEnabled(entry, views));
         if (!session::isCheckable(entry))
             continue;
         const bool stepTime = entry.command == ViewsCommand::StepTime;

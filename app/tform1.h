@@ -136,6 +136,7 @@ private:
     // What the entry does, ticked (`on`) or not.
     void choose(const session::ViewsMenuEntry& entry, bool on);
     void showViewsInMenu();
+    void showEnabledInMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
     void clickGate(circuit::Net gate);

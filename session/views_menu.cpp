@@ -87,6 +87,20 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views)
     }
 }
 
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay)
+{
+    switch (entry.command) {
+    case ViewsCommand::PlayOrPause:
+    case ViewsCommand::StepForward:
+    case ViewsCommand::StepBack:
+    case ViewsCommand::ToStart:
+    case ViewsCommand::ToEnd:
+        return pressToPlay && isEnabled(entry, views);
+    default:
+        return isEnabled(entry, views);
+    }
+}
+
 TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views)
 {
     if (schematic::isStandardTimingRow(gate))

@@ -98,6 +98,9 @@ bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views);
 // exercise, the playback's commands only with gate delays or slow motion
 // on, the gates of the timing diagram only with gate delays on.
 bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views);
+// The same, the playback's commands only while there is a press to play
+// too (`pressToPlay`: one played with slow motion or gate delays on).
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay);
 // A gate's check item in the submenu of the timing diagram's gates
 // (ViewsCommand::TimingGates): ticked while the diagram has the gate's row,
 // and chosen only where that changes the diagram: with gate delays on, and

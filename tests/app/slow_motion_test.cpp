@@ -627,7 +627,8 @@ private slots:
             QCOMPARE(action->isCheckable(), session::isCheckable(entry));
             QVERIFY2(!action->isCheckable() || action->isChecked() == session::isChecked(entry, views),
                      qPrintable(words));
-            QVERIFY2(action->isEnabled() == session::isEnabled(entry, views), qPrintable(words));
+            QVERIFY2(action->isEnabled() == session::isEnabled(entry, views, m_form->session().stepCount() > 0),
+                     qPrintable(words));
             const auto keys = std::count_if(entry.keys.begin(), entry.keys.end(),
                                             [](std::string_view key) { return !key.empty(); });
             QCOMPARE(action->shortcuts().size(), qsizetype(keys));
@@ -635,6 +636,14 @@ private slots:
                 QVERIFY2(!key.isEmpty() && m_form->actions().contains(action), qPrintable(words));
         }
         QCOMPARE(at, actions.size());
+
+        // With nothing played yet the playback's commands wait; a press
+        // played step by step gives them something to do.
+        QAction* play = menuAction(m_form->viewMenu(), QStringLiteral("Play or pause"));
+        const bool playback = views.gateDelays || views.stepMilliseconds;
+        QVERIFY(!play->isEnabled());
+        m_form->button(4)->click();
+        QCOMPARE(play->isEnabled(), playback && views.exercise == session::ExerciseView::Off);
 
         if (!views.gateDelays)
             return;

@@ -225,3 +225,20 @@ TEST(ViewsMenu, timingGateItemsAgreeWithTheDiagram)
         }
     }
 }
+
+// The playback's commands wait for a press to play as well as for slow
+// motion or gate delays; every other entry is as the views alone make it.
+TEST(ViewsMenu, playbackCommandsWaitForAPressToPlay)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const ViewOptions& views : {ViewOptions{}, delays}) {
+        for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+            const bool command
+                = entry.command >= session::ViewsCommand::PlayOrPause && entry.command <= session::ViewsCommand::ToEnd;
+            EXPECT_EQ(session::isEnabled(entry, views, true), session::isEnabled(entry, views));
+            EXPECT_EQ(session::isEnabled(entry, views, false), !command && session::isEnabled(entry, views))
+                << session::wordsOf(entry, nand_adder::englishText, false);
+        }
+    }
+}
