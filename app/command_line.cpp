@@ -70,7 +70,8 @@ Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
+                  [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -88,8 +89,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two's complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version

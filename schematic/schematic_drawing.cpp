@@ -114,10 +114,8 @@ Rect areaOfSlot(int slot)
         return isControl(sceneEntry(slot).kind) ? Rect{} : paintedArea(sceneEntry(slot));
     if (slot < kOverflowSlotBase)
         return kMarkBoxes[slot - kMarkSlotBase];
-    if (slot >= kFrameClosingSlotBase) {
-        const Net gate = circuit::kGates[slot - kFrameClosingSlotBase].output;
-        return frameClosesOverSymbol(gate) ? gateFrameSides(gate)[1] : Rect{};
-    }
+    if (slot == kFrameClosingSlot)
+        return gateFrameSides(kFrameClosingGate)[1];
     switch (slot) {
     case kOverflowTextSlot:
         return kOverflowText;
@@ -178,9 +176,8 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
         shape.text = panel.level(gate) ? "1" : "0";
         return true;
     }
-    if (slot >= kFrameClosingSlotBase) {
-        const int gate = slot - kFrameClosingSlotBase;
-        if (((view.framedGates >> gate) & 1u) == 0 || !frameClosesOverSymbol(circuit::kGates[gate].output))
+    if (slot == kFrameClosingSlot) {
+        if (!view.isFramed(kFrameClosingGate))
             return false;
         setShape(shape, ShapeKind::Box, slotArea(slot), kGateMarkColour);
         return true;

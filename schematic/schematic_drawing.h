@@ -43,10 +43,10 @@ inline constexpr int kFrameSideSlotBase = 0;
 inline constexpr int kSceneSlotBase = kFrameSideSlotBase + 4 * circuit::kGateCount;
 inline constexpr int kMarkSlotBase = kSceneSlotBase + kSceneEntryCount;
 inline constexpr int kOverflowSlotBase = kMarkSlotBase + circuit::kGateCount;
-// The bottom side of each frame that closes over its symbol
-// (frameClosesOverSymbol), again, over everything else; empty for the others.
-inline constexpr int kFrameClosingSlotBase = kOverflowSlotBase + 3;
-inline constexpr int kSlotCount = kFrameClosingSlotBase + circuit::kGateCount;
+// The bottom side of C3's frame, which closes over its symbol
+// (kFrameClosingGate), again, over everything else.
+inline constexpr int kFrameClosingSlot = kOverflowSlotBase + 3;
+inline constexpr int kSlotCount = kFrameClosingSlot + 1;
 
 // The pixels slot `slot` (0 <= slot < kSlotCount) may paint, in every state.
 Rect slotArea(int slot);

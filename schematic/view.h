@@ -137,11 +137,19 @@ constexpr std::optional<Net> gateAt(int x, int y)
     return std::nullopt;
 }
 
-// Whether the drawing's bottom edge would cut the gate's frame: C3's, whose
-// symbol ends on the drawing's last row. Such a frame closes on the
-// drawing's last rows instead, its bottom side painted over the symbol's
-// bottom edge, so that every picture shows the whole frame.
-constexpr bool frameClosesOverSymbol(Net gate) { return gateFrameBox(gate).bottom() > kDrawingHeight; }
+// The one gate whose frame the drawing's bottom edge would cut: C3, whose
+// symbol ends on the drawing's last row. Its frame closes on the drawing's
+// last rows instead, its bottom side painted over the symbol's bottom edge,
+// so that every picture shows the whole frame.
+inline constexpr Net kFrameClosingGate = Net::C3;
+static_assert(std::count_if(circuit::kGates.begin(), circuit::kGates.end(),
+                            [](const circuit::Gate& gate) {
+                                return gateFrameBox(gate.output).bottom() > kDrawingHeight;
+                            })
+                      == 1
+                  && gateFrameBox(kFrameClosingGate).bottom() > kDrawingHeight,
+              "only C3's frame reaches past the drawing");
+constexpr bool frameClosesOverSymbol(Net gate) { return gate == kFrameClosingGate; }
 
 // The four sides of a gate's frame: top, bottom, left, right; all inside
 // the drawing.

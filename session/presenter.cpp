@@ -271,9 +271,6 @@ Update Presenter::runCommand(ViewsCommand command)
 
 Update Presenter::toggleTimingGate(Net gate)
 {
-    // A carry's or a sum bit's row is always there: nothing to add or take away.
-    if (schematic::isStandardTimingRow(gate))
-        return {};
     m_session.toggleTimingGate(gate);
     Update update = finishMove({});
     update.viewsChanged = true;

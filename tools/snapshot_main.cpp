@@ -288,13 +288,13 @@ int main(int argc, char** argv)
     std::string text;
     if (options.trace) {
         circuit::Panel panel = start;
-        text += snapshot::stepTrace(panel, options.presses);
+        text += snapshot::stepTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (options.views.gateDelays) {
         if (options.trace)
             text += "\n";
         circuit::Panel panel = start;
-        text += snapshot::delayTrace(panel, options.presses);
+        text += snapshot::delayTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (!text.empty())
         outputs.setStandardOutput(text);

@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Predict first: the buttons wait for the check. Press %1 to check.</source>
-        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Zkontrolujte stiskem %1.</translation>
+        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Stiskem tlačítka %1 předpověď zkontrolujete.</translation>
     </message>
     <message>
         <source>%1 is not a sum from 0 to 31.</source>
@@ -346,9 +346,18 @@
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
     <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nelze zapsat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
+    </message>
+    <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
+                  [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -366,8 +375,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two&apos;s complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version
@@ -381,7 +391,7 @@ views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                     [--palette classic|colourblind]
-                    [--numbers unsigned|signed|hex] [--exercise[=all]]
+                    [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                     [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
@@ -401,8 +411,9 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
                    s příznakem přetečení V a řádkem o tom, proč je
                    nastaven) nebo šestnáctkově
-  --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
-                   (all: všechny úrovně), dokud předpověď není zkontrolována
+  --exercise[=W]   předpověď, pak stisk: každá úloha skryje vodiče součtu
+                   (W sum, výchozí) nebo všechny úrovně (W all), dokud
+                   předpověď není zkontrolována
   --zoom N         zvětší okno celočíselně 1× až 4×
   --help           zobrazí tento text
   --version        zobrazí verzi
@@ -414,14 +425,6 @@ Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA (také
 V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
 zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
 </translation>
-    </message>
-    <message>
-        <source>cannot write standard output: %1</source>
-        <translation>nelze zapsat na standardní výstup: %1</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
-        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
     </message>
 </context>
 <context>
@@ -455,10 +458,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--press: &apos;&apos; neudává žádné tlačítko (číslice 1 až 8)</translation>
     </message>
     <message>
-        <source>--press: %1 holds %2, not a button from 1 to 8</source>
-        <translation>--press: %1 obsahuje %2, což není tlačítko od 1 do 8</translation>
-    </message>
-    <message>
         <source>--scale: %1 is not a whole number from 1 to 4</source>
         <translation>--scale: %1 není celé číslo od 1 do 4</translation>
     </message>
@@ -473,10 +472,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>--waveform: %1 has no .svg, .png or .ppm extension</source>
         <translation>--waveform: %1 nemá příponu .svg, .png ani .ppm</translation>
-    </message>
-    <message>
-        <source>--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)</source>
-        <translation>--gates: %1 obsahuje %2, což není název hradla (jako N2_0 nebo C1)</translation>
     </message>
     <message>
         <source>-o: the output file name is empty</source>
@@ -673,6 +668,18 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>interrupted: no file was changed</source>
         <translation>přerušeno: žádný soubor se nezměnil</translation>
     </message>
+    <message>
+        <source>--press: %1 is not a button from 1 to 8</source>
+        <translation>--press: %1 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--press: %1 in %2 is not a button from 1 to 8</source>
+        <translation>--press: %1 v %2 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--gates: %1 in %2 is not the name of a gate (such as N2_0 or C1)</source>
+        <translation>--gates: %1 v %2 není název hradla (jako N2_0 nebo C1)</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::ExerciseWindow</name>
@@ -758,11 +765,11 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
     <message>
         <source>%1 + %2 = %3: overflow, the carry into bit 3 differs from the carry out</source>
-        <translation>%1 + %2 = %3: přetečení, přenos do bitu 3 se liší od přenosu z něj</translation>
+        <translation>%1 + %2 = %3: přetečení, přenos do bitu 3 se liší od výstupního přenosu</translation>
     </message>
     <message>
         <source>%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out</source>
-        <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná přenosu z něj</translation>
+        <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná výstupnímu přenosu</translation>
     </message>
 </context>
 <context>
@@ -796,6 +803,65 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
 </context>
 <context>
+    <name>trace</name>
+    <message>
+        <source>delay</source>
+        <translation>zpoždění</translation>
+    </message>
+    <message>
+        <source>switching</source>
+        <translation>přepíná</translation>
+    </message>
+    <message>
+        <source>press Button%1 (%2) at A = %3, B = %4</source>
+        <translation>stisk Button%1 (%2) při A = %3, B = %4</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays</source>
+        <translation>ustáleno po %1 zpožděních hradel</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>readouts</source>
+        <translation>údaje</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>gate</source>
+        <translation>hradlo</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>první</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>druhý</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>výstup</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>změna</translation>
+    </message>
+    <message>
+        <source>sum = %1</source>
+        <translation>součet = %1</translation>
+    </message>
+</context>
+<context>
     <name>views</name>
     <message>
         <source>%1: %2 is not a number of milliseconds from %3 to %4</source>
@@ -826,8 +892,8 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>%1: %2 není unsigned, signed ani hex</translation>
     </message>
     <message>
-        <source>%1: %2 is neither sum nor all</source>
-        <translation>%1: %2 není ani sum, ani all</translation>
+        <source>%1 takes no value, sum or all, not %2</source>
+        <translation>%1 přijímá sum, all nebo žádnou hodnotu, ne %2</translation>
     </message>
 </context>
 </TS>
