@@ -115,7 +115,7 @@ void TForm::moveEvent(QMoveEvent* event)
         return;
     m_framed = true;
     const QScreen* screen = frameScreen();
-    if (screen && !screen->availableGeometry().contains(frameGeometry()))
+    if (screen != nullptr && !screen->availableGeometry().contains(frameGeometry()))
         fitOnScreen(m_clientSize);
     framed();
 }

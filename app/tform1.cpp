@@ -246,8 +246,9 @@ void TForm1::showPanelWindows(const session::Update& update)
         keepPanelWindowsOnScreen();
         return;
     }
-    const bool timingOpens = m_timing && timing.shown && isVisible() && !m_timing->isVisible();
-    const bool exerciseOpens = m_exerciseWindow && exercise.shown && isVisible() && !m_exerciseWindow->isVisible();
+    const bool timingOpens = m_timing != nullptr && timing.shown && isVisible() && !m_timing->isVisible();
+    const bool exerciseOpens
+        = m_exerciseWindow != nullptr && exercise.shown && isVisible() && !m_exerciseWindow->isVisible();
     if (timingOpens || exerciseOpens)
         placePanelWindows();
     else
@@ -269,6 +270,7 @@ void TForm1::placePanelWindows()
     if (windows.empty() || available.isEmpty())
         return;
     std::vector<QSize> frames;
+    frames.reserve(windows.size());
     for (const QWidget* window : windows)
         frames.push_back(outerFrame(*window).size());
     // The title bar, so that this window can still be moved, and the
@@ -292,7 +294,8 @@ void TForm1::keepPanelWindowsOnScreen()
 {
     const QRect available = availableArea();
     for (const QWidget* window : {static_cast<QWidget*>(m_timing), static_cast<QWidget*>(m_exerciseWindow)})
-        if (window && window->isVisible() && !available.isEmpty() && !available.contains(outerFrame(*window))) {
+        if (window != nullptr && window->isVisible() && !available.isEmpty()
+            && !available.contains(outerFrame(*window))) {
             placePanelWindows();
             return;
         }

@@ -50,6 +50,7 @@ std::optional<QPoint> besideMain(const QRect& available, const QRect& main, cons
     // Each place with whether it slides up and down (beside the main frame)
     // or sideways (below or above it), into the available area.
     std::vector<std::pair<QPoint, bool>> tries;
+    tries.reserve(2 * (tops.size() + lefts.size()));
     for (int top : tops)
         tries.push_back({{main.right() + 1 + kWindowGap, top}, true});
     for (int left : lefts)
@@ -79,6 +80,7 @@ std::optional<std::vector<QPoint>> allBesideMain(const QRect& available, const Q
         placed.emplace_back(*place, size);
     }
     std::vector<QPoint> places;
+    places.reserve(placed.size());
     for (const QRect& frame : placed)
         places.push_back(frame.topLeft());
     return places;
@@ -156,6 +158,7 @@ WindowPlacement placeWindows(const QRect& available, const QRect& mainFrame, con
     const QPoint corner = clampedInto(available, available.topLeft(), mainSize);
     const QRect main(corner, mainSize);
     std::vector<QRect> clear;
+    clear.reserve(keepClear.size());
     for (const QRect& area : keepClear)
         clear.push_back(area.translated(corner));
     WindowPlacement placement{corner, {}};

@@ -89,7 +89,7 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
         if (!value) {
             views.exercise = ExerciseView::HideSum;
         } else if (!chooseByWord(kExerciseWords, *value, views.exercise)) {
-            return Message{TRANSLATABLE("views", "%1 takes no value, sum or all, not %2"), {given, quoted(*value)}};
+            return Message{TRANSLATABLE("views", "%1: %2 is neither sum nor all"), {given, quoted(*value)}};
         }
         return std::nullopt;
     }

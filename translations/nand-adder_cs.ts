@@ -892,8 +892,8 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>%1: %2 není unsigned, signed ani hex</translation>
     </message>
     <message>
-        <source>%1 takes no value, sum or all, not %2</source>
-        <translation>%1 přijímá sum, all nebo žádnou hodnotu, ne %2</translation>
+        <source>%1: %2 is neither sum nor all</source>
+        <translation>%1: %2 není ani sum, ani all</translation>
     </message>
 </context>
 </TS>

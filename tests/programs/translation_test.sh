@@ -46,8 +46,8 @@ cases=(
     "LANG=cs_CZ.UTF-8|$snapshot --scale 5 -o x.png|2|nand-adder-snapshot: --scale: '5' není celé číslo od 1 do 4"
     "LANG=cs_CZ.UTF-8|$snapshot -o $scratch|2|nand-adder-snapshot: -o: '$scratch' nemá příponu .png, .ppm ani .svg"
     "LANG=cs_CZ.UTF-8|$snapshot --press 149 -o x.png|2|nand-adder-snapshot: --press: '9' v '149' není tlačítko od 1 do 8"
-    "LANG=cs_CZ.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise přijímá sum, all nebo žádnou hodnotu, ne 'some'"
-    "LANG=en_US.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise takes no value, sum or all, not 'some'"
+    "LANG=cs_CZ.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise: 'some' není ani sum, ani all"
+    "LANG=en_US.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise: 'some' is neither sum nor all"
     # The tables of steps and delays, their headings and words in Czech too.
     "LANG=cs_CZ.UTF-8|$snapshot --a 14 --b 1 --press 4 --trace|0|stisk Button4 (A0) při A = 14, B = 1
 krok  hradlo    první        druhý      výstup  změna    C3 S3 S2 S1 S0

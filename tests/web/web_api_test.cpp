@@ -553,7 +553,7 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         {"numbers", "hex", "", "a=0&b=0&numbers=hex"},
         {"numbers", "hex\0"s, "numbers: 'hex\\x00' is not unsigned, signed or hex", "a=0&b=0"},
         {"exercise", "all", "", "a=0&b=0&exercise=all"},
-        {"exercise", "\0all"s, "exercise takes no value, sum or all, not '\\x00all'", "a=0&b=0"},
+        {"exercise", "\0all"s, "exercise: '\\x00all' is neither sum nor all", "a=0&b=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nand_adder::quoted(c.name) + " " + (c.value ? nand_adder::quoted(*c.value) : "(none)"));
