@@ -662,6 +662,30 @@ private slots:
         }
     }
 
+    // An entry that cannot be chosen looks so: written in grey, not in the
+    // black of the others.
+    void disabledEntriesAreWrittenInGrey()
+    {
+        QMenu* menu = m_form->viewMenu();
+        QAction* hideAll = menuAction(menu, QStringLiteral("Hide all levels"));
+        QAction* marks = menuAction(menu, QStringLiteral("0 and 1 marks"));
+        QVERIFY(hideAll && !hideAll->isEnabled() && marks->isEnabled());
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab().toImage();
+        menu->hide();
+        const auto blackIn = [&shot, menu](QAction* action) {
+            const QRect row = menu->actionGeometry(action);
+            int black = 0;
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    black += shot.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            return black;
+        };
+        QVERIFY(blackIn(marks) > 20);
+        QCOMPARE(blackIn(hideAll), 0);
+    }
+
     // What the command line sets shows in the menu, a speed that no preset
     // has included.
     void menuShowsTheViewsSetFromOutside()
