@@ -75,7 +75,7 @@ Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind|dark]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                   [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
@@ -94,8 +94,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two's complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --tasks LIST     the exercise with a teacher's tasks in order, such as
                    3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4

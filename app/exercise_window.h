@@ -47,6 +47,13 @@ public:
     QPushButton* checkButton() const { return m_check; }
     QPushButton* nextButton() const { return m_next; }
 
+signals:
+    // Closed from its title bar: the exercise is to go off.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Moves m_moves;
     QLabel* m_task;

@@ -3,6 +3,7 @@
 #include "schematic/pictures.h"
 
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,6 +22,22 @@ QPoint placeInside(const QRect& available, const QSize& frameSize, const QPoint&
     };
     return {axis(preferred.x(), frameSize.width(), available.x(), available.width()),
             axis(preferred.y(), frameSize.height(), available.y(), available.height())};
+}
+
+namespace {
+bool frameKnown(const QWidget& window) { return window.isVisible() && window.frameGeometry().size() != window.size(); }
+}  // namespace
+
+QRect outerFrame(const QWidget& window)
+{
+    if (frameKnown(window))
+        return window.frameGeometry();
+    return {window.pos(), window.size() + kClassicFrameMargins};
+}
+
+QPoint clientOffset(const QWidget& window)
+{
+    return frameKnown(window) ? window.geometry().topLeft() - window.frameGeometry().topLeft() : kClassicClientOffset;
 }
 
 TForm::TForm(const QString& title, QPoint framePosition, QSize clientSize)
@@ -64,12 +81,18 @@ const QScreen* TForm::frameScreen() const
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+QRect TForm::availableArea() const
+{
+    const QScreen* screen = frameScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void TForm::fitOnScreen(QSize clientSize)
 {
     m_clientSize = clientSize;
     const QScreen* screen = frameScreen();
     // Once shown, the window system says what its frame adds.
-    const QSize margins = isVisible() ? frameGeometry().size() - size() : kClassicFrameMargins;
+    const QSize margins = outerFrame(*this).size() - size();
     if (!screen) {
         resize(clientSize);
         move(m_framePosition);
@@ -86,10 +109,22 @@ void TForm::setVisible(bool visible)
     const QScreen* screen = frameScreen();
     if (!visible || !screen)
         return;
-    const QSize available = screen->availableGeometry().size();
-    const QSize frame = frameGeometry().size();
-    if (frame.width() > available.width() || frame.height() > available.height())
+    if (!screen->availableGeometry().contains(frameGeometry()))
         fitOnScreen(m_clientSize);
+}
+
+// Where the window system frames the window only after it is shown (an X
+// window manager), the frame's size is known at the first move it makes.
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_framed || !isVisible() || frameGeometry().size() == size())
+        return;
+    m_framed = true;
+    const QScreen* screen = frameScreen();
+    if (screen != nullptr && !screen->availableGeometry().contains(frameGeometry()))
+        fitOnScreen(m_clientSize);
+    framed();
 }
 
 void TForm::setCanvas(QWidget* canvas) { m_scrollArea->setWidget(canvas); }

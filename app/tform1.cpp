@@ -5,6 +5,7 @@
 #include "exercise_window.h"
 #include "timing_window.h"
 #include "translations.h"
+#include "window_placement.h"
 
 #include "circuit/toggle.h"
 #include "schematic/controls.h"
@@ -138,6 +139,7 @@ void TForm1::setZoom(int zoom)
     if (m_timing)
         m_timing->setZoom(zoom);
     fitOnScreen(kClientSize * zoom);
+    placePanelWindows();
 }
 
 void TForm1::Button1Click() { press(1); }
@@ -183,6 +185,8 @@ void TForm1::showUpdate(const session::Update& update)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
         showPaletteColours();
+    } else {
+        showEnabledInMenu();
     }
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
         showPanelWindows(update);
@@ -242,29 +246,88 @@ void TForm1::showNextStepLater(bool stepMoved)
 
 void TForm1::showPanelWindows(const session::Update& update)
 {
-    // The timing diagram lives beside the window, only while its view is on.
+    // Each extra window lives beside this one, only while its view is on,
+    // and is placed as it opens.
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
         m_timing->setZoom(m_zoom);
-        m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
+        connect(m_timing, &TimingWindow::closed, this, [this] { closePanel(session::Panel::Timing); });
     }
-    if (m_timing && (update.timingChanged || update.viewsChanged))
-        m_timing->showPanel(timing);
-    if (m_timing && update.viewsChanged)
-        m_timing->setVisible(timing.shown && isVisible());
-    // So does the exercise, which follows the presenter only while its window is open.
     const session::ExercisePanel& exercise = m_presenter.exercisePanel();
     if (exercise.shown && !m_exerciseWindow)
         makeExerciseWindow();
-    if (!m_exerciseWindow)
+    if (m_timing && (update.timingChanged || update.viewsChanged))
+        m_timing->showPanel(timing);
+    // The exercise's window follows the presenter only while it is open.
+    if (m_exerciseWindow && (update.viewsChanged || (update.exerciseChanged && m_exerciseWindow->isVisible())))
+        m_exerciseWindow->showPanel(exercise);
+    if (!update.viewsChanged) {
+        keepPanelWindowsOnScreen();
         return;
-    if (update.viewsChanged) {
-        m_exerciseWindow->showPanel(exercise);
-        m_exerciseWindow->setVisible(exercise.shown && isVisible());
-    } else if (update.exerciseChanged && m_exerciseWindow->isVisible()) {
-        m_exerciseWindow->showPanel(exercise);
     }
+    const bool timingOpens = m_timing != nullptr && timing.shown && isVisible() && !m_timing->isVisible();
+    const bool exerciseOpens
+        = m_exerciseWindow != nullptr && exercise.shown && isVisible() && !m_exerciseWindow->isVisible();
+    if (timingOpens || exerciseOpens)
+        placePanelWindows();
+    else
+        keepPanelWindowsOnScreen();
+    if (m_timing)
+        m_timing->setVisible(timing.shown && isVisible());
+    if (m_exerciseWindow)
+        m_exerciseWindow->setVisible(exercise.shown && isVisible());
+}
+
+void TForm1::placePanelWindows()
+{
+    std::vector<QWidget*> windows;
+    if (m_timing && m_presenter.timingPanel().shown)
+        windows.push_back(m_timing);
+    if (m_exerciseWindow && m_presenter.exercisePanel().shown)
+        windows.push_back(m_exerciseWindow);
+    const QRect available = availableArea();
+    if (windows.empty() || available.isEmpty())
+        return;
+    std::vector<QSize> frames;
+    frames.reserve(windows.size());
+    for (const QWidget* window : windows)
+        frames.push_back(outerFrame(*window).size());
+    // The title bar, so that this window can still be moved, and the
+    // buttons and readouts, which an exercise needs in sight.
+    const QRect frame = outerFrame(*this);
+    const QPoint client = clientOffset(*this);
+    std::vector<QRect> keepClear{QRect(0, 0, frame.width(), client.y())};
+    for (const QWidget* control : m_buttons)
+        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+    for (const QWidget* control : m_labels)
+        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+    const WindowPlacement placement
+        = placeWindows(available, frame, frames, keepClear, clientOffset(*windows.front()).y());
+    if (placement.main != frame.topLeft())
+        move(placement.main);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i]->move(placement.extras[i]);
+}
+
+void TForm1::keepPanelWindowsOnScreen()
+{
+    const QRect available = availableArea();
+    for (const QWidget* window : {static_cast<QWidget*>(m_timing), static_cast<QWidget*>(m_exerciseWindow)})
+        if (window != nullptr && window->isVisible() && !available.isEmpty()
+            && !available.contains(outerFrame(*window))) {
+            placePanelWindows();
+            return;
+        }
+}
+
+void TForm1::framed() { placePanelWindows(); }
+
+void TForm1::closePanel(session::Panel panel)
+{
+    // Closing the program closes its extra windows too: nothing to switch off then.
+    if (isVisible())
+        showUpdate(m_presenter.closePanel(panel));
 }
 
 void TForm1::makeExerciseWindow()
@@ -277,7 +340,7 @@ void TForm1::makeExerciseWindow()
         [this] { showUpdate(m_presenter.nextTask(QRandomGenerator::global()->generate())); },
     };
     m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
-    m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+    connect(m_exerciseWindow, &ExerciseWindow::closed, this, [this] { closePanel(session::Panel::Exercise); });
 }
 
 void TForm1::setViews(const session::ViewOptions& views) { showUpdate(m_presenter.setViews(views)); }
@@ -416,6 +479,14 @@ void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
         showUpdate(m_presenter.runCommand(entry.command));
 }
 
+// What can be chosen follows the views and whether a press is there to play.
+void TForm1::showEnabledInMenu()
+{
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i)
+        if (QAction* action = m_viewActions[i])
+            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), session().stepCount() > 0));
+}
+
 // The ticks and what can be chosen follow the views however they were set.
 // While slow motion is off, the step times tick the one it takes when
 // switched on.
@@ -424,13 +495,13 @@ void TForm1::showViewsInMenu()
     const session::ViewOptions& views = this->views();
     session::ViewOptions stepViews = views;
     stepViews.stepMilliseconds = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
+    showEnabledInMenu();
     bool presetStep = false;
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
         QAction* action = m_viewActions[i];
         if (action == nullptr)
             continue;
         const session::ViewsMenuEntry& entry = kViewsMenu[i];
-        action->setEnabled(session::isEnabled(entry, views));
         if (!session::isCheckable(entry))
             continue;
         const bool stepTime = entry.command == ViewsCommand::StepTime;
@@ -444,14 +515,26 @@ void TForm1::showViewsInMenu()
         m_otherSpeedAction->setText(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
         m_otherSpeedAction->setChecked(true);
     }
-    const std::vector<circuit::Net>& picked = session().timingGates();
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        item->setChecked(std::any_of(picked.begin(), picked.end(), [item](circuit::Net gate) {
-            return item->data().toInt() == circuit::index(gate);
-        }));
+        const session::TimingGateItem shown
+            = session::timingGateItem(circuit::Net(item->data().toInt()), session().timingGates(), views);
+        item->setChecked(shown.checked);
+        item->setEnabled(shown.enabled);
     }
+}
+
+// Placed before the window is shown, while a move still places its frame
+// where the window system has not framed it yet.
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (m_exerciseWindow && m_presenter.exercisePanel().shown)
+            m_exerciseWindow->showPanel(m_presenter.exercisePanel());
+        placePanelWindows();
+    }
+    TForm::setVisible(visible);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -459,10 +542,8 @@ void TForm1::showEvent(QShowEvent* event)
     TForm::showEvent(event);
     if (m_timing && m_presenter.timingPanel().shown)
         m_timing->show();
-    if (m_exerciseWindow && m_presenter.exercisePanel().shown) {
-        m_exerciseWindow->showPanel(m_presenter.exercisePanel());
+    if (m_exerciseWindow && m_presenter.exercisePanel().shown)
         m_exerciseWindow->show();
-    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

@@ -90,6 +90,9 @@ public:
     // the strip below the drawing; hidden while it has nothing to say.
     OverflowLine* overflowLine() const { return m_overflowLine; }
 
+    // Showing the window places its extra windows first (placePanelWindows).
+    void setVisible(bool visible) override;
+
 public slots:
     void Button1Click();
     void Button2Click();
@@ -105,6 +108,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void framed() override;
 
 private:
     void press(int button);
@@ -124,11 +128,19 @@ private:
     // view is first switched on and shown while it is on.
     void showPanelWindows(const session::Update& update);
     void makeExerciseWindow();
+    // Places the timing diagram's and the exercise's windows that are
+    // shown, beside this window where they fit (window_placement.h).
+    void placePanelWindows();
+    // Places them again where one of them has grown past the screen's edge.
+    void keepPanelWindowsOnScreen();
+    // A panel's window closed from its title bar: its view goes off.
+    void closePanel(session::Panel panel);
     void buildViewMenu();
     void addTimingGatesMenu(const QString& title);
     // What the entry does, ticked (`on`) or not.
     void choose(const session::ViewsMenuEntry& entry, bool on);
     void showViewsInMenu();
+    void showEnabledInMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
     void clickGate(circuit::Net gate);

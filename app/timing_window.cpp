@@ -5,6 +5,7 @@
 
 #include "schematic/timing_diagram.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -73,6 +74,12 @@ void TimingWindow::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), m_background);
     // Without smoothing: each pixel of the diagram an m_zoom x m_zoom square.
     painter.drawImage(QRect(QPoint(0, kCounterHeight * m_zoom), m_diagram.size() * m_zoom), m_diagram);
+}
+
+void TimingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace nand_adder

@@ -34,8 +34,13 @@ public:
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;
 
+signals:
+    // Closed from its title bar: the view it belongs to is to go off.
+    void closed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fitToDiagram();

@@ -25,8 +25,6 @@ constexpr Rect kOverflowText{kOverflowTextLeft, kOverflowTop, kOverflowTextWidth
 constexpr Rect kOverflowLampInside{kOverflowLamp.x + 1, kOverflowLamp.y + 1, kOverflowLamp.width - 2,
                                    kOverflowLamp.height - 2};
 
-// The picture ends at the drawing's edge, as the painter's frame does: C3's
-// frame is cut at its bottom.
 constexpr Rect kDrawingBounds{0, 0, kDrawingWidth, kDrawingHeight};
 
 void setShape(Shape& shape, ShapeKind kind, Rect area, Rgb colour)
@@ -117,6 +115,8 @@ Rect areaOfSlot(int slot)
         return isControl(sceneEntry(slot).kind) ? Rect{} : paintedArea(sceneEntry(slot));
     if (slot < kOverflowSlotBase)
         return kMarkBoxes[slot - kMarkSlotBase];
+    if (slot == kFrameClosingSlot)
+        return gateFrameSides(kFrameClosingGate)[1];
     switch (slot) {
     case kOverflowTextSlot:
         return kOverflowText;
@@ -178,6 +178,12 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
             return false;
         setShape(shape, ShapeKind::SmallText, slotArea(slot), colours.ink);
         shape.text = panel.level(gate) ? "1" : "0";
+        return true;
+    }
+    if (slot == kFrameClosingSlot) {
+        if (!view.isFramed(kFrameClosingGate))
+            return false;
+        setShape(shape, ShapeKind::Box, slotArea(slot), kGateMarkColour);
         return true;
     }
     if (!view.overflowFlag)

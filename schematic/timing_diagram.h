@@ -31,6 +31,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -65,6 +66,13 @@ inline constexpr std::array<circuit::Net, 16> kTimingRows{
     circuit::Net::S0, circuit::Net::S1, circuit::Net::S2, circuit::Net::S3,
 };
 // clang-format on
+
+// Whether `net`'s row is one every diagram has (kTimingRows): an input, a
+// carry or a sum bit.
+constexpr bool isStandardTimingRow(circuit::Net net)
+{
+    return std::find(kTimingRows.begin(), kTimingRows.end(), net) != kTimingRows.end();
+}
 
 // kTimingRows, then each of `extraRows` not already among them, in order.
 std::vector<circuit::Net> timingRows(const std::vector<circuit::Net>& extraRows);

@@ -36,6 +36,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -170,15 +171,31 @@ constexpr std::optional<Net> gateAt(int x, int y)
     return std::nullopt;
 }
 
-// The four sides of a gate's frame: top, bottom, left, right.
+// The one gate whose frame the drawing's bottom edge would cut: C3, whose
+// symbol ends on the drawing's last row. Its frame closes on the drawing's
+// last rows instead, its bottom side painted over the symbol's bottom edge,
+// so that every picture shows the whole frame.
+inline constexpr Net kFrameClosingGate = Net::C3;
+static_assert(std::count_if(circuit::kGates.begin(), circuit::kGates.end(),
+                            [](const circuit::Gate& gate) {
+                                return gateFrameBox(gate.output).bottom() > kDrawingHeight;
+                            })
+                      == 1
+                  && gateFrameBox(kFrameClosingGate).bottom() > kDrawingHeight,
+              "only C3's frame reaches past the drawing");
+constexpr bool frameClosesOverSymbol(Net gate) { return gate == kFrameClosingGate; }
+
+// The four sides of a gate's frame: top, bottom, left, right; all inside
+// the drawing.
 constexpr std::array<Rect, 4> gateFrameSides(Net gate)
 {
     const Rect box = gateFrameBox(gate);
     const int w = kGateFrameWidth;
+    const int bottom = std::min(box.bottom(), kDrawingHeight);
     return {{{box.x, box.y, box.width, w},
-             {box.x, box.bottom() - w, box.width, w},
-             {box.x, box.y + w, w, box.height - 2 * w},
-             {box.right() - w, box.y + w, w, box.height - 2 * w}}};
+             {box.x, bottom - w, box.width, w},
+             {box.x, box.y + w, w, bottom - box.y - 2 * w},
+             {box.right() - w, box.y + w, w, bottom - box.y - 2 * w}}};
 }
 
 namespace detail {

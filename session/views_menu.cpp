@@ -1,5 +1,9 @@
 #include "views_menu.h"
 
+#include "schematic/timing_diagram.h"
+
+#include <algorithm>
+
 namespace session {
 
 std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const nand_adder::Message&), bool withMarks)
@@ -84,6 +88,27 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views)
     default:
         return true;
     }
+}
+
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay)
+{
+    switch (entry.command) {
+    case ViewsCommand::PlayOrPause:
+    case ViewsCommand::StepForward:
+    case ViewsCommand::StepBack:
+    case ViewsCommand::ToStart:
+    case ViewsCommand::ToEnd:
+        return pressToPlay && isEnabled(entry, views);
+    default:
+        return isEnabled(entry, views);
+    }
+}
+
+TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views)
+{
+    if (schematic::isStandardTimingRow(gate))
+        return {true, false};
+    return {std::find(picked.begin(), picked.end(), gate) != picked.end(), views.gateDelays};
 }
 
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int lastStepMilliseconds)

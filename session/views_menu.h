@@ -14,6 +14,7 @@
 #include "plain_text.h"
 #include "view_options.h"
 
+#include "circuit/netlist.h"
 #include "schematic/controls.h"
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace session {
 
@@ -98,6 +100,19 @@ bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views);
 // exercise, the playback's commands only with gate delays or slow motion
 // on, the gates of the timing diagram only with gate delays on.
 bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views);
+// The same, the playback's commands only while there is a press to play
+// too (`pressToPlay`: one played with slow motion or gate delays on).
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay);
+// A gate's check item in the submenu of the timing diagram's gates
+// (ViewsCommand::TimingGates): ticked while the diagram has the gate's row,
+// and chosen only where that changes the diagram: with gate delays on, and
+// never for a carry or a sum bit, whose rows every diagram has (ticked).
+struct TimingGateItem {
+    bool checked = false;
+    bool enabled = false;
+};
+TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views);
+
 // The views after the entry is ticked (`on`) or unticked, or chosen; for a
 // command, `views` as they are. `lastStepMilliseconds` is the step time
 // slow motion takes when switched on from its check item.

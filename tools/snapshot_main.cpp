@@ -110,8 +110,8 @@ Pictures drawSchematic(const Request& request)
 
 // The same pictures as SVG documents, from the core alone: the drawing, or
 // the whole client area with the labels, the buttons and the overflow line
-// as the window shows them after the same presses (Button1 focused, as the
-// window starts: the tool's clicks move no focus).
+// as the window shows them after the same presses, without the keyboard
+// focus, which a printed page has no use for.
 struct SvgPictures {
     std::string final;
     std::vector<std::string> steps;
@@ -122,7 +122,7 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
     schematic::SvgOptions options;
     options.controls = !schematicOnly;
     options.scale = scale;
-    options.focusedButton = 1;
+    options.focusedButton = 0;
     const auto svgOf = [&options, schematicOnly](const session::PressSession& session) {
         if (!schematicOnly)
             options.overflowLine = session::overflowText(session, nand_adder::translatedText);
@@ -137,7 +137,8 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
 }
 
 // The whole client area, labels and buttons included, from the program's
-// own window class rendered offscreen after the same presses.
+// own window class rendered offscreen after the same presses, with no
+// button focused: a picture to print.
 Pictures drawWindow(const Request& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -152,11 +153,12 @@ Pictures drawWindow(const Request& request)
     nand_adder::applyClassicLook();
     Pictures pictures;
     if (request.stepImages)
-        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views);
+        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views,
+                                                     nand_adder::PictureFocus::None);
     if (request.finalImage) {
         std::vector<int> presses = request.setup;
         presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
-        pictures.final = nand_adder::clientAreaAfter(presses, request.views);
+        pictures.final = nand_adder::clientAreaAfter(presses, request.views, nand_adder::PictureFocus::None);
     }
     return pictures;
 }
@@ -336,7 +338,7 @@ int main(int argc, char** argv)
     std::string text;
     if (options.trace) {
         circuit::Panel panel = start;
-        text += snapshot::stepTrace(panel, options.presses);
+        text += snapshot::stepTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (options.views.gateDelays) {
         if (options.trace)
@@ -344,7 +346,7 @@ int main(int argc, char** argv)
         circuit::Panel panel = start;
         text += options.dataFormat
             ? waveformData(waveforms::timelineOf(start, options.presses, everyNet()), *options.dataFormat)
-            : snapshot::delayTrace(panel, options.presses);
+            : snapshot::delayTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (!text.empty())
         outputs.setStandardOutput(text);

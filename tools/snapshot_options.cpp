@@ -157,10 +157,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--press: '' names no button (digits 1 to 8)"));
             for (char digit : value) {
-                if (digit < '1' || digit > '8')
-                    return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 holds %2, not a button from 1 to 8"),
-                                {quoted(value), quoted(std::string(1, digit))});
-                options.presses.push_back(digit - '0');
+                if (digit >= '1' && digit <= '8') {
+                    options.presses.push_back(digit - '0');
+                    continue;
+                }
+                const std::string button = quoted(std::string(1, digit));
+                if (value.size() == 1)
+                    return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 is not a button from 1 to 8"),
+                                {button});
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 in %2 is not a button from 1 to 8"),
+                            {button, quoted(value)});
             }
         } else if (name == "--scale") {
             if (value.size() != 1 || value[0] < '1' || value[0] > '4')
@@ -208,8 +214,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
                     const std::optional<circuit::Net> net = gateNamed(gate);
                     if (!net)
                         return fail(TRANSLATABLE("nand-adder-snapshot",
-                                                 "--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)"),
-                                    {quoted(value), quoted(gate)});
+                                                 "--gates: %1 in %2 is not the name of a gate (such as N2_0 or C1)"),
+                                    {quoted(gate), quoted(value)});
                     take(*net);
                 }
                 if (comma == value.size())

@@ -534,7 +534,7 @@
     <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind|dark]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                   [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
@@ -553,8 +553,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two&apos;s complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --tasks LIST     the exercise with a teacher&apos;s tasks in order, such as
                    3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4
@@ -570,7 +571,7 @@ views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                     [--palette classic|colourblind|dark]
-                    [--numbers unsigned|signed|hex] [--exercise[=all]]
+                    [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                     [--tasks SEZNAM] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
@@ -591,8 +592,9 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
                    s příznakem přetečení V a řádkem o tom, proč je
                    nastaven) nebo šestnáctkově
-  --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
-                   (all: všechny úrovně), dokud předpověď není zkontrolována
+  --exercise[=W]   předpověď, pak stisk: každá úloha skryje vodiče součtu
+                   (W sum, výchozí) nebo všechny úrovně (W all), dokud
+                   předpověď není zkontrolována
   --tasks SEZNAM   cvičení s úlohami učitele v daném pořadí, například
                    3+15:A1,7+1:B0,9+6 (A+B, pak tlačítko ke stisku, je-li)
   --zoom N         zvětší okno celočíselně 1× až 4×
@@ -639,10 +641,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--press: &apos;&apos; neudává žádné tlačítko (číslice 1 až 8)</translation>
     </message>
     <message>
-        <source>--press: %1 holds %2, not a button from 1 to 8</source>
-        <translation>--press: %1 obsahuje %2, což není tlačítko od 1 do 8</translation>
-    </message>
-    <message>
         <source>--scale: %1 is not a whole number from 1 to 4</source>
         <translation>--scale: %1 není celé číslo od 1 do 4</translation>
     </message>
@@ -653,10 +651,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>--waveform: the file name is empty</source>
         <translation>--waveform: název souboru je prázdný</translation>
-    </message>
-    <message>
-        <source>--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)</source>
-        <translation>--gates: %1 obsahuje %2, což není název hradla (jako N2_0 nebo C1)</translation>
     </message>
     <message>
         <source>-o: the output file name is empty</source>
@@ -912,6 +906,18 @@ volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
 zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
 </translation>
     </message>
+    <message>
+        <source>--press: %1 is not a button from 1 to 8</source>
+        <translation>--press: %1 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--press: %1 in %2 is not a button from 1 to 8</source>
+        <translation>--press: %1 v %2 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--gates: %1 in %2 is not the name of a gate (such as N2_0 or C1)</source>
+        <translation>--gates: %1 v %2 není název hradla (jako N2_0 nebo C1)</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::ExerciseWindow</name>
@@ -1043,6 +1049,65 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1: %2 is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)</source>
         <translation>%1: %2 není úloha jako 3+15:A1 nebo 7+1 (A a B od 0 do 15)</translation>
+    </message>
+</context>
+<context>
+    <name>trace</name>
+    <message>
+        <source>delay</source>
+        <translation>zpoždění</translation>
+    </message>
+    <message>
+        <source>switching</source>
+        <translation>přepíná</translation>
+    </message>
+    <message>
+        <source>press Button%1 (%2) at A = %3, B = %4</source>
+        <translation>stisk Button%1 (%2) při A = %3, B = %4</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays</source>
+        <translation>ustáleno po %1 zpožděních hradel</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>readouts</source>
+        <translation>údaje</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>gate</source>
+        <translation>hradlo</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>první</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>druhý</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>výstup</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>změna</translation>
+    </message>
+    <message>
+        <source>sum = %1</source>
+        <translation>součet = %1</translation>
     </message>
 </context>
 <context>

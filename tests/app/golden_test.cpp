@@ -361,14 +361,16 @@ private slots:
     {
         if (g_rebaseline)
             QSKIP("make docs writes the README's pictures");
-        QString difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6)),
+        // Drawn by the snapshot tool, as handouts are: no button focused.
+        const auto none = nand_adder::PictureFocus::None;
+        QString difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), {}, none),
                                                   QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
-        difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
+        difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views, none),
                                           QStringLiteral(DOCS_DIR "/views-marks-colourblind.png"), "docs-views");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The step sequence: a press on A0 at 14 + 1, the carry through every stage.

@@ -321,22 +321,50 @@ TEST(GateFrame, liesUnderEveryItemAndAroundItsGate)
                 if (marked.at(x, y) == plain.at(x, y))
                     continue;
                 ASSERT_TRUE(box.contains({x, y, 1, 1})) << circuit::netName(gate.output) << " at " << x << "," << y;
-                ASSERT_EQ(plain.at(x, y), schematic::kWindowColour);
+                // A frame that closes over its symbol's bottom edge covers it there.
+                const bool closing = schematic::frameClosesOverSymbol(gate.output)
+                    && schematic::gateFrameSides(gate.output)[1].contains({x, y, 1, 1});
+                if (!closing) {
+                    ASSERT_EQ(plain.at(x, y), schematic::kWindowColour);
+                }
                 ASSERT_EQ(marked.at(x, y), schematic::kGateMarkColour);
                 ++framePixels;
             }
         }
-        // Most of the ring shows; wires and the bubble cross it. C3's bottom
-        // side lies below the drawing's last row.
+        // Most of the ring shows; wires and the bubble cross it. C3's closes
+        // on the drawing's last rows.
+        const int bottom = std::min(box.bottom(), schematic::kDrawingHeight);
         const Rect inner{box.x + schematic::kGateFrameWidth, box.y + schematic::kGateFrameWidth,
-                         box.width - 2 * schematic::kGateFrameWidth, box.height - 2 * schematic::kGateFrameWidth};
+                         box.width - 2 * schematic::kGateFrameWidth, bottom - box.y - 2 * schematic::kGateFrameWidth};
         int ring = 0;
-        for (int y = box.y; y < std::min(box.bottom(), schematic::kDrawingHeight); ++y)
+        for (int y = box.y; y < bottom; ++y)
             for (int x = box.x; x < box.right(); ++x)
                 ring += inner.contains({x, y, 1, 1}) ? 0 : 1;
         EXPECT_GT(framePixels, ring * 3 / 4) << circuit::netName(gate.output);
         EXPECT_LE(framePixels, ring);
     }
+}
+
+// Every frame is whole in the drawing: its four sides show, the bottom one
+// too where the drawing ends with its gate's symbol (C3's).
+TEST(GateFrame, everyFrameShowsItsFourSides)
+{
+    const circuit::Panel panel = panelAt(3, 15);
+    for (const circuit::Gate& gate : circuit::kGates) {
+        View view;
+        view.frame(gate.output);
+        const Painted marked(panel, view);
+        for (const Rect& side : schematic::gateFrameSides(gate.output)) {
+            ASSERT_TRUE((Rect{0, 0, schematic::kDrawingWidth, schematic::kDrawingHeight}.contains(side)));
+            int magenta = 0;
+            for (int y = side.y; y < side.bottom(); ++y)
+                for (int x = side.x; x < side.right(); ++x)
+                    magenta += marked.at(x, y) == schematic::kGateMarkColour ? 1 : 0;
+            // Wires and the bubble cross a side; most of it shows.
+            EXPECT_GT(magenta, side.width * side.height / 2) << circuit::netName(gate.output);
+        }
+    }
+    EXPECT_TRUE(schematic::frameClosesOverSymbol(circuit::Net::C3));
 }
 
 // What the window does at each step of slow motion: repaint only what the

@@ -1,4 +1,6 @@
 // The one reader of the view options, as both programs and the page use it.
+#include "schematic/timing_diagram.h"
+#include "session/press_session.h"
 #include "session/view_options.h"
 #include "session/views_menu.h"
 
@@ -217,3 +219,51 @@ TEST(ViewOptions, refuseEveryValueLongerThanTheLongestOne)
 }
 
 }  // namespace
+
+// The submenu of the timing diagram's gates agrees with the diagram: an item
+// is ticked exactly while the diagram has the gate's row, and can be chosen
+// exactly where choosing it changes the diagram (never a carry or a sum
+// bit, whose rows are always there), with some gates picked or none.
+TEST(ViewsMenu, timingGateItemsAgreeWithTheDiagram)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const std::vector<circuit::Net>& picked :
+         {std::vector<circuit::Net>{}, std::vector<circuit::Net>{circuit::Net::M2_2, circuit::Net::N1_0}}) {
+        for (const circuit::Gate& gate : circuit::kGates) {
+            session::PressSession session;
+            session.setViews(delays);
+            for (circuit::Net net : picked)
+                session.toggleTimingGate(net);
+            const std::string name(circuit::netName(gate.output));
+            const std::vector<circuit::Net> before = schematic::timingRows(session.timingOptions().extraRows);
+            const session::TimingGateItem item = session::timingGateItem(gate.output, session.timingGates(), delays);
+            EXPECT_EQ(item.checked, std::find(before.begin(), before.end(), gate.output) != before.end()) << name;
+            EXPECT_FALSE(session::timingGateItem(gate.output, session.timingGates(), ViewOptions{}).enabled) << name;
+            session.toggleTimingGate(gate.output);
+            const std::vector<circuit::Net> after = schematic::timingRows(session.timingOptions().extraRows);
+            EXPECT_EQ(item.enabled, before != after) << name;
+            if (item.enabled) {
+                EXPECT_NE(session::timingGateItem(gate.output, session.timingGates(), delays).checked, item.checked)
+                    << name;
+            }
+        }
+    }
+}
+
+// The playback's commands wait for a press to play as well as for slow
+// motion or gate delays; every other entry is as the views alone make it.
+TEST(ViewsMenu, playbackCommandsWaitForAPressToPlay)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const ViewOptions& views : {ViewOptions{}, delays}) {
+        for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+            const bool command
+                = entry.command >= session::ViewsCommand::PlayOrPause && entry.command <= session::ViewsCommand::ToEnd;
+            EXPECT_EQ(session::isEnabled(entry, views, true), session::isEnabled(entry, views));
+            EXPECT_EQ(session::isEnabled(entry, views, false), !command && session::isEnabled(entry, views))
+                << session::wordsOf(entry, nand_adder::englishText, false);
+        }
+    }
+}
