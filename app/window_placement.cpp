@@ -87,9 +87,10 @@ std::optional<std::vector<QPoint>> allBesideMain(const QRect& available, const Q
 }
 
 // Where nothing fits beside the main frame: over it, inside the available
-// area, clear of `keepClear` and of the frames placed before where that can
-// be, its title bar not wholly over the main frame, and covering as little
-// of the main frame as it can.
+// area, in this order of need: clear of the main title bar (the first of
+// `keepClear`) and of the frames placed before, its title bar not wholly
+// over the main frame, clear of the rest of `keepClear`, and covering as
+// little of the main frame as it can.
 QPoint overMain(const QRect& available, const QRect& main, const QSize& size, const std::vector<QRect>& keepClear,
                 const std::vector<QRect>& placed, int titleHeight)
 {
@@ -99,14 +100,16 @@ QPoint overMain(const QRect& available, const QRect& main, const QSize& size, co
         lefts.push_back(clear.right() + 1);
         tops.push_back(clear.bottom() + 1);
     }
-    std::optional<std::tuple<bool, bool, bool, int>> best;
+    std::optional<std::tuple<bool, bool, bool, bool, int>> best;
     QPoint bestPlace = clampedInto(available, available.topLeft(), size);
     for (int top : tops)
         for (int left : lefts) {
             const QRect frame(clampedInto(available, QPoint(left, top), size), size);
             const QRect titleBar(frame.topLeft(), QSize(size.width(), titleHeight));
-            const std::tuple<bool, bool, bool, int> cost{meetsAny(frame, keepClear), meetsAny(frame, placed),
-                                                         main.contains(titleBar), overlapArea(frame, main)};
+            const bool meetsMainTitle = !keepClear.empty() && frame.intersects(keepClear.front());
+            const std::tuple<bool, bool, bool, bool, int> cost{meetsMainTitle, meetsAny(frame, placed),
+                                                               main.contains(titleBar), meetsAny(frame, keepClear),
+                                                               overlapArea(frame, main)};
             if (!best || cost < *best) {
                 best = cost;
                 bestPlace = frame.topLeft();

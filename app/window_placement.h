@@ -30,11 +30,14 @@ struct WindowPlacement {
 
 // Places frames of `extraFrames` sizes around the main window's frame
 // `mainFrame`, all inside `available`. `keepClear` are rectangles of the main
-// frame (relative to its top-left corner: its title bar, its buttons) that an
-// extra window covers only where nothing else is possible. Where an extra
-// frame must lie over the main one, the top `extraTitleHeight` rows of it
-// (its title bar) reach past the main frame where they can, so that it can
-// still be taken and moved when the main window is raised over it. Every
+// frame (relative to its top-left corner: its title bar first, then its
+// buttons and readouts) that an extra window covers only where nothing else
+// is possible. Where an extra frame must lie over the main one, it keeps off
+// the main title bar and the frames placed before it, then the top
+// `extraTitleHeight` rows of it (its title bar) reach past the main frame
+// where they can, so that it can still be taken and moved when the main
+// window is raised over it, and only then does it keep off the buttons and
+// readouts. Every
 // frame that is no larger than `available` lies wholly inside it; the main
 // frame moves only when it lies partly outside or when moving it makes room
 // beside it.
