@@ -6,12 +6,11 @@
 // VCD's levels. A netlist with one wrong pin fails the same checks.
 #include "scratch_folder.h"
 #include "shell_quoting.h"
+#include "shell_run.h"
 #include "test_support.h"
 #include "web/json_value.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,22 +29,10 @@ namespace {
 
 using testing_support::shellQuoted;
 
-struct ProcessResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using testing_support::ProcessResult;
 
-ProcessResult runShell(const std::string& command)
-{
-    ProcessResult run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        run.output += buffer;
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+// Its errors too.
+ProcessResult runShell(const std::string& command) { return testing_support::runShell(command + " 2>&1"); }
 
 std::string contentsOf(const fs::path& file)
 {

@@ -3,6 +3,7 @@
 // no file behind.
 #include "scratch_folder.h"
 #include "shell_quoting.h"
+#include "shell_run.h"
 #include "test_support.h"
 
 #include "circuit/gate_delays.h"
@@ -10,8 +11,6 @@
 #include "session/press_session.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -28,11 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ProcessResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
 using testing_support::shellQuoted;
 
 // The snapshot command with its arguments, quoted for the shell.
@@ -44,17 +38,8 @@ std::string snapshotCommand(const std::vector<std::string>& arguments)
     return command;
 }
 
-ProcessResult runShell(const std::string& command)
-{
-    ProcessResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        run.output += buffer;
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using testing_support::ProcessResult;
+using testing_support::runShell;
 
 ProcessResult runSnapshot(const std::vector<std::string>& arguments, const fs::path& workingDirectory)
 {
