@@ -30,6 +30,8 @@ public:
         std::function<void(int bit)> cycleSumBit;
         std::function<void(const std::string& typed)> typeSum;
         std::function<void(circuit::Net gate)> cycleGate;
+        // The gate list's current item moved to `gate`: what is predicted of it is said.
+        std::function<void(circuit::Net gate)> sayGate;
         std::function<void(const std::string& typed)> check;
         std::function<void()> next;
     };
@@ -46,8 +48,18 @@ public:
     QLineEdit* sumField() const { return m_sum; }
     QPushButton* checkButton() const { return m_check; }
     QPushButton* nextButton() const { return m_next; }
+    QComboBox* gateList() const { return m_gate; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The gate list's move to the next or previous item, without acting on it.
+    void moveGateList(int by);
+    // Fits the window's height to its texts at its fixed width.
+    void fitHeight();
+
     Moves m_moves;
     QLabel* m_task;
     std::array<QPushButton*, session::kSumBitCount> m_sumBits{};

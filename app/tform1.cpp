@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessible/accessibility.h"
 #include "accessible/schematic_accessible.h"
 #include "command_line.h"
 #include "exercise_window.h"
@@ -23,7 +24,9 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace nand_adder {
@@ -181,25 +184,53 @@ void TForm1::showUpdate(const session::Update& update)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
     }
+    QStringList opened;
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
-        showPanelWindows(update);
+        opened = showPanelWindows(update);
     // Nothing to do while no screen reader listens.
-    if (!update.spoken.empty() && QAccessible::isActive())
-        say(update);
+    if ((!update.spoken.empty() || !opened.isEmpty()) && QAccessible::isActive())
+        say(update, opened);
     showNextStepLater(shown.stepMoved);
 }
 
-// Each line once, in order. The press's announcement, the last line when
-// the update has one, goes with the gates whose levels it changed.
-void TForm1::say(const session::Update& update)
+// Each line once, in order, in the window that has the keyboard: a screen
+// reader hears it there. The windows that opened come first. The press's
+// announcement, the last line when the update has one, goes with the gates
+// whose levels it changed.
+void TForm1::say(const session::Update& update, const QStringList& opened)
 {
+    QWidget* active = QApplication::activeWindow();
+    const bool aside = active && (active == m_timing || active == m_exerciseWindow);
+    const auto sayLine = [this, active, aside](const QString& text) {
+        if (!aside || !announceIn(active, text))
+            announceText(m_schematic, text);
+    };
+    for (const QString& line : opened)
+        sayLine(line);
     for (std::size_t line = 0; line < update.spoken.size(); ++line) {
         const QString text = QString::fromStdString(update.spoken[line]);
-        if (update.shown.announcement && line + 1 == update.spoken.size())
-            announcePress(m_schematic, update.shown.announcement->levelsBefore, text);
-        else
-            announceText(m_schematic, text);
+        if (update.shown.announcement && line + 1 == update.spoken.size()) {
+            if (aside)
+                announceIn(active, text);
+            // The gates' changes go to the drawing's objects, wherever the line was said.
+            announcePress(m_schematic, update.shown.announcement->levelsBefore, aside ? QString() : text);
+        } else {
+            sayLine(text);
+        }
     }
+}
+
+// F6 and Shift+F6: the next or previous of the program's windows on screen.
+void TForm1::activateNextWindow(bool forward)
+{
+    QList<QWidget*> shown{this};
+    for (QWidget* window : std::initializer_list<QWidget*>{m_timing, m_exerciseWindow})
+        if (window && window->isVisible())
+            shown << window;
+    const qsizetype at = std::max<qsizetype>(shown.indexOf(QApplication::activeWindow()), 0);
+    QWidget* next = shown[(at + (forward ? 1 : shown.size() - 1)) % shown.size()];
+    next->raise();
+    next->activateWindow();
 }
 
 void TForm1::showOverflowLine() { m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine())); }
@@ -221,30 +252,40 @@ void TForm1::showNextStepLater(bool stepMoved)
     });
 }
 
-void TForm1::showPanelWindows(const session::Update& update)
+QStringList TForm1::showPanelWindows(const session::Update& update)
 {
+    QStringList opened;
     // The timing diagram lives beside the window, only while its view is on.
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
+        leaveKeypadToScreenReader(m_timing);
         m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
     }
     if (m_timing && (update.timingChanged || update.viewsChanged))
         m_timing->showPanel(timing);
-    if (m_timing && update.viewsChanged)
+    if (m_timing && update.viewsChanged) {
+        const bool wasVisible = m_timing->isVisible();
         m_timing->setVisible(timing.shown && isVisible());
+        if (m_timing->isVisible() && !wasVisible)
+            opened << tr("The timing diagram's window opened; F6 moves between the windows.");
+    }
     // So does the exercise, which follows the presenter only while its window is open.
     const session::ExercisePanel& exercise = m_presenter.exercisePanel();
     if (exercise.shown && !m_exerciseWindow)
         makeExerciseWindow();
     if (!m_exerciseWindow)
-        return;
+        return opened;
     if (update.viewsChanged) {
+        const bool wasVisible = m_exerciseWindow->isVisible();
         m_exerciseWindow->showPanel(exercise);
         m_exerciseWindow->setVisible(exercise.shown && isVisible());
+        if (m_exerciseWindow->isVisible() && !wasVisible)
+            opened << tr("The exercise's window opened; F6 moves between the windows.");
     } else if (update.exerciseChanged && m_exerciseWindow->isVisible()) {
         m_exerciseWindow->showPanel(exercise);
     }
+    return opened;
 }
 
 void TForm1::makeExerciseWindow()
@@ -253,10 +294,12 @@ void TForm1::makeExerciseWindow()
         [this](int bit) { showUpdate(m_presenter.cycleSumBit(bit)); },
         [this](const std::string& typed) { showUpdate(m_presenter.typeSum(typed)); },
         [this](circuit::Net gate) { showUpdate(m_presenter.cycleGate(gate)); },
+        [this](circuit::Net gate) { showUpdate(m_presenter.tellGate(gate)); },
         [this](const std::string& typed) { showUpdate(m_presenter.check(typed)); },
         [this] { showUpdate(m_presenter.nextTask(QRandomGenerator::global()->generate())); },
     };
     m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
+    leaveKeypadToScreenReader(m_exerciseWindow);
     m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
 }
 
@@ -351,6 +394,18 @@ void TForm1::buildViewMenu()
             group->addAction(m_otherSpeedAction);
             connect(m_otherSpeedAction, &QAction::triggered, this, [this](bool on) { choose(m_otherSpeed, on); });
         }
+    }
+
+    // After the table: the window's own key to its other windows.
+    m_viewMenu->addSeparator();
+    for (const auto& [words, keys, forward] :
+         {std::tuple{tr("Next window"), QKeySequence(Qt::Key_F6), true},
+          std::tuple{tr("Previous window"), QKeySequence(Qt::SHIFT | Qt::Key_F6), false}}) {
+        QAction* action = m_viewMenu->addAction(words);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, [this, forward = forward] { activateNextWindow(forward); });
+        addAction(action);
     }
 
     auto* open = new QAction(this);

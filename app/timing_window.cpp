@@ -1,5 +1,6 @@
 #include "timing_window.h"
 
+#include "accessible/accessibility.h"
 #include "schematic_view.h"
 #include "translations.h"
 
@@ -7,6 +8,8 @@
 
 #include <QLabel>
 #include <QPainter>
+
+#include <utility>
 
 namespace nand_adder {
 
@@ -30,12 +33,20 @@ void TimingWindow::showPanel(const session::TimingPanel& panel)
     const bool empty = panel.press == nullptr || panel.press->levels.empty();
     m_counter->setText(empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
     m_diagram = empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
-    QString rows;
+    QStringList lines;
     for (const std::string& line : panel.rows)
-        rows += QString::fromStdString(line) + QLatin1Char('\n');
-    setAccessibleDescription(rows.trimmed());
+        lines << QString::fromStdString(line);
+    const QStringList before = std::exchange(m_lines, lines);
     setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + (empty ? kEmptyHeight : m_diagram.height()));
     update();
+    showLinesChanged(this, before);
+}
+
+QRect TimingWindow::lineRect(int line) const
+{
+    if (line == 0)
+        return {0, kCounterHeight, width(), schematic::kTimingHeaderHeight};
+    return {0, kCounterHeight + schematic::timingRowTop(line - 1), width(), schematic::kTimingRowHeight};
 }
 
 void TimingWindow::paintEvent(QPaintEvent* /*event*/)

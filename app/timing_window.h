@@ -3,12 +3,15 @@
 // size and layout: a counter ("delay 3 of 9", "settled after 9 gate
 // delays") above the diagram the core paints, both as the presenter's
 // session::TimingPanel has them. A screen reader reads the counter, and the
-// diagram row by row from its description.
+// diagram line by line: a heading, then each row with its levels, each line
+// lying over its row (see accessibility.cpp), so a review of the screen
+// reads them in the diagram's order.
 #pragma once
 
 #include "session/presenter.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +29,12 @@ public:
 
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;
+    // The diagram read as lines (session::timingDiagramLines), none while
+    // it is empty; 0 <= line < lines().size().
+    const QStringList& lines() const { return m_lines; }
+    // Where line `line` lies in the window: the heading over the delay
+    // numbers, each row over its waveform.
+    QRect lineRect(int line) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +42,7 @@ protected:
 private:
     QLabel* m_counter;
     QImage m_diagram;
+    QStringList m_lines;
 };
 
 }  // namespace nand_adder

@@ -1,5 +1,7 @@
 #include "schematic_accessible.h"
 
+#include "announcements.h"
+
 #include "schematic_view.h"
 #include "translations.h"
 #include "zoom.h"
@@ -167,51 +169,6 @@ private:
     std::vector<int> m_gates;
 };
 
-// The sentence that tells what the last press did. Hidden until the first press.
-class AnnouncementAccessible : public VirtualAccessible {
-public:
-    using VirtualAccessible::VirtualAccessible;
-
-    void announce(const QString& text) { m_text = text; }
-
-    QAccessibleInterface* parent() const override { return owner()->readouts(); }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = m_text.isEmpty();
-        return state;
-    }
-
-private:
-    QString m_text;
-};
-
-// A status bar that only holds the announcement: hidden, so that a review of
-// the screen passes it by.
-class ReadoutsAccessible : public VirtualAccessible {
-public:
-    using VirtualAccessible::VirtualAccessible;
-
-    QAccessibleInterface* parent() const override { return const_cast<SchematicAccessible*>(owner()); }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? owner()->announcement() : nullptr; }
-    int childCount() const override { return 1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? SchematicAccessible::tr("Readouts") : QString();
-    }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
-};
-
 SchematicAccessible::SchematicAccessible(SchematicView* view) : QAccessibleWidget(view) {}
 
 SchematicAccessible::~SchematicAccessible()
@@ -222,15 +179,15 @@ SchematicAccessible::~SchematicAccessible()
 
 void SchematicAccessible::makeChildren() const
 {
-    if (m_announcement)
+    if (m_readouts)
         return;
     auto keep = [this](QAccessibleInterface* face) { m_ids.push_back(QAccessible::registerAccessibleInterface(face)); };
     for (int gate = 0; gate < kGateCount; ++gate)
         keep(m_gates[gate] = new GateAccessible(this, gate));
     for (int stage = 0; stage < kStageCount; ++stage)
         keep(m_stages[stage] = new StageAccessible(this, stage));
-    keep(m_readouts = new ReadoutsAccessible(this));
-    keep(m_announcement = new AnnouncementAccessible(this));
+    keep(m_readouts = new AnnouncementsAccessible([this] { return const_cast<SchematicAccessible*>(this); },
+                                                  static_cast<QWidget*>(object())));
 }
 
 const SchematicView* SchematicAccessible::view() const { return static_cast<const SchematicView*>(object()); }
@@ -251,12 +208,6 @@ QAccessibleInterface* SchematicAccessible::readouts() const
 {
     makeChildren();
     return m_readouts;
-}
-
-QAccessibleInterface* SchematicAccessible::announcement() const
-{
-    makeChildren();
-    return m_announcement;
 }
 
 QRect SchematicAccessible::gateRect(int gate) const
@@ -307,18 +258,16 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
 void SchematicAccessible::says(const QString& announcement)
 {
     makeChildren();
-    m_announcement->announce(announcement);
-    QAccessibleEvent renamed(m_announcement, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    m_readouts->say(announcement);
 }
 
 void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
 {
     // The announcement goes first: a screen reader works through the gates'
-    // changes after it, so they do not delay what the user hears.
-    says(announcement);
+    // changes after it, so they do not delay what the user hears. An empty
+    // one was said elsewhere.
+    if (!announcement.isEmpty())
+        says(announcement);
 
     const circuit::Panel& after = view()->panel();
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };

@@ -456,6 +456,9 @@ private slots:
             {"", QAccessible::Separator},
             {"Exercise: predict, then press", QAccessible::CheckBox},
             {"Hide all levels", QAccessible::CheckBox},
+            {"", QAccessible::Separator},
+            {"Next window", QAccessible::MenuItem},
+            {"Previous window", QAccessible::MenuItem},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {
@@ -699,9 +702,7 @@ private slots:
             QVERIFY(!m_form->overflowLine()->isVisible());
             if (delays) {
                 QVERIFY(m_form->timingWindow()->diagram().isNull());
-                QVERIFY(QAccessible::queryAccessibleInterface(m_form->timingWindow())
-                            ->text(QAccessible::Description)
-                            .isEmpty());
+                QVERIFY(m_form->timingWindow()->lines().isEmpty());
             }
         }
 
@@ -758,7 +759,13 @@ private slots:
             {"7 + 0 set", [this] { m_form->setOperands(7, 0); }, [](Presenter& p) { return p.setOperands(7, 0); }},
             {"B bit 0 again: an overflow", [this] { press(QStringLiteral("8")); },
              [](Presenter& p) { return p.press(8); }},
-            {"the exercise", menu("Exercise: predict, then press"), [&](Presenter& p) { return p.setViews(exercise); }},
+            {"the exercise, its window opening", menu("Exercise: predict, then press"),
+             [&](Presenter& p) {
+                 session::Update update = p.setViews(exercise);
+                 update.spoken.insert(update.spoken.begin(),
+                                      "The exercise's window opened; F6 moves between the windows.");
+                 return update;
+             }},
             {"a press that waits for the check", key(Qt::Key_Space), [](Presenter& p) { return p.press(8); }},
             {"a sum bit predicted", [&] { exerciseWindow()->sumBitButton(3)->click(); },
              [](Presenter& p) { return p.cycleSumBit(3); }},
@@ -777,8 +784,13 @@ private slots:
              },
              [](Presenter& p) { return p.cycleGate(Net::C2); }},
             {"Check", [&] { exerciseWindow()->checkButton()->click(); }, [](Presenter& p) { return p.check("8"); }},
-            {"the worst case: the next task", menu("Worst case: 3 + 15, press A1"),
-             [](Presenter& p) { return p.playWorstCase(); }},
+            {"the worst case: the next task, the timing diagram's window opening", menu("Worst case: 3 + 15, press A1"),
+             [](Presenter& p) {
+                 session::Update update = p.playWorstCase();
+                 update.spoken.insert(update.spoken.begin(),
+                                      "The timing diagram's window opened; F6 moves between the windows.");
+                 return update;
+             }},
             {"the task's button, clicked: the check, played as gate delays", [this] { press(QStringLiteral("3")); },
              [](Presenter& p) { return p.press(3, true); }},
             {"a delay stepped forward", key(Qt::Key_PageDown), [](Presenter& p) { return p.stepForward(); }},

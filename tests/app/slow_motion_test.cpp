@@ -377,8 +377,20 @@ private slots:
         QVERIFY(menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         menuAction(gates, QStringLiteral("N1_0"))->trigger();
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + 2 * schematic::kTimingRowHeight);
-        QVERIFY(accessibleText(m_form->timingWindow(), QAccessible::Description)
-                    .endsWith(QStringLiteral("\nN1_0: 0 0 0 0 0 0 0 0 0 0 0")));
+        // A screen reader finds the new row as the window's last line, over its waveform.
+        QAccessibleInterface* timingFace = QAccessible::queryAccessibleInterface(m_form->timingWindow());
+        QAccessibleInterface* lastLine = nullptr;
+        for (int i = 0; i < timingFace->childCount(); ++i)
+            if (QAccessibleInterface* line = timingFace->child(i); line->role() == QAccessible::StaticText)
+                lastLine = line;
+        QVERIFY(lastLine);
+        QCOMPARE(lastLine->text(QAccessible::Name),
+                 QStringLiteral("N1_0: 0 before the press, then 0 0 0 0 0 0 0 0 0 0 0; at delay 0: 0"));
+        QCOMPARE(lastLine->parent(), timingFace);
+        QCOMPARE(timingFace->indexOfChild(lastLine), timingFace->childCount() - 2);  // the readouts after it
+        QCOMPARE(lastLine->rect().height(), schematic::kTimingRowHeight);
+        QVERIFY(QRect(m_form->timingWindow()->mapToGlobal(QPoint(0, 0)), m_form->timingWindow()->size())
+                    .contains(lastLine->rect()));
         clickGate(circuit::Net::M2_2);
         QVERIFY(!menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + schematic::kTimingRowHeight);
@@ -420,8 +432,8 @@ private slots:
         QTest::keyClick(window->sumField(), Qt::Key_Return);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("9"));
         window->checkButton()->click();
-        QCOMPARE(window->verdictText(), QStringLiteral("4 of 5 right. Sum bit 0 is 0, not 1."));
-        QCOMPARE(window->tallyText(), QStringLiteral("0 of 1 right"));
+        QCOMPARE(window->verdictText(), QStringLiteral("this task: 4 of 5 right. Sum bit 0 is 0, not 1."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 1 right"));
         verifyShows(testing_support::panelAt(7, 1));
         QVERIFY(!window->checkButton()->isEnabled());
 
@@ -439,8 +451,8 @@ private slots:
         window->sumBitButton(4)->click();
         window->sumBitButton(4)->click();  // ? 0 1: 18 is 10010
         m_form->button(3)->click();
-        QCOMPARE(window->verdictText(), QStringLiteral("1 of 1 right."));
-        QCOMPARE(window->tallyText(), QStringLiteral("1 of 2 right"));
+        QCOMPARE(window->verdictText(), QStringLiteral("this task: 1 of 1 right."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 1 of 2 right"));
         QVERIFY(!window->checkButton()->isEnabled());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));
@@ -596,7 +608,11 @@ private slots:
             for (const QKeySequence& key : action->shortcuts())
                 QVERIFY2(!key.isEmpty() && m_form->actions().contains(action), qPrintable(words));
         }
-        QCOMPARE(at, actions.size());
+        // After the table, the window's own: its keys to its other windows.
+        QCOMPARE(at + 3, actions.size());
+        QVERIFY(actions[at]->isSeparator());
+        QCOMPARE(actions[at + 1]->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(actions[at + 2]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
         if (!views.gateDelays)
             return;

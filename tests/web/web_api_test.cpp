@@ -381,8 +381,8 @@ TEST(PagePresenter, eachMoveSaysThePresentersLines)
     for (const std::string& line :
          {std::string("A bit 0 is 1. A 9 plus B 0 equals 9."), std::string("B bit 0: A 9 plus B 1 equals 10."),
           overflow, std::string("What is A = 7 plus B = 1? Predict the sum bits."),
-          std::string("'32' is not a sum from 0 to 31."), std::string("5 of 6 right. C2 is 1, not 0."),
-          std::string("0 of 1 right"), std::string("C2: predicted 0"),
+          std::string("'32' is not a sum from 0 to 31."), std::string("this task: 5 of 6 right. C2 is 1, not 0."),
+          std::string("all tasks so far: 0 of 1 right"), std::string("C2: predicted 0"),
           std::string("A bit 1 is 0. A 1 plus B 15 equals 16.")})
         EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line;
 }
@@ -721,7 +721,7 @@ TEST(PagePresenter, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDi
     EXPECT_EQ(differing, 0);
     const std::vector<std::string> rows = timing["rows"].texts();
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "timing diagram, gate delays 0 to 10");
+    EXPECT_EQ(rows.front(), "timing diagram, gate delays 0 to 10, delay 3 on screen");
     EXPECT_EQ(rows.back().rfind("M2_2: ", 0), 0U);
 
     update = page.choose(ViewsCommand::ToEnd);
@@ -742,7 +742,7 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
     const JsonValue* panel = &update["exercise"];
     EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{"What is A = 9 plus B = 6? Predict the sum bits."});
     EXPECT_EQ((*panel)["task"].text(), "What is A = 9 plus B = 6? Predict the sum bits.");
-    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 0 right");
+    EXPECT_EQ((*panel)["tally"].text(), "all tasks so far: 0 of 0 right");
     EXPECT_EQ((*panel)["bits"][0][2].text(), "sum bit 4: ?");
     EXPECT_EQ(update["timing"]["counter"].text(), "the press shows after the check");
 
@@ -758,12 +758,14 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
     update = parseJson(page.presenter.check(""));
     panel = &update["exercise"];
     EXPECT_FALSE((*panel)["predicting"].truth());
-    EXPECT_EQ((*panel)["verdict"].text(), "5 of 6 right. N1_0 is 1, not 0.");
-    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 1 right");
+    EXPECT_EQ((*panel)["verdict"].text(), "this task: 5 of 6 right. N1_0 is 1, not 0.");
+    EXPECT_EQ((*panel)["tally"].text(), "all tasks so far: 0 of 1 right");
     EXPECT_EQ((*panel)["gatesText"].text(), "Gates predicted: N1_0 = 0 (wrong)");
     EXPECT_EQ((*panel)["bits"][4][1].text(), "right");
     EXPECT_EQ((*panel)["bits"][4][2].text(), "sum bit 0: 1, right");
-    EXPECT_EQ(update["spoken"].texts(), (std::vector<std::string>{"5 of 6 right. N1_0 is 1, not 0.", "0 of 1 right"}));
+    EXPECT_EQ(
+        update["spoken"].texts(),
+        (std::vector<std::string>{"this task: 5 of 6 right. N1_0 is 1, not 0.", "all tasks so far: 0 of 1 right"}));
     EXPECT_EQ(page.frame(), expectedFrame(9, 6));
 
     update = parseJson(page.presenter.nextTask(0x4f3));
