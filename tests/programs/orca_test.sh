@@ -6,7 +6,14 @@
 # own debug log of what it spoke must hold each new bit and sum (a click's
 # bit once, with the focus), the menu's name and an entry's state, the row
 # of A's buttons each name before its state, and a gate with its updated
-# levels, in the language asked for. In Czech, Orca and the program both run
+# levels, in the language asked for. Then the lesson around the window: with
+# gate delays, the worst case's playback heard as one cue per delay and its
+# press, Home and Page Down walking every delay's line, each exactly once and
+# in order; F6 to the timing diagram's window, whose rows the keypad reviews
+# (the level before the press told) without moving the playback; hex
+# readings said as numbers; and in an exercise's window every prediction
+# said with its value, a sum out of range refused, the verdict and the tally
+# each heard once. In Czech, Orca and the program both run
 # under a Czech locale, and no English word for a role or a state may be
 # spoken: Orca says the role names itself, in its own locale's language, and
 # Qt says the names of its actions.
@@ -67,6 +74,13 @@ case $language in
         a_row="A bit 3 not checked A bit 2 checked A bit 1 not checked A bit 0 not checked"
         gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
         carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
+        worst_key=w hex_key=x cue="delay %d" step="delay %d: " press_a1="A bit 1 is 0. A 1 plus B 15 equals 16."
+        timing="Timing diagram" row_a1="A1: 1 before the press, then 0 0 0 0 0 0 0 0 0 0 0; at delay 10: 0"
+        hex="A hex 1, 1 plus B hex F, 15 equals hex 10, 16."
+        exercise="Exercise" bit4="Sum bit 4" bit4_is_0="sum bit 4: 0" sum_key=s gate_key=g check_key=c
+        refused="'99' is not a sum from 0 to 31." sum_8="sum: 8"
+        n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
+        verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
         ;;
     cs)
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
@@ -77,6 +91,13 @@ case $language in
         a_row="A, bit 3 nezaškrtnuto A, bit 2 zaškrtnuto A, bit 1 nezaškrtnuto A, bit 0 nezaškrtnuto"
         gate="N2_2: NAND z A2 = 1, N1_2 = 1, výstup 0"
         carry="C2, přenos ze stupně 2: NAND z M1_2 = 1, N1_2 = 1, výstup 0"
+        worst_key=n hex_key=t cue="zpoždění %d" step="zpoždění %d: " press_a1="A, bit 1 je 0. A 1 plus B 15 se rovná 16."
+        timing="Časový diagram" row_a1="A1: 1 před stiskem, pak 0 0 0 0 0 0 0 0 0 0 0; při zpoždění 10: 0"
+        hex="A šestnáctkově 1, 1 plus B šestnáctkově F, 15 se rovná šestnáctkově 10, 16."
+        exercise="Cvičení" bit4="Bit součtu 4" bit4_is_0="bit součtu 4: 0" sum_key=s gate_key=h check_key=z
+        refused="není součet od 0 do 31." sum_8="součet: 8"
+        n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
+        verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
 esac
@@ -229,6 +250,137 @@ for _ in $(seq 40); do
 done
 await "$gate" "gate N2_2 in flat review"
 await "$carry" "carry C2 in flat review"
+
+# The lesson around the window: each line the program says is heard once,
+# in order, in whichever of its windows has the keyboard. What Orca said
+# after the line `mark`, one utterance a line, without Orca's quoting.
+heard() { written | grep -a "SPEECH OUTPUT" | perl -ne "print \"\$1\\n\" if /SPEECH OUTPUT: '(.*)'[\\[{]/"; }
+# Fails unless the utterances matching the extended regex `pattern` since
+# `mark` are exactly `expected` (one a line), in order: none lost, none twice.
+heard_exactly() {
+    local pattern=$1 expected=$2 what=$3 got
+    # Orca ends a sentence with a full stop where it has none.
+    got=$(heard | sed 's/\.$//' | grep -aE -- "$pattern" || true)
+    expected=$(sed 's/\.$//' <<<"$expected")
+    if [[ "$got" != "$expected" ]]; then
+        echo "FAIL: $what: Orca said"
+        sed 's/^/    /' <<<"$got"
+        echo "  not"
+        sed 's/^/    /' <<<"$expected"
+        echo "  What it said:"
+        spoken | sed 's/^/    /'
+        exit 1
+    fi
+}
+# Presses `keys` and waits for `text`.
+press_for() {
+    local keys=$1 text=$2 what=$3
+    # shellcheck disable=SC2086 # several keys, each a word
+    xdotool key $keys
+    await "$text" "$what"
+}
+restart() {
+    kill "${pids[-1]}" 2>/dev/null || true
+    ended "${pids[-1]}" || kill -KILL "${pids[-1]}" 2>/dev/null || true
+    unset 'pids[-1]'
+    remember
+    "$program" "$@" >"$work/program.out" 2>&1 &
+    pids+=($!)
+    await "$a3" "the focused button when the window opens again ($*)"
+    window=$(xdotool search --onlyvisible --name "4-bitov" | head -n 1)
+    xdotool windowfocus --sync "$window"
+}
+number_lines() {
+    local format=$1 last=$2 suffix=$3 delay
+    for delay in $(seq 0 "$last"); do
+        # shellcheck disable=SC2059 # the format is the language's
+        printf "$format$suffix\n" "$delay"
+    done
+}
+cue_pattern="^$(printf "$cue" 0 | sed 's/0$//')[0-9]+$"
+step_pattern="^$(printf "$step" 0 | sed 's/0: $//')[0-9]+: "
+
+# Gate delays: the worst case from the menu plays with a short cue per
+# delay, each once and in order, then the press in full; Home and Page
+# Down walk it, every delay's line once and in order.
+restart --delays
+remember
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$worst_key" "$press_a1" "the worst case's press at the end of its playback"
+heard_exactly "$cue_pattern" "$(number_lines "$cue" 10 "")" "the worst case's cues"
+heard_exactly "$step_pattern" "" "no delay's whole line while the playback runs"
+remember
+press_for Home "$(printf "$step" 0)" "delay 0 after Home"
+for delay in $(seq 1 10); do
+    press_for Next "$(printf "$step" "$delay")" "delay $delay after Page Down"
+done
+# Each delay's line named by its start, "delay 3:".
+got=$(heard | grep -aE -- "$step_pattern" | sed -E 's/^([^:]*:).*/\1/')
+want=$(number_lines "$step" 10 "" | sed -E 's/^([^:]*:).*/\1/')
+if [[ "$got" != "$want" ]]; then
+    echo "FAIL: the delays walked by Home and Page Down were said as"
+    sed 's/^/    /' <<<"$got"
+    echo "  What Orca said:"
+    spoken | sed 's/^/    /'
+    exit 1
+fi
+
+# F6 reaches the timing diagram's window; the keypad reviews its lines, the
+# playback staying where it is, and a row says its level before the press.
+remember
+press_for F6 "$timing" "the timing diagram's window, reached by F6"
+remember
+xdotool key KP_Up
+for _ in $(seq 20); do
+    said "$row_a1" && break
+    lines=$(written | grep -ac "SPEECH OUTPUT" || true)
+    xdotool key KP_Page_Up
+    deadline=$((SECONDS + 60))
+    until (($(written | grep -ac "SPEECH OUTPUT" || true) > lines)); do
+        if ((SECONDS >= deadline)); then
+            echo "FAIL: Orca said nothing after a key of flat review in the timing window. What it said:"
+            spoken | sed 's/^/    /'
+            exit 1
+        fi
+        sleep 0.1
+    done
+done
+await "$row_a1" "the row of A1 in flat review of the timing window"
+heard_exactly "$step_pattern|$cue_pattern" "" "no step while the keypad reviews the timing window"
+
+# Back in the main window, hex numbers are said as numbers.
+remember
+press_for F6 "$a3" "the main window again, reached by F6"
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$hex_key" "$hex" "the readings in hex"
+
+# An exercise with gate delays: F6 twice to its window, which opens on sum
+# bit 4; every prediction is said with its new value, a sum out of range
+# refused aloud, and Check says the verdict and the tally.
+restart --exercise --delays --a 7 --b 1
+remember
+xdotool key F6
+press_for F6 "$bit4" "sum bit 4, focused as the exercise's window opens"
+press_for space "$bit4_is_0" "sum bit 4's new value after Space"
+remember
+press_for "alt+$sum_key" "Enter" "the sum field by its label's key"
+xdotool type 99
+press_for Return "$refused" "a sum out of range, refused"
+xdotool key ctrl+a
+xdotool type 8
+press_for Return "$sum_8" "the sum typed and entered"
+remember
+press_for "alt+$gate_key" "Enter" "the gate list by its label's key"
+press_for Down "$n2_0" "the gate list's next item with its prediction"
+press_for Return "$n2_0_is_0" "the gate predicted by Enter"
+heard_exactly "^N[0-9]_" "$n2_0
+$n2_0_is_0" "the gate list: each item said once, predicted once"
+remember
+press_for "alt+$check_key" "$tally" "the tally after Check"
+heard_exactly "^(${verdict%.}|$tally)$" "$verdict
+$tally" "the verdict and the tally, once each"
 
 # In Czech nothing is spoken in English: the role and state words that Orca
 # adds to what the program says, and the names Qt gives to actions.
