@@ -362,7 +362,8 @@ press_for "$hex_key" "$hex" "the readings in hex"
 restart --exercise --delays --a 7 --b 1
 remember
 xdotool key F6
-press_for F6 "$bit4" "sum bit 4, focused as the exercise's window opens"
+press_for F6 "$exercise" "the exercise's window, reached by F6 twice"
+await "$bit4" "sum bit 4, focused in the exercise's window"
 press_for space "$bit4_is_0" "sum bit 4's new value after Space"
 remember
 press_for "alt+$sum_key" "Enter" "the sum field by its label's key"
