@@ -67,10 +67,13 @@ class MenuAccessible : public QAccessibleWidget {
 public:
     explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
+    // A submenu's parent is its entry in the menu above it.
     QAccessibleInterface* parent() const override
     {
-        QWidget* window = menu()->parentWidget();
-        return window ? QAccessible::queryAccessibleInterface(window) : QAccessibleWidget::parent();
+        QWidget* holder = menu()->parentWidget();
+        if (auto* above = qobject_cast<QMenu*>(holder); above && above->actions().contains(menu()->menuAction()))
+            return QAccessible::queryAccessibleInterface(menu()->menuAction());
+        return holder ? QAccessible::queryAccessibleInterface(holder) : QAccessibleWidget::parent();
     }
     // An open menu with no entry chosen holds the keyboard itself; Orca
     // says its name when told so (see TForm1::buildViewMenu).
@@ -115,9 +118,16 @@ public:
     QObject* object() const override { return m_action; }
     QWindow* window() const override { return m_menu->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*item*/) const override { return -1; }
+    // An entry that opens a submenu holds it, as a screen reader's tree has it.
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && m_action->menu() ? QAccessible::queryAccessibleInterface(m_action->menu()) : nullptr;
+    }
+    int childCount() const override { return m_action->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        return item && m_action->menu() && item->object() == m_action->menu() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QRect rect() const override
     {
@@ -150,6 +160,11 @@ public:
         state.focused = m_menu->activeAction() == m_action;
         state.checkable = m_action->isCheckable();
         state.checked = m_action->isChecked();
+        if (const QMenu* submenu = m_action->menu()) {
+            state.expandable = true;
+            state.expanded = submenu->isVisible();
+            state.collapsed = !submenu->isVisible();
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override

@@ -43,9 +43,6 @@ constexpr bool everyGateDrawn()
 }
 static_assert(everyGateDrawn());
 
-// Whether the drawing hides `net`'s level: an open prediction's answer.
-bool hidden(const SchematicView& view, Net net) { return view.view().hides(net); }
-
 }  // namespace
 
 // A part of the schematic that no widget stands for. Owned by Qt's cache of
@@ -84,9 +81,10 @@ private:
     const SchematicAccessible* m_owner;
 };
 
-// One gate: its text, its output level as the value, its symbol's box. A
-// level the drawing hides is "?" in the texts, and has no value.
-class GateAccessible : public VirtualAccessible, public QAccessibleValueInterface {
+// One gate: its text and its output level, read only, with no actions (a
+// value would bring a screen reader's Increase and Decrease, which a gate
+// cannot take); its symbol's box. A level the drawing hides is "?".
+class GateAccessible : public VirtualAccessible {
 public:
     GateAccessible(const SchematicAccessible* owner, int gate) : VirtualAccessible(owner), m_gate(gate) {}
 
@@ -111,25 +109,9 @@ public:
         state.readOnly = true;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ValueInterface && !hidden(*owner()->view(), output())
-            ? static_cast<QAccessibleValueInterface*>(this)
-            : nullptr;
-    }
-
-    QVariant currentValue() const override
-    {
-        return hidden(*owner()->view(), output()) ? QVariant() : QVariant(int(level()));
-    }
-    void setCurrentValue(const QVariant& /*value*/) override {}
-    QVariant maximumValue() const override { return 1; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
 private:
     Net output() const { return kGates[m_gate].output; }
-    bool level() const { return owner()->view()->panel().level(output()); }
 
     int m_gate;
 };
@@ -273,15 +255,10 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };
     for (int gate = 0; gate < kGateCount; ++gate) {
         const circuit::Gate& wiring = kGates[gate];
-        const bool outputChanged = changed(wiring.output);
-        if (!outputChanged && !changed(wiring.first) && !changed(wiring.second))
+        if (!changed(wiring.output) && !changed(wiring.first) && !changed(wiring.second))
             continue;
         QAccessibleEvent nameChanged(m_gates[gate], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
-        if (outputChanged && !hidden(*view(), wiring.output)) {
-            QAccessibleValueChangeEvent valueChanged(m_gates[gate], int(after.level(wiring.output)));
-            QAccessible::updateAccessibility(&valueChanged);
-        }
     }
 }
 

@@ -264,7 +264,9 @@ private slots:
                              QStringLiteral("%1 = %2").arg(nameOf(wiring.second), bit(panel.level(wiring.second)))),
                          qPrintable(text));
                 QVERIFY2(text.endsWith(QStringLiteral("output %1").arg(bit(panel.level(*output)))), qPrintable(text));
-                QCOMPARE(gate->valueInterface()->currentValue().toInt(), int(panel.level(*output)));
+                // Read-only text: no value, so no Increase and Decrease to offer.
+                QVERIFY(gate->valueInterface() == nullptr);
+                QVERIFY(gate->actionInterface() == nullptr);
                 QCOMPARE(gate->text(QAccessible::Value), bit(panel.level(*output)));
 
                 for (const schematic::SceneEntry& item : schematic::kScene)
@@ -330,6 +332,10 @@ private slots:
         QVERIFY(face->state().checked);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("1"));
         QVERIFY(!QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
+        // The window takes every button's clicks; no button controls the window.
+        QVERIFY(face->relations(QAccessible::Controlled).isEmpty());
+        // The windows are frames, with their titles.
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_form.get())->role(), QAccessible::Window);
     }
 
     // A button's name is its text too, on its face: a review of the screen
@@ -470,6 +476,33 @@ private slots:
             QCOMPARE(entry->state().checkable,
                      entries[i].role == QAccessible::CheckBox || entries[i].role == QAccessible::RadioButton);
         }
+        // Entries with keys say them, as a screen reader reads an accelerator;
+        // the gates' submenu lies in the tree below its entry.
+        const auto entryNamed = [face](const char* name) {
+            for (int i = 0; i < face->childCount(); ++i)
+                if (face->child(i)->text(QAccessible::Name) == QLatin1String(name))
+                    return face->child(i);
+            return static_cast<QAccessibleInterface*>(nullptr);
+        };
+        const auto keysOf = [](QAccessibleInterface* entry) {
+            QAccessibleActionInterface* actions = entry->actionInterface();
+            return actions->keyBindingsForAction(actions->actionNames().value(0));
+        };
+        QCOMPARE(keysOf(entryNamed("Play or pause")), (QStringList{QString(), QString(), QStringLiteral("F5")}));
+        QCOMPARE(keysOf(entryNamed("Step forward")).value(2),
+                 QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText));
+        QCOMPARE(keysOf(entryNamed("Next window")).value(2), QStringLiteral("F6"));
+        QVERIFY(keysOf(entryNamed("Worst case: 3 + 15, press A1")).isEmpty());
+        QAccessibleInterface* gatesEntry = entryNamed("Gates in the timing diagram");
+        QCOMPARE(gatesEntry->childCount(), 1);
+        QAccessibleInterface* gatesMenu = gatesEntry->child(0);
+        QCOMPARE(gatesMenu->role(), QAccessible::PopupMenu);
+        QCOMPARE(gatesMenu->parent(), gatesEntry);
+        QCOMPARE(gatesEntry->indexOfChild(gatesMenu), 0);
+        QVERIFY(gatesEntry->state().expandable && gatesEntry->state().collapsed);
+        QCOMPARE(gatesMenu->child(0)->text(QAccessible::Name), QStringLiteral("N1_0"));
+        QCOMPARE(gatesMenu->child(0)->role(), QAccessible::CheckBox);
+
         auto checked = [face](int entry) { return face->child(entry)->state().checked; };
         QVERIFY(!checked(0));
         QVERIFY(checked(2));  // the default speed, though slow motion is off
@@ -599,7 +632,6 @@ private slots:
 
         auto changed = [&](Net net) { return old.level(net) != now.level(net); };
         std::set<Net> renamed;
-        std::map<Net, int> values;
         int checkedSent = -1;
         int shown = -1;
         int firstGate = -1;
@@ -619,8 +651,7 @@ private slots:
                     firstGate = i;
                 if (event.type == QAccessible::NameChanged)
                     renamed.insert(*gate);
-                if (event.type == QAccessible::ValueChanged)
-                    values[*gate] = event.value.toInt();
+                QVERIFY(event.type != QAccessible::ValueChanged);
             }
         }
         QVERIFY(checkedSent >= 0);
@@ -630,10 +661,6 @@ private slots:
         for (const circuit::Gate& gate : circuit::kGates) {
             const bool levelsChanged = changed(gate.output) || changed(gate.first) || changed(gate.second);
             QVERIFY2(renamed.contains(gate.output) == levelsChanged, qPrintable(nameOf(gate.output)));
-            if (changed(gate.output))
-                QCOMPARE(values.at(gate.output), int(now.level(gate.output)));
-            else
-                QVERIFY(!values.contains(gate.output));
         }
 
         const QList<QAccessibleInterface*> hidden = virtualChildren(schematicFace(*m_form));
@@ -695,7 +722,6 @@ private slots:
                 const QString level = view.hides(output) ? QStringLiteral("?") : bit(panel.level(output));
                 QVERIFY2(text.endsWith(QStringLiteral("output ") + level), qPrintable(text));
                 QCOMPARE(gate->text(QAccessible::Value), level);
-                QCOMPARE(gate->valueInterface() == nullptr, view.hides(output));
                 hiddenSeen += int(view.hides(output));
             }
             QCOMPARE(hiddenSeen, hideAll ? circuit::kGateCount : 5);
