@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace nand_adder {
@@ -93,11 +92,12 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
     layout->addWidget(m_tally, 7, 0, 1, 2);
 
     // Tab follows the screen: the task, sum bits 4 .. 0, the sum, the gate, Check, Next.
-    QWidget* previous = m_task;
+    QList<QWidget*> order{m_task};
     for (int bit = session::kSumBitCount - 1; bit >= 0; --bit)
-        setTabOrder(std::exchange(previous, m_sumBits[std::size_t(bit)]), previous);
-    for (QWidget* next : std::initializer_list<QWidget*>{m_sum, m_gate, m_check, m_next})
-        setTabOrder(std::exchange(previous, next), previous);
+        order << m_sumBits[std::size_t(bit)];
+    order << m_sum << m_gate << m_check << m_next;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     setFixedWidth(kWidth);
 }
 
@@ -178,11 +178,12 @@ void ExerciseWindow::showPanel(const session::ExercisePanel& panel)
         button->setEnabled(panel.predicting);
     }
     m_sum->setEnabled(panel.predicting);
-    // The field keeps what is being typed into it.
-    if (panel.sum.empty())
-        m_sum->clear();
-    else if (!m_sum->hasFocus())
+    // The field keeps what is typed into it, refused or not yet entered,
+    // until the predicted sum or the task changes.
+    if (panel.sum != m_shownSum || panel.task != m_shownTask)
         m_sum->setText(fromStd(panel.sum));
+    m_shownSum = panel.sum;
+    m_shownTask = panel.task;
     m_gate->setEnabled(panel.predicting);
     m_gates->setText(fromStd(panel.gatesLine));
     m_check->setEnabled(panel.predicting);

@@ -70,6 +70,8 @@ private:
     QPushButton* m_next;
     QLabel* m_verdict;
     QLabel* m_tally;
+    std::string m_shownSum;  // the panel's sum and task last shown
+    std::string m_shownTask;
 };
 
 }  // namespace nand_adder

@@ -7,6 +7,7 @@
 #include "window_test_main.h"
 
 #include "tform1.h"
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -402,6 +403,63 @@ private slots:
         QVERIFY(m_form->isPlaying());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));
+    }
+
+    // The exercise's window by keyboard: it opens on sum bit 4, after the
+    // task; Tab follows the screen; a label's key moves the focus and
+    // changes nothing; the closed gate list's arrows move through the gates
+    // and Enter predicts the one shown, once; a sum out of range is refused
+    // on screen and is no miss; Check takes the sum typed, Enter or not.
+    void exerciseWindowByKeyboard()
+    {
+        reach(7, 1);
+        session::ViewOptions views;
+        views.exercise = session::ExerciseView::HideSum;
+        m_form->setViews(views);
+        nand_adder::ExerciseWindow* window = m_form->exerciseWindow();
+        QVERIFY(window && window->isVisible());
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), window->sumBitButton(4));
+
+        QList<QWidget*> order;
+        for (QWidget* widget = window->sumBitButton(4); order.size() < 10; widget = widget->nextInFocusChain())
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget;
+        const QList<QWidget*> expected{window->sumBitButton(4), window->sumBitButton(3), window->sumBitButton(2),
+                                       window->sumBitButton(1), window->sumBitButton(0), window->sumField(),
+                                       window->gateList(),      window->checkButton(),   window->nextButton()};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        QVERIFY(order.at(expected.size())->inherits("QLabel"));  // the task, before sum bit 4 again
+
+        window->sumBitButton(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), window->sumBitButton(4));
+        QCOMPARE(window->sumBitButton(4)->text(), QStringLiteral("?"));
+
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), window->gateList());
+        QTest::keyClick(window->gateList(), Qt::Key_Down);
+        QTest::keyClick(window->gateList(), Qt::Key_Down);
+        QCOMPARE(window->gateList()->currentText(), QStringLiteral("N3_0"));
+        QVERIFY(m_form->session().exercise().predictedGates().empty());
+        QTest::keyClick(window->gateList(), Qt::Key_Return);
+        QCOMPARE(m_form->presenter().exercisePanel().gatesLine, "Gates predicted: N3_0 = 0");
+        QCOMPARE(window->gateList()->currentText(), QStringLiteral("N3_0"));
+
+        QTest::keyClicks(window->sumField(), QStringLiteral("99"));
+        QTest::keyClick(window->sumField(), Qt::Key_Return);
+        QCOMPARE(window->verdictText(), QStringLiteral("'99' is not a sum from 0 to 31."));
+        window->checkButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("'99' is not a sum from 0 to 31."));
+        QCOMPARE(m_form->session().exercise().tallyChecked(), 0);
+        QVERIFY(m_form->session().isPredicting());
+
+        window->sumField()->clear();
+        QTest::keyClicks(window->sumField(), QStringLiteral("8"));
+        window->checkButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("this task: 5 of 6 right. N3_0 is 1, not 0."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 1 right"));
     }
 
     // An exercise from the menu: the state on screen is the task, its sum
