@@ -185,6 +185,14 @@ std::string overflowText(const PressSession& session, Translate translate)
         {TRANSLATABLE("numbers", "%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out"), values});
 }
 
+std::string overflowFlagText(const PressSession& session, Translate translate)
+{
+    if (!session.view().overflowFlag)
+        return {};
+    return translate(
+        {TRANSLATABLE("numbers", "overflow flag V = %1"), {circuit::bitText(circuit::overflow(session.panel()))}});
+}
+
 std::string exerciseTaskText(const ExerciseTask& task, Translate translate)
 {
     const std::string a = std::to_string(task.a);

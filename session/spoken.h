@@ -85,6 +85,10 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
 // the drawing hides the flag (an open prediction).
 std::string overflowText(const PressSession& session, Translate translate);
 
+// The signed view's lamp, "overflow flag V = 1"; empty while the drawing
+// does not show it (the other number views, an open prediction).
+std::string overflowFlagText(const PressSession& session, Translate translate);
+
 // An exercise's texts, shown and spoken alike:
 //   exerciseTaskText   "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
 //                      "What is A = 7 plus B = 1? Predict the sum bits."

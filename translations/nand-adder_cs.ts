@@ -799,6 +799,10 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>hex %1, %2</source>
         <translation>šestnáctkově %1, %2</translation>
     </message>
+    <message>
+        <source>overflow flag V = %1</source>
+        <translation>příznak přetečení V = %1</translation>
+    </message>
 </context>
 <context>
     <name>operands</name>

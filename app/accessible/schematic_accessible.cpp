@@ -7,6 +7,7 @@
 #include "zoom.h"
 
 #include "schematic/scene.h"
+#include "schematic/view.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -151,6 +152,37 @@ private:
     std::vector<int> m_gates;
 };
 
+// The signed view's lamp V, on its box: "overflow flag V = 1". Hidden
+// while the drawing does not show it.
+class OverflowLampAccessible : public VirtualAccessible {
+public:
+    using VirtualAccessible::VirtualAccessible;
+
+    QAccessibleInterface* parent() const override { return const_cast<SchematicAccessible*>(owner()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        return QString::fromStdString(
+            session::overflowFlagText(owner()->view()->presenter().session(), translatedText));
+    }
+    QRect rect() const override
+    {
+        const schematic::Rect box = schematic::kOverflowBox;
+        const SchematicView* view = owner()->view();
+        const QRect shown = zoomed(QRect(box.x, box.y, box.width, box.height), view->zoom());
+        return {view->mapToGlobal(shown.topLeft()), shown.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = text(QAccessible::Name).isEmpty();
+        return state;
+    }
+};
+
 SchematicAccessible::SchematicAccessible(SchematicView* view) : QAccessibleWidget(view) {}
 
 SchematicAccessible::~SchematicAccessible()
@@ -168,6 +200,7 @@ void SchematicAccessible::makeChildren() const
         keep(m_gates[gate] = new GateAccessible(this, gate));
     for (int stage = 0; stage < kStageCount; ++stage)
         keep(m_stages[stage] = new StageAccessible(this, stage));
+    keep(m_overflowLamp = new OverflowLampAccessible(this));
     keep(m_readouts = new AnnouncementsAccessible([this] { return const_cast<SchematicAccessible*>(this); },
                                                   static_cast<QWidget*>(object())));
 }
@@ -206,7 +239,7 @@ QString SchematicAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int SchematicAccessible::childCount() const { return QAccessibleWidget::childCount() + kStageCount + 1; }
+int SchematicAccessible::childCount() const { return QAccessibleWidget::childCount() + kStageCount + 2; }
 
 QAccessibleInterface* SchematicAccessible::child(int index) const
 {
@@ -215,7 +248,11 @@ QAccessibleInterface* SchematicAccessible::child(int index) const
         return QAccessibleWidget::child(index);
     if (index < widgets + kStageCount)
         return stage(index - widgets);
-    return index == widgets + kStageCount ? readouts() : nullptr;
+    if (index == widgets + kStageCount) {
+        makeChildren();
+        return m_overflowLamp;
+    }
+    return index == widgets + kStageCount + 1 ? readouts() : nullptr;
 }
 
 int SchematicAccessible::indexOfChild(const QAccessibleInterface* item) const
@@ -234,7 +271,8 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
     for (int index = 0; index < kStageCount; ++index)
         if (QAccessibleInterface* group = stage(index); group->childAt(x, y))
             return group;
-    return nullptr;
+    makeChildren();
+    return !m_overflowLamp->state().invisible && m_overflowLamp->rect().contains(x, y) ? m_overflowLamp : nullptr;
 }
 
 void SchematicAccessible::says(const QString& announcement)
@@ -250,6 +288,9 @@ void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>
     // one was said elsewhere.
     if (!announcement.isEmpty())
         says(announcement);
+
+    QAccessibleEvent lamp(m_overflowLamp, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&lamp);
 
     const circuit::Panel& after = view()->panel();
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };

@@ -10,6 +10,7 @@
 //
 //   SchematicView          the labels and buttons, then
 //     Stage 0 .. Stage 3   groupings, each with its gates in netlist order
+//     overflow flag V = 1  the signed view's lamp, hidden in the others
 //     Readouts             a hidden status bar holding each line said
 //                          (announcements.h), the newest first
 //
@@ -35,6 +36,7 @@ class SchematicView;
 class StageAccessible;
 class GateAccessible;
 class AnnouncementsAccessible;
+class OverflowLampAccessible;
 
 using session::kStageCount;
 
@@ -75,6 +77,7 @@ private:
 
     mutable std::array<StageAccessible*, kStageCount> m_stages{};
     mutable std::array<GateAccessible*, circuit::kGateCount> m_gates{};
+    mutable OverflowLampAccessible* m_overflowLamp = nullptr;
     mutable AnnouncementsAccessible* m_readouts = nullptr;
     mutable std::vector<QAccessible::Id> m_ids;
 };

@@ -415,6 +415,29 @@ private slots:
         }
     }
 
+    // The signed view's lamp V has a name on its box, follows each press,
+    // and is hidden in the other views.
+    void overflowLampIsNamed()
+    {
+        const auto lamp = [this]() -> QAccessibleInterface* {
+            for (QAccessibleInterface* child : virtualChildren(schematicFace(*m_form)))
+                if (child->role() == QAccessible::StaticText)
+                    return child;
+            return nullptr;
+        };
+        QVERIFY(lamp());
+        QVERIFY(lamp()->state().invisible);
+        m_form->setNumbers(circuit::NumberView::Signed);
+        m_form->setOperands(7, 0);
+        QVERIFY(!lamp()->state().invisible);
+        QCOMPARE(lamp()->text(QAccessible::Name), QStringLiteral("overflow flag V = 0"));
+        press(QStringLiteral("8"));
+        QCOMPARE(lamp()->text(QAccessible::Name), QStringLiteral("overflow flag V = 1"));
+        const schematic::Rect box = schematic::kOverflowBox;
+        QCOMPARE(lamp()->rect(),
+                 QRect(m_form->schematicView()->mapToGlobal(QPoint(box.x, box.y)), QSize(box.width, box.height)));
+    }
+
     // The menu of views has a name, is a child of its window (a screen
     // reader ignores a menu its parent does not list), and says of each
     // entry that can be checked whether it is: a check box, or a radio

@@ -318,6 +318,18 @@ TEST(Presenter, panelsFollowTheSession)
     EXPECT_TRUE(update.timingChanged);
     EXPECT_TRUE(update.viewsChanged);
     EXPECT_EQ(presenter.timingPanel().rows.size(), rows + 1);
+    // A press with gate delays off leaves no older press in the diagram
+    // once they are on again.
+    views.gateDelays = false;
+    presenter.setViews(views);
+    presenter.press(8);
+    views.gateDelays = true;
+    update = presenter.setViews(views);
+    EXPECT_TRUE(update.timingChanged);
+    EXPECT_EQ(presenter.timingPanel().press, nullptr);
+    EXPECT_TRUE(presenter.timingPanel().rows.empty());
+    presenter.press(4);
+    ASSERT_NE(presenter.timingPanel().press, nullptr);
     views.exercise = ExerciseView::HideSum;
     update = presenter.setViews(views);
     EXPECT_TRUE(update.timingChanged);
