@@ -81,6 +81,7 @@ case $language in
         refused="'99' is not a sum from 0 to 31." sum_8="sum: 8"
         n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
         verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
+        lamp="overflow flag V = 1" overflow="7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
         ;;
     cs)
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
@@ -98,6 +99,7 @@ case $language in
         refused="není součet od 0 do 31." sum_8="součet: 8"
         n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
+        lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
 esac
@@ -279,6 +281,30 @@ press_for() {
     xdotool key $keys
     await "$text" "$what"
 }
+# Presses the review key `key` a line at a time, each answered before the
+# next, until every one of the texts that follow has been said.
+review_until() {
+    local key=$1 text lines deadline all
+    shift
+    for _ in $(seq 40); do
+        all=1
+        for text in "$@"; do
+            said "$text" || all=0
+        done
+        ((all)) && return 0
+        lines=$(written | grep -ac "SPEECH OUTPUT" || true)
+        xdotool key "$key"
+        deadline=$((SECONDS + 60))
+        until (($(written | grep -ac "SPEECH OUTPUT" || true) > lines)); do
+            if ((SECONDS >= deadline)); then
+                echo "FAIL: Orca said nothing after $key in flat review (did the window take the key?). What it said:"
+                spoken | sed 's/^/    /'
+                exit 1
+            fi
+            sleep 0.1
+        done
+    done
+}
 restart() {
     kill "${pids[-1]}" 2>/dev/null || true
     ended "${pids[-1]}" || kill -KILL "${pids[-1]}" 2>/dev/null || true
@@ -332,20 +358,7 @@ remember
 press_for F6 "$timing" "the timing diagram's window, reached by F6"
 remember
 xdotool key KP_Up
-for _ in $(seq 20); do
-    said "$row_a1" && break
-    lines=$(written | grep -ac "SPEECH OUTPUT" || true)
-    xdotool key KP_Page_Up
-    deadline=$((SECONDS + 60))
-    until (($(written | grep -ac "SPEECH OUTPUT" || true) > lines)); do
-        if ((SECONDS >= deadline)); then
-            echo "FAIL: Orca said nothing after a key of flat review in the timing window. What it said:"
-            spoken | sed 's/^/    /'
-            exit 1
-        fi
-        sleep 0.1
-    done
-done
+review_until KP_Page_Up "$row_a1"
 await "$row_a1" "the row of A1 in flat review of the timing window"
 heard_exactly "$step_pattern|$cue_pattern" "" "no step while the keypad reviews the timing window"
 
@@ -355,6 +368,19 @@ press_for F6 "$a3" "the main window again, reached by F6"
 xdotool key shift+F10
 await "$views" "the menu of views opening"
 press_for "$hex_key" "$hex" "the readings in hex"
+
+# The signed view: flat review reaches the lamp V by its name, on the
+# lines of B's buttons, and the line on why it is set, at the top.
+restart --numbers signed --a 7 --b 0
+remember
+press_for shift+Tab "$b0" "the newly focused Button8"
+press_for space "$overflow" "the press that overflows, with its line"
+remember
+xdotool key KP_Up
+review_until KP_Page_Up "$lamp"
+review_until KP_Home "$overflow"
+await "$lamp" "the lamp V in flat review"
+await "$overflow" "the overflow line in flat review"
 
 # An exercise with gate delays: F6 twice to its window, which opens on sum
 # bit 4; every prediction is said with its new value, a sum out of range
