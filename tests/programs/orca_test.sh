@@ -82,6 +82,7 @@ case $language in
         n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
         verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
         lamp="overflow flag V = 1" overflow="7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
+        signed_key=i signed="A 7 plus B 0 equals 7. 7 + 0 = 7: no overflow"
         ;;
     cs)
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
@@ -100,6 +101,7 @@ case $language in
         n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
         lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
+        signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
 esac
@@ -369,9 +371,14 @@ xdotool key shift+F10
 await "$views" "the menu of views opening"
 press_for "$hex_key" "$hex" "the readings in hex"
 
-# The signed view: flat review reaches the lamp V by its name, on the
-# lines of B's buttons, and the line on why it is set, at the top.
-restart --numbers signed --a 7 --b 0
+# The signed view, switched on from the menu, says its readings; flat
+# review reaches the lamp V by its name, on the lines of B's buttons, and
+# the line on why it is set, at the top.
+restart --a 7 --b 0
+remember
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$signed_key" "$signed" "the readings in the signed view"
 remember
 press_for shift+Tab "$b0" "the newly focused Button8"
 press_for space "$overflow" "the press that overflows, with its line"
