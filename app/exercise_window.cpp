@@ -109,6 +109,10 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_gate && event->type() == QEvent::Wheel)
         return true;
+    // Orca hears no value of a closed list as it takes the focus: the gate
+    // shown is said with its prediction.
+    if (watched == m_gate && event->type() == QEvent::FocusIn && m_gate->isEnabled())
+        m_moves.sayGate(circuit::Net(m_gate->currentData().toInt()));
     if (watched != m_gate || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -824,7 +824,7 @@ private slots:
                  QTest::keyClick(exerciseWindow()->sumField(), Qt::Key_Return);
              },
              [](Presenter& p) { return p.typeSum("8"); }},
-            {"a gate picked from the list",
+            {"a gate picked from the open list",
              [&] {
                  auto* gates = exerciseWindow()->findChild<QComboBox*>();
                  const int item = gates->findText(QStringLiteral("C2"));
@@ -832,6 +832,21 @@ private slots:
                  emit gates->activated(item);
              },
              [](Presenter& p) { return p.cycleGate(Net::C2); }},
+            {"the gate list reached: the gate it shows, said",
+             [&] {
+                 QApplication::setActiveWindow(exerciseWindow());
+                 exerciseWindow()->gateList()->setFocus(Qt::ShortcutFocusReason);
+             },
+             [](Presenter& p) { return p.tellGate(Net::C2); }},
+            {"the closed list's Down: the next gate, said", key(Qt::Key_Down),
+             [](Presenter& p) { return p.tellGate(Net::N1_3); }},
+            {"Enter on it: predicted once", key(Qt::Key_Return), [](Presenter& p) { return p.cycleGate(Net::N1_3); }},
+            {"back in the main window, which says nothing",
+             [this] {
+                 QApplication::setActiveWindow(m_form.get());
+                 m_form->button(1)->setFocus(Qt::OtherFocusReason);
+             },
+             [](Presenter&) { return session::Update{}; }},
             {"Check", [&] { exerciseWindow()->checkButton()->click(); }, [](Presenter& p) { return p.check("8"); }},
             {"the worst case: the next task, the timing diagram's window opening", menu("Worst case: 3 + 15, press A1"),
              [](Presenter& p) {

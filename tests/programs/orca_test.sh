@@ -79,7 +79,7 @@ case $language in
         hex="A hex 1, 1 plus B hex F, 15 equals hex 10, 16."
         exercise="Exercise" bit4="Sum bit 4" bit4_is_0="sum bit 4: 0" sum_key=s gate_key=g check_key=c
         refused="'99' is not a sum from 0 to 31." sum_8="sum: 8"
-        n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
+        n1_0="N1_0: not predicted" n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
         verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
         lamp="overflow flag V = 1" overflow="7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
         signed_key=i signed="A 7 plus B 0 equals 7. 7 + 0 = 7: no overflow"
@@ -98,7 +98,7 @@ case $language in
         hex="A šestnáctkově 1, 1 plus B šestnáctkově F, 15 se rovná šestnáctkově 10, 16."
         exercise="Cvičení" bit4="Bit součtu 4" bit4_is_0="bit součtu 4: 0" sum_key=s gate_key=h check_key=z
         refused="není součet od 0 do 31." sum_8="součet: 8"
-        n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
+        n1_0="N1_0: nepředpovězeno" n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
         lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
         signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení"
@@ -406,10 +406,11 @@ xdotool key ctrl+a
 xdotool type 8
 press_for Return "$sum_8" "the sum typed and entered"
 remember
-press_for "alt+$gate_key" "Enter" "the gate list by its label's key"
+press_for "alt+$gate_key" "$n1_0" "the gate list by its label's key, with the gate it shows"
 press_for Down "$n2_0" "the gate list's next item with its prediction"
 press_for Return "$n2_0_is_0" "the gate predicted by Enter"
-heard_exactly "^N[0-9]_" "$n2_0
+heard_exactly "^N[0-9]_" "$n1_0
+$n2_0
 $n2_0_is_0" "the gate list: each item said once, predicted once"
 remember
 press_for "alt+$check_key" "$tally" "the tally after Check"
