@@ -116,7 +116,7 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_gate || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+    if (key->modifiers().testAnyFlags(Qt::AltModifier | Qt::ControlModifier))
         return QWidget::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Up:

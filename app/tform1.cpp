@@ -200,7 +200,7 @@ void TForm1::showUpdate(const session::Update& update)
 void TForm1::say(const session::Update& update, const QStringList& opened)
 {
     QWidget* active = QApplication::activeWindow();
-    const bool aside = active && (active == m_timing || active == m_exerciseWindow);
+    const bool aside = active != nullptr && (active == m_timing || active == m_exerciseWindow);
     const auto sayLine = [this, active, aside](const QString& text) {
         if (!aside || !announceIn(active, text))
             announceText(m_schematic, text);

@@ -30,7 +30,7 @@ std::string Presenter::gateLevelText(Net output) const
 std::string Presenter::readoutText(int label) const
 {
     const schematic::Translatable& meaning = schematic::kLabelLooks[std::size_t(label - 1)].meaning;
-    const std::string caption = spokenNumber(
+    std::string caption = spokenNumber(
         std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)), m_translate);
     if (meaning.text == nullptr)
         return caption;

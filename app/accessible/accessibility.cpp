@@ -71,9 +71,10 @@ public:
     QAccessibleInterface* parent() const override
     {
         QWidget* holder = menu()->parentWidget();
-        if (auto* above = qobject_cast<QMenu*>(holder); above && above->actions().contains(menu()->menuAction()))
+        if (auto* above = qobject_cast<QMenu*>(holder);
+            above != nullptr && above->actions().contains(menu()->menuAction()))
             return QAccessible::queryAccessibleInterface(menu()->menuAction());
-        return holder ? QAccessible::queryAccessibleInterface(holder) : QAccessibleWidget::parent();
+        return holder != nullptr ? QAccessible::queryAccessibleInterface(holder) : QAccessibleWidget::parent();
     }
     // An open menu with no entry chosen holds the keyboard itself; Orca
     // says its name when told so (see TForm1::buildViewMenu).
@@ -126,7 +127,7 @@ public:
     int childCount() const override { return m_action->menu() ? 1 : 0; }
     int indexOfChild(const QAccessibleInterface* item) const override
     {
-        return item && m_action->menu() && item->object() == m_action->menu() ? 0 : -1;
+        return item != nullptr && m_action->menu() != nullptr && item->object() == m_action->menu() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QRect rect() const override
@@ -241,6 +242,12 @@ public:
 
     void say(const QString& text) { readouts()->say(text); }
 
+protected:
+    // The window's widgets come first among its children.
+    int widgetCount() const { return QAccessibleWidget::childCount(); }
+    QAccessibleInterface* widgetChild(int index) const { return QAccessibleWidget::child(index); }
+
+public:
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
     QAccessibleInterface* child(int index) const override
     {
@@ -318,9 +325,9 @@ public:
     int childCount() const override { return PanelWindowAccessible::childCount() + lineCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        const int widgets = QAccessibleWidget::childCount();
+        const int widgets = widgetCount();
         if (index < widgets)
-            return QAccessibleWidget::child(index);
+            return widgetChild(index);
         if (index < widgets + lineCount())
             return line(index - widgets);
         return PanelWindowAccessible::child(index - lineCount());
@@ -329,9 +336,9 @@ public:
     {
         for (int i = 0; i < lineCount(); ++i)
             if (line(i) == item)
-                return QAccessibleWidget::childCount() + i;
+                return widgetCount() + i;
         const int index = PanelWindowAccessible::indexOfChild(item);
-        return index >= QAccessibleWidget::childCount() ? index + lineCount() : index;
+        return index >= widgetCount() ? index + lineCount() : index;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {

@@ -244,8 +244,8 @@ TEST(Presenter, playbackSaysACuePerDelayAndThePressAtItsEnd)
     }
     std::vector<std::string> expected;
     for (int delay = 0; delay <= 10; ++delay)
-        expected.push_back("delay " + std::to_string(delay));
-    expected.push_back("A bit 1 is 0. A 1 plus B 15 equals 16.");
+        expected.emplace_back("delay " + std::to_string(delay));
+    expected.emplace_back("A bit 1 is 0. A 1 plus B 15 equals 16.");
     EXPECT_EQ(heard, expected);
 }
 
