@@ -41,7 +41,9 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
         // Named as the verdict names it.
         button->setAccessibleName(
             fromStd(translatedText({TRANSLATABLE("exercise", "Sum bit %1"), {std::to_string(bit)}})));
-        connect(button, &QPushButton::clicked, this, [this, bit] { m_moves.cycleSumBit(bit); });
+        // Each button is its own context: a screen reader would otherwise
+        // hear that it controls the whole window, which receives the click.
+        connect(button, &QPushButton::clicked, button, [this, bit] { m_moves.cycleSumBit(bit); });
         m_sumBits[std::size_t(bit)] = button;
         bits->addWidget(button);
     }
@@ -84,8 +86,8 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
     actions->addWidget(m_next);
     layout->addLayout(actions, 5, 0, 1, 2);
     // A sum typed but not yet entered counts too.
-    connect(m_check, &QPushButton::clicked, this, [this] { m_moves.check(m_sum->text().toStdString()); });
-    connect(m_next, &QPushButton::clicked, this, [this] { m_moves.next(); });
+    connect(m_check, &QPushButton::clicked, m_check, [this] { m_moves.check(m_sum->text().toStdString()); });
+    connect(m_next, &QPushButton::clicked, m_next, [this] { m_moves.next(); });
     m_verdict->setWordWrap(true);
     m_tally->setWordWrap(true);
     layout->addWidget(m_verdict, 6, 0, 1, 2);

@@ -421,6 +421,11 @@ private slots:
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(window->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), window->sumBitButton(4));
+        // A frame with its title; no button claims to control it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), QStringLiteral("Exercise"));
+        for (QPushButton* button : {window->sumBitButton(4), window->checkButton(), window->nextButton()})
+            QVERIFY(QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Controlled).isEmpty());
 
         QList<QWidget*> order;
         for (QWidget* widget = window->sumBitButton(4); order.size() < 10; widget = widget->nextInFocusChain())
