@@ -3,11 +3,12 @@
 #   make test   installs what is missing, builds, and runs every test
 #   make check  the core's and the page module's tests alone, in a minute or two
 #   make web    builds the browser edition, nand-adder.html
+#   make scorm  the same page as a SCORM 1.2 package, nand-adder-scorm.zip
 PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check bench web bench-web lint package clean golden docs translations
+.PHONY: all build run test check bench web scorm bench-web lint package clean golden docs translations
 
 all: build
 
@@ -59,6 +60,14 @@ web:
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS) --target web
 	@ls -l $(BUILD)/nand-adder.html
+
+# The page as a SCORM 1.2 package for a course site: $(BUILD)/nand-adder-scorm.zip
+# (the mastery score: cmake --preset $(PRESET) -DNAND_ADDER_MASTERY_SCORE=60).
+scorm:
+	scripts/install-deps.sh web
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target scorm
+	@ls -l $(BUILD)/nand-adder-scorm.zip
 
 # The page's budgets in headless Chromium: file size, start-up against a blank
 # canvas page, a press against a full repaint. Not run by the tests.

@@ -9,8 +9,9 @@
 namespace nand_adder {
 
 namespace {
-constexpr std::array<KnownOption, 11> kOptions{{
+constexpr std::array<KnownOption, 12> kOptions{{
     {"--exercise", OptionValue::Optional},
+    {"--tasks", OptionValue::Required},
     {"--a", OptionValue::Required},
     {"--b", OptionValue::Required},
     {"--slow", OptionValue::Optional},
@@ -43,6 +44,10 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
             result.error = session::setViewOption(options.views, option.name, option.value);
             if (result.error)
                 return result;
+        } else if (session::isTaskListOption(option.name)) {
+            result.error = session::readTaskList(option.name, *option.value, options.tasks);
+            if (result.error)
+                return result;
         } else if (option.name == "--a" || option.name == "--b") {
             result.error = session::readOperand(option.name, *option.value,
                                                 option.name == "--a" ? options.startA : options.startB);
@@ -70,7 +75,8 @@ Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -90,6 +96,8 @@ of A (top row) and B (bottom row); every wire shows its level.
                    and a line on why it is set) or hex numbers
   --exercise[=all] predict, then press: each task hides the sum wires (all:
                    every level) until the prediction is checked
+  --tasks LIST     the exercise with a teacher's tasks in order, such as
+                   3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version

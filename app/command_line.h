@@ -2,6 +2,7 @@
 // --help, --version and a bad argument are answered without a display.
 //
 //   nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
+//              [--exercise[=all]] [--tasks 3+15:A1,7+1]
 //
 // Read as every command line of the project is (option_reader.h), the views
 // by the core's one reader of them (session/view_options.h). Every view
@@ -12,6 +13,7 @@
 
 #include "plain_text.h"
 #include "session/operands.h"
+#include "session/task_list.h"
 #include "session/view_options.h"
 
 #include <optional>
@@ -29,6 +31,7 @@ struct ProgramOptions {
     int zoom = 1;    // 1..kMaxZoom
     int startA = 0;  // the operands the window starts with, 0..15
     int startB = 0;
+    std::vector<session::ExerciseTask> tasks;  // --tasks: a teacher's list, played in order
 };
 
 struct ProgramArguments {

@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     // The state first: an exercise switched on takes the state on screen as its task.
     Form1.setOperands(parsed.options.startA, parsed.options.startB);
     Form1.setViews(parsed.options.views);
+    Form1.startTaskList(parsed.options.tasks);
     Form1.show();
     // The icon is drawn while the server maps the window, not before.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(nand_adder::applicationIcon()); });

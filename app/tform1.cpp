@@ -307,6 +307,12 @@ void TForm1::setViews(const session::ViewOptions& views) { showUpdate(m_presente
 
 void TForm1::setOperands(int a, int b) { showUpdate(m_presenter.setOperands(a, b)); }
 
+void TForm1::startTaskList(const std::vector<session::ExerciseTask>& tasks)
+{
+    if (!tasks.empty())
+        showUpdate(m_presenter.startTaskList(tasks));
+}
+
 void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
 {
     session::ViewOptions views = this->views();

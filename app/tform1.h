@@ -59,6 +59,9 @@ public:
     // The views, all off in a new window; nothing remembers them. The
     // presenter keeps them and says what a change of them shows.
     void setViews(const session::ViewOptions& views);
+    // A teacher's list of tasks: the exercise on, the list played in order;
+    // an empty list changes nothing.
+    void startTaskList(const std::vector<session::ExerciseTask>& tasks);
     const session::ViewOptions& views() const { return m_presenter.views(); }
     // One view at a time, as the menu sets them. Slow motion: milliseconds
     // per step (session::kMinStepMilliseconds .. kMaxStepMilliseconds), or

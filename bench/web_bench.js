@@ -1,9 +1,9 @@
-// The browser edition's budgets, measured side by side in one headless
-// Chromium run (not a test: the figures vary with the machine):
+// The browser edition's budgets, measured side by side in one run of
+// headless Chromium and Firefox ESR (not a test: the figures vary with the machine):
 //   - the page file's size, at most 150 KB;
 //   - navigation to the first painted frame against a blank page with one
-//     740 x 457 canvas, at most 1.3 x (the same in Firefox ESR, where it is
-//     installed, for comparison);
+//     740 x 457 canvas, at most 1.3 x, in Chromium (in English and in
+//     Czech) and, where it is installed, in Firefox ESR;
 //   - a press to its frame (toggle, repaint of what changed, upload of those
 //     areas to the canvas) against a full repaint (paint and upload of the
 //     whole frame), at most 0.25 x, as on the desktop.
@@ -59,27 +59,28 @@ async function firstFrameTime(browser, url) {
 // the canvas has taken the pixels before the clock stops.
 async function pressAgainstFullRepaint(browser) {
     const page = await browser.newPage();
-    await page.addScriptTag({ path: path.join(wasmDir, 'adder.js') });
+    await page.addScriptTag({ content: fs.readFileSync(path.join(__dirname, '..', 'web', 'page', 'module.js'), 'utf8')
+        .replace(/^export /gm, '') });
     const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
-    const result = await page.evaluate(async (wasmBase64) => {
-        const m = await createAdderModule({ wasmBinary: Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)) });
-        const { width, height } = JSON.parse(m.UTF8ToString(m._adder_page()));
-        m.UTF8ToString(m._adder_start());
+    const result = await page.evaluate((wasmBase64) => {
+        const m = instantiateAdder(Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)));
+        const { width, height } = JSON.parse(m.text(m.adder_page()));
+        m.text(m.adder_start());
         const canvas = document.createElement('canvas');
         canvas.width = width;
         canvas.height = height;
         document.body.append(canvas);
         const context = canvas.getContext('2d', { alpha: false });
-        const frame = new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, m._adder_frame_rgba(), width * height * 4),
+        const frame = new ImageData(new Uint8ClampedArray(m.memory.buffer, m.adder_frame_rgba(), width * height * 4),
             width, height);
         const fullRepaint = () => {
-            m._adder_paint_full();
+            m.adder_paint_full();
             context.putImageData(frame, 0, 0);
             context.getImageData(0, 0, 1, 1);
         };
         // The press's whole update read as the page reads it, and its areas uploaded.
         const pressToFrame = (button) => {
-            const { areas } = JSON.parse(m.UTF8ToString(m._adder_press(button, 0)));
+            const { areas } = JSON.parse(m.text(m.adder_press(button, 0)));
             for (let i = 0; i < areas.length; i += 4)
                 context.putImageData(frame, 0, 0, areas[i], areas[i + 1], areas[i + 2], areas[i + 3]);
             context.getImageData(0, 0, 1, 1);
@@ -158,6 +159,7 @@ async function main() {
     let firefox = null;
     try {
         const start = await startUp(browser, adderUrl, blankUrl);
+        const czech = await startUp(browser, `${adderUrl}?lang=cs`, blankUrl);
         const { full, press } = await pressAgainstFullRepaint(browser);
         const click = await pageClickHandler(browser, adderUrl);
         if (fs.existsSync(process.env.FIREFOX || '/usr/bin/firefox-esr')) {
@@ -177,17 +179,15 @@ async function main() {
         const rows = [
             ['page file', `${(size / 1024).toFixed(1)} KB (${size} bytes)`, `budget 150 KB`, size <= 150 * 1024],
             startRow('navigation to first frame', start, startRatio),
+            startRow('the same in Czech (?lang=cs)', czech, czech.adder / czech.blank),
             ['full repaint', `${(full * 1000).toFixed(1)} µs`, '', true],
             ['press to frame, Button1..8', press.map((t) => `${(t * 1000).toFixed(1)}`).join(' / ') + ' µs',
                 `at most ${pressRatio.toFixed(3)} x full repaint, budget 0.25 x`, pressRatio <= 0.25],
             ['page click handler (press, update, canvas, captions, gates, news)', `${(click * 1000).toFixed(1)} µs`, '',
                 true],
         ];
-        // Firefox's start-up is shown beside Chromium's, not held to the budget.
-        if (firefox) {
-            const row = startRow('navigation to first frame in Firefox ESR', firefox, firefox.adder / firefox.blank);
-            rows.push([row[0], row[1], row[2].replace('budget 1.3 x', 'for comparison'), true]);
-        }
+        if (firefox)
+            rows.push(startRow('navigation to first frame in Firefox ESR', firefox, firefox.adder / firefox.blank));
         for (const [what, figure, against, within] of rows)
             console.log(`${within ? '   ' : '!! '}${what}: ${figure}${against ? `; ${against}` : ''}`);
         if (rows.some((row) => !row[3])) {

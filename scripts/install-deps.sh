@@ -21,10 +21,11 @@ case "${1:-test}" in
     run) wanted=("${build[@]}" qt6-wayland qt6-translations-l10n) ;;
     # orca and procps: the screen reader test on a private session bus, and
     # locales to make the Czech locale it runs Orca under; weston: the window
-    # test on Wayland; librsvg2-bin: rsvg-convert reads the timing diagram's SVG.
+    # test on Wayland; librsvg2-bin: rsvg-convert reads the timing diagram's SVG;
+    # python3: the SCORM package's manifest test.
     test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland qt6-translations-l10n libgtest-dev xvfb xauth xdotool
         desktop-file-utils appstream file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca
-        procps locales weston librsvg2-bin)
+        procps locales weston librsvg2-bin python3)
           npm_packages=yes ;;
     check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils xdotool valgrind time) ;;

@@ -118,4 +118,33 @@ const Verdict& Exercise::check()
     return *(m_verdict = std::move(verdict));
 }
 
+void Exercise::setList(std::vector<ExerciseTask> tasks)
+{
+    m_list = std::move(tasks);
+    m_tallyRight = m_tallyChecked = 0;
+    if (!m_list.empty())
+        setTask(m_list.front());
+}
+
+std::optional<ExerciseTask> Exercise::nextInList()
+{
+    if (m_list.empty() || !m_verdict)
+        return std::nullopt;
+    if (listDone())
+        m_tallyRight = m_tallyChecked = 0;
+    return m_list[std::size_t(m_tallyChecked)];
+}
+
+bool Exercise::resumeList(int checked, int right)
+{
+    if (m_list.empty() || right < 0 || right > checked || checked > int(m_list.size()))
+        return false;
+    // A list done before starts again, as a new attempt at it.
+    const bool done = checked == int(m_list.size());
+    m_tallyChecked = done ? 0 : checked;
+    m_tallyRight = done ? 0 : right;
+    setTask(m_list[std::size_t(m_tallyChecked)]);
+    return true;
+}
+
 }  // namespace session

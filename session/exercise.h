@@ -1,6 +1,7 @@
 // Predict, then press: an exercise sets a task, takes the student's
 // prediction of what it shows, and checks it against what the press
-// handler computes. Nothing is kept but the tally of the tasks checked.
+// handler computes. Nothing is kept but the tally of the tasks checked and,
+// for a teacher's list of tasks, how far the list has gone.
 //
 //   session::Exercise exercise;
 //   exercise.setTask(session::taskFrom(randomBits));   // from A = 3, B = 15, press A1
@@ -12,6 +13,7 @@
 #include "circuit/netlist.h"
 #include "circuit/panel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -50,7 +52,13 @@ struct Verdict {
     std::vector<std::pair<circuit::Net, Mark>> gates;  // in the order picked
     int right = 0;                                     // predictions that were right
     int predicted = 0;                                 // predictions made
-    bool allRight() const { return predicted > 0 && right == predicted; }
+    // A task's score is whole: right only when the five sum bits are all
+    // predicted and every prediction made is right.
+    bool allRight() const
+    {
+        return right == predicted
+            && std::none_of(sumBits.begin(), sumBits.end(), [](Mark mark) { return mark == Mark::NotPredicted; });
+    }
 };
 
 class Exercise {
@@ -83,6 +91,20 @@ public:
     int tallyRight() const { return m_tallyRight; }
     int tallyChecked() const { return m_tallyChecked; }
 
+    // A teacher's list of tasks, played in order: setList starts it from
+    // its first task with the tally at 0 of 0 (an empty list ends one);
+    // the list is done once each of its tasks is checked, and nextInList()
+    // gives the task after the one checked, or the first again when done.
+    void setList(std::vector<ExerciseTask> tasks);
+    const std::vector<ExerciseTask>& list() const { return m_list; }
+    bool listDone() const { return !m_list.empty() && m_tallyChecked >= int(m_list.size()); }
+    std::optional<ExerciseTask> nextInList();
+    // Goes on with the list where an earlier visit left it: `checked` of
+    // its tasks done, `right` of them right (0 <= right <= checked <= size;
+    // a list done starts again); false, and nothing changed, for other
+    // numbers or without a list.
+    bool resumeList(int checked, int right);
+
 private:
     ExerciseTask m_task;
     std::array<std::optional<bool>, kSumBitCount> m_sumBits{};
@@ -90,6 +112,7 @@ private:
     std::optional<Verdict> m_verdict;
     int m_tallyRight = 0;
     int m_tallyChecked = 0;
+    std::vector<ExerciseTask> m_list;
 };
 
 }  // namespace session

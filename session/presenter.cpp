@@ -1,5 +1,7 @@
 #include "presenter.h"
 
+#include "task_list.h"
+
 #include "circuit/readouts.h"
 #include "schematic/controls.h"
 
@@ -196,6 +198,7 @@ Update Presenter::press(int button, bool bitAlreadySaid)
     if (predicting && !m_session.isPredicting())
         spoken = {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)};
     Update update = finishMove(shown, std::move(spoken));
+    update.scored = predicting && !m_session.isPredicting();
     m_bitSaid = playsOn && bitAlreadySaid;
     return update;
 }
@@ -370,16 +373,69 @@ Update Presenter::check(std::string_view typed)
     m_note.clear();
     Shown shown = m_session.checkPrediction();
     shown.changedLabels = std::uint16_t(shown.changedLabels | typedShown.changedLabels);
-    return finishMove(shown, {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)});
+    Update update = finishMove(shown, {verdictText(), exerciseTallyText(m_session.exercise(), m_translate)});
+    update.scored = true;
+    return update;
 }
 
 Update Presenter::nextTask(std::uint32_t randomBits)
 {
     if (m_session.views().exercise == ExerciseView::Off)
         return {};
+    const bool inList = !m_session.exercise().list().empty();
+    if (inList && m_session.isPredicting()) {
+        m_note = exerciseListWaitsText(m_translate);
+        return finishMove({}, {m_note});
+    }
     m_note.clear();
-    const Shown shown = m_session.setTask(taskFrom(randomBits));
+    const Shown shown = inList ? m_session.nextInList() : m_session.setTask(taskFrom(randomBits));
     return finishMove(shown, {exerciseTaskText(m_session.exercise().task(), m_translate)});
+}
+
+Update Presenter::startTaskList(std::vector<ExerciseTask> tasks)
+{
+    if (tasks.empty())
+        return {};
+    ViewOptions views = m_session.views();
+    if (views.exercise == ExerciseView::Off)
+        views.exercise = ExerciseView::HideSum;
+    const Update switched = setViews(views);
+    m_note.clear();
+    const Shown shown = m_session.setTaskList(std::move(tasks));
+    Update update = finishMove(shown, {exerciseTaskText(m_session.exercise().task(), m_translate)});
+    update.shown.wholeDrawing = true;
+    update.shown.changedButtons |= switched.shown.changedButtons;
+    update.shown.changedLabels = std::uint16_t(update.shown.changedLabels | switched.shown.changedLabels);
+    update.overflowChanged = update.overflowChanged || switched.overflowChanged;
+    update.exerciseChanged = true;
+    update.timingChanged = update.timingChanged || switched.timingChanged;
+    update.viewsChanged = switched.viewsChanged;
+    return update;
+}
+
+Update Presenter::resumeTaskList(std::string_view progress)
+{
+    const Shown shown = m_session.resumeList(progress);
+    if (!shown.wholeDrawing)
+        return {};
+    m_note.clear();
+    return finishMove(shown, {exerciseTaskText(m_session.exercise().task(), m_translate)});
+}
+
+TaskScore Presenter::lastScore() const
+{
+    const Exercise& exercise = m_session.exercise();
+    TaskScore score;
+    score.task = taskText(exercise.task());
+    score.correct = exercise.verdict() && exercise.verdict()->allRight();
+    score.right = exercise.tallyRight();
+    score.checked = exercise.tallyChecked();
+    score.listLength = int(exercise.list().size());
+    score.listDone = exercise.listDone();
+    score.response = predictedBitsText(exercise);
+    score.answer = answerBitsText(exercise.task());
+    score.progress = listProgressText(exercise);
+    return score;
 }
 
 }  // namespace session

@@ -81,6 +81,20 @@ struct TimingPanel {
     bool operator==(const TimingPanel&) const = default;
 };
 
+// A task just checked, as a host that keeps grades takes it (the page's
+// score event, a course site's record of the lesson).
+struct TaskScore {
+    std::string task;      // "3+15:A1" (session/task_list.h)
+    bool correct = false;  // right as a whole (Verdict::allRight)
+    int right = 0;         // the tally: tasks right of those checked
+    int checked = 0;
+    int listLength = 0;     // the teacher's list's tasks, 0 without a list
+    bool listDone = false;  // each of the list's tasks is checked
+    std::string response;   // the sum bits predicted, C3 first: "1?000"
+    std::string answer;     // the sum bits of the answer: "10000"
+    std::string progress;   // listProgressText, to resume the list by
+};
+
 // What one move changed, against what was shown before it. With
 // shown.announcement, the last line spoken is that press's announcement.
 struct Update {
@@ -90,6 +104,7 @@ struct Update {
     bool exerciseChanged = false;     // exercisePanel() is another
     bool timingChanged = false;       // timingPanel() is another
     bool viewsChanged = false;        // views() or the timing diagram's gates: the menus' ticks
+    bool scored = false;              // a task was checked: lastScore() is its score
 };
 
 class Presenter {
@@ -146,7 +161,18 @@ public:
     // typeSum takes it (a sum typed but not yet entered still counts), and
     // a refused one leaves the prediction open.
     Update check(std::string_view typed = {});
+    // The next task: a random one, or a teacher's list's next (the first
+    // again once it is done), which waits for the check of the one before.
     Update nextTask(std::uint32_t randomBits);
+    // A teacher's list (session/task_list.h): the exercise switched on
+    // (the sum hidden, unless every level already is) and the list played
+    // from its first task; nothing for an empty list.
+    Update startTaskList(std::vector<ExerciseTask> tasks);
+    // The list where an earlier visit left it (TaskScore::progress); nothing
+    // when that was another list.
+    Update resumeTaskList(std::string_view progress);
+    // The score of the task checked last.
+    TaskScore lastScore() const;
 
 private:
     // Completes an update from what the session showed: the press or delay

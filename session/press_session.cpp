@@ -1,5 +1,7 @@
 #include "press_session.h"
 
+#include "task_list.h"
+
 #include "circuit/readouts.h"
 
 #include <algorithm>
@@ -116,6 +118,9 @@ Shown PressSession::setOperands(int a, int b)
 {
     if (a < 0 || a > 15 || b < 0 || b > 15)
         return {};
+    // A teacher's list keeps its task: no other operands take its place.
+    if (isPredicting() && !m_exercise.list().empty() && (m_exercise.task().a != a || m_exercise.task().b != b))
+        return {};
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     const std::optional<Announcement> finished = endPlayback();
@@ -148,9 +153,10 @@ Shown PressSession::playFrom(const StartingPress& start)
 {
     if (!circuit::isButton(start.button))
         return {};
-    // In an exercise a press to start from is the next task, its answer hidden.
+    // In an exercise a press to start from is the next task, its answer
+    // hidden; a teacher's list keeps its own tasks.
     if (m_views.exercise != ExerciseView::Off)
-        return setTask({start.a, start.b, start.button});
+        return m_exercise.list().empty() ? setTask({start.a, start.b, start.button}) : Shown{};
     const circuit::Panel before = m_panel;
     const schematic::View viewBefore = m_view;
     const Shown set = setOperands(start.a, start.b);
@@ -270,6 +276,7 @@ Shown PressSession::setViews(const ViewOptions& views)
         shown.announcement = shown.announcement ? shown.announcement : started.announcement;
     } else if (exerciseChange && views.exercise == ExerciseView::Off) {
         const circuit::Panel before = m_panel;
+        m_exercise.setList({});                 // a teacher's list ends with the view
         m_exercise.setTask(m_exercise.task());  // an open prediction is dropped
         writeSumReadouts();
         shown.changedLabels = std::uint16_t(shown.changedLabels | changesSince(before, m_view).changedLabels);
@@ -327,6 +334,25 @@ Shown PressSession::setTask(const ExerciseTask& task)
     shown.changedLabels = captions.changedLabels;
     shown.wholeDrawing = true;  // the hidden levels change
     return shown;
+}
+
+Shown PressSession::setTaskList(std::vector<ExerciseTask> tasks)
+{
+    if (m_views.exercise == ExerciseView::Off || tasks.empty())
+        return {};
+    m_exercise.setList(std::move(tasks));
+    return setTask(m_exercise.task());
+}
+
+Shown PressSession::nextInList()
+{
+    const std::optional<ExerciseTask> next = m_exercise.nextInList();
+    return next ? setTask(*next) : Shown{};
+}
+
+Shown PressSession::resumeList(std::string_view progress)
+{
+    return resumeListProgress(m_exercise, progress) ? setTask(m_exercise.task()) : Shown{};
 }
 
 Shown PressSession::cycleSumBitPrediction(int bit)

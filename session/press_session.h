@@ -55,6 +55,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace session {
@@ -166,6 +167,15 @@ public:
     bool isPredicting() const { return m_views.exercise != ExerciseView::Off && !m_exercise.verdict(); }
     // A new task: its state is set, the prediction cleared, the answer hidden.
     Shown setTask(const ExerciseTask& task);
+    // A teacher's list (Exercise::setList), its first task set; with the
+    // exercise view off, or an empty list, nothing. While a list goes on,
+    // operands set and presses to start from leave its task as it is, and
+    // switching the view off ends the list.
+    Shown setTaskList(std::vector<ExerciseTask> tasks);
+    // The list's next task (Exercise::nextInList); nothing while its task is open.
+    Shown nextInList();
+    // The list where listProgressText left it (resumeListProgress); nothing when it is another list.
+    Shown resumeList(std::string_view progress);
     Shown cycleSumBitPrediction(int bit);
     Shown predictSum(int sum);
     void cycleGatePrediction(circuit::Net gate);

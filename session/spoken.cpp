@@ -223,13 +223,30 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
     for (const auto& [gate, mark] : verdict.gates)
         if (mark == Mark::Wrong)
             wrong(std::string(circuit::netName(gate)), answer.level(gate));
+    if (verdict.right == verdict.predicted && !verdict.allRight())
+        text += ' '
+            + translate({TRANSLATABLE("exercise", "The task counts as right only with every sum bit predicted."), {}});
     return text;
 }
 
 std::string exerciseTallyText(const Exercise& exercise, Translate translate)
 {
-    return translate({TRANSLATABLE("exercise", "all tasks so far: %1 of %2 right"),
-                      {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}});
+    nand_adder::Message tally{TRANSLATABLE("exercise", "all tasks so far: %1 of %2 right"),
+                              {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}};
+    if (exercise.listDone()) {
+        tally
+            = {TRANSLATABLE("exercise", "%1 of %2 tasks right. Next starts the list again."), std::move(tally.values)};
+    } else if (!exercise.list().empty()) {
+        tally.values.push_back(std::to_string(exercise.tallyChecked() + (exercise.verdict() ? 0 : 1)));
+        tally.values.push_back(std::to_string(exercise.list().size()));
+        tally = {TRANSLATABLE("exercise", "all tasks so far: %1 of %2 right; task %3 of %4"), std::move(tally.values)};
+    }
+    return translate(tally);
+}
+
+std::string exerciseListWaitsText(Translate translate)
+{
+    return translate({TRANSLATABLE("exercise", "Check this task first: the list goes on after it."), {}});
 }
 
 std::string exerciseLockedText(const ExerciseTask& task, Translate translate)

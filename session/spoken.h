@@ -93,7 +93,11 @@ std::string overflowFlagText(const PressSession& session, Translate translate);
 //   exerciseTaskText   "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
 //                      "What is A = 7 plus B = 1? Predict the sum bits."
 //   exerciseVerdictText "this task: 4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
-//   exerciseTallyText  "all tasks so far: 7 of 9 right"  (tasks whose every prediction was right, of those checked)
+//   exerciseTallyText  "all tasks so far: 7 of 9 right"  (tasks right as a whole, of those
+//                      checked); with a teacher's list "all tasks so far: 2 of 3 right; task 4 of 6", and once it is done
+//                      "5 of 6 tasks right. Next starts the list again."
+//   exerciseListWaitsText "Check this task first: the list goes on after it." (Next while a
+//                      list's task is open)
 //   exerciseLockedText "Predict first: the buttons wait for the check. Press A bit 1 to check."
 //                      "Predict first: the buttons wait for the check. Use Check."
 //                      (said for a press on a button that waits: Shown::pressLocked)
@@ -101,5 +105,6 @@ std::string exerciseTaskText(const ExerciseTask& task, Translate translate);
 std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task, Translate translate);
 std::string exerciseTallyText(const Exercise& exercise, Translate translate);
 std::string exerciseLockedText(const ExerciseTask& task, Translate translate);
+std::string exerciseListWaitsText(Translate translate);
 
 }  // namespace session

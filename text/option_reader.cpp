@@ -8,10 +8,24 @@ namespace {
 bool startsWithDash(const std::string& text) { return !text.empty() && text[0] == '-'; }
 }  // namespace
 
+std::optional<Message> GivenOnce::take(std::string_view name)
+{
+    std::string given(name);
+    for (const std::string& before : m_names)
+        if (before == given) {
+            Message twice{TRANSLATABLE("options", "%1 is given twice"), {}};
+            twice.values.push_back(std::move(given));
+            return twice;
+        }
+    m_names.push_back(std::move(given));
+    return std::nullopt;
+}
+
 ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const KnownOption> options,
                         bool passOnOthers)
 {
     ReadOptions read;
+    GivenOnce given;
     auto fail = [&read](const char* context, const char* text, std::vector<std::string> values) {
         read.error = Message{context, text, std::move(values)};
         return read;
@@ -38,9 +52,10 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
             }
             return fail(TRANSLATABLE("options", "unknown option %1 (see --help)"), {quoted(name)});
         }
-        if (std::any_of(read.given.begin(), read.given.end(),
-                        [&known](const GivenOption& given) { return given.name == known->name; }))
-            return fail(TRANSLATABLE("options", "%1 is given twice"), {std::string(known->name)});
+        if (std::optional<Message> twice = given.take(known->name)) {
+            read.error = std::move(twice);
+            return read;
+        }
 
         switch (known->value) {
         case OptionValue::None:

@@ -9,7 +9,8 @@
 //   --name[=value]                  an Optional value is taken from the next
 //                                   argument too, unless that starts with '-';
 //   -x value                        single-dash options of the table, never with '=';
-//   an option given twice           is refused, whatever its value.
+//   an option given twice           is refused, whatever its value
+//                                   (GivenOnce, which the page's address keeps to as well).
 //
 // Errors are one line naming the bad argument, quoted when it comes from
 // outside (plain_text.h).
@@ -44,6 +45,20 @@ struct ReadOptions {
     // follows it unless that starts with '-': the window passes them to Qt.
     std::vector<std::string> passedOn;
     std::optional<Message> error;  // none when every argument was read
+};
+
+// Each option may be given once: a name that comes again is refused,
+// whatever its value, with the same line wherever options are read.
+//
+//   GivenOnce given;
+//   given.take("--zoom");      // none: the first time
+//   given.take("--zoom");      // "--zoom is given twice"
+class GivenOnce {
+public:
+    std::optional<Message> take(std::string_view name);
+
+private:
+    std::vector<std::string> m_names;
 };
 
 // `passOnOthers`: single-dash arguments outside the table go to passedOn

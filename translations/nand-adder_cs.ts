@@ -16,6 +16,156 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>Čeština</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Přehrávání</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopírovat odkaz</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Odkaz zkopírován: %1</translation>
+    </message>
+    <message>
+        <source>Copy this link: %1</source>
+        <translation>Zkopírujte tento odkaz: %1</translation>
+    </message>
+    <message>
+        <source>Predicted sum bits, 4 to 0</source>
+        <translation>Předpovězené bity součtu, 4 až 0</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Součet</translation>
+    </message>
+    <message>
+        <source>Gate output</source>
+        <translation>Výstup hradla</translation>
+    </message>
+    <message>
+        <source>predict…</source>
+        <translation>předpovědět…</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Timing diagram of the last press</source>
+        <translation>Časový diagram posledního stisku</translation>
+    </message>
+    <message>
+        <source>Gate row</source>
+        <translation>Řádek hradla</translation>
+    </message>
+    <message>
+        <source>add or remove…</source>
+        <translation>přidat nebo odebrat…</translation>
+    </message>
+    <message>
+        <source>Gates</source>
+        <translation>Hradla</translation>
+    </message>
+    <message>
+        <source>This page shows a 4-bit adder of NAND gates. It needs JavaScript and WebAssembly: turn JavaScript on, or open the page in a current browser (Chrome, Edge, Firefox or Safari).</source>
+        <translation>Tato stránka ukazuje 4bitovou sčítačku z hradel NAND. Potřebuje JavaScript a WebAssembly: zapněte JavaScript, nebo stránku otevřete v současném prohlížeči (Chrome, Edge, Firefox nebo Safari).</translation>
+    </message>
+    <message>
+        <source>The adder needs WebAssembly, which is turned off or missing in this browser. Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on in this browser&apos;s settings.</source>
+        <translation>Sčítačka potřebuje WebAssembly, které je v tomto prohlížeči vypnuté nebo chybí. Otevřete tuto stránku v současném prohlížeči (Chrome, Edge, Firefox nebo Safari), nebo WebAssembly znovu zapněte v nastavení tohoto prohlížeče.</translation>
+    </message>
+    <message>
+        <source>The adder could not start in this browser (%1). Open this page in a current browser (Chrome, Edge, Firefox or Safari).</source>
+        <translation>Sčítačka se v tomto prohlížeči nemohla spustit (%1). Otevřete tuto stránku v současném prohlížeči (Chrome, Edge, Firefox nebo Safari).</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2krát)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a dalších %1</translation>
+    </message>
+    <message>
+        <source>Started at 0 + 0: %1</source>
+        <translation>Spuštěno od 0 + 0: %1</translation>
+    </message>
+    <message>
+        <source>%1, right</source>
+        <translation>%1, správně</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <translation>%1, špatně</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (správně)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (špatně)</translation>
+    </message>
+    <message>
+        <source>Gates predicted: %1</source>
+        <translation>Předpovězená hradla: %1</translation>
+    </message>
+    <message>
+        <source>the press shows after the check</source>
+        <translation>stisk se ukáže po kontrole</translation>
+    </message>
+    <message>
+        <source>no press played as gate delays yet</source>
+        <translation>zatím žádný stisk se zpožděním hradel</translation>
+    </message>
+    <message>
+        <source>%1 (shown)</source>
+        <translation>%1 (zobrazeno)</translation>
+    </message>
+    <message>
+        <source>Playing: step %1 of %2</source>
+        <translation>Přehrává se: krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Left off: %1</source>
+        <translation>Vynecháno: %1</translation>
+    </message>
+    <message>
+        <source>The course site did not take the score: it is not saved.</source>
+        <translation>Stránky kurzu výsledek nepřevzaly: není uložen.</translation>
+    </message>
+</context>
+<context>
     <name>Readouts</name>
     <message>
         <source>sum bit 0</source>
@@ -297,6 +447,22 @@
         <source>all tasks so far: %1 of %2 right</source>
         <translation>všechny dosavadní úlohy: %1 z %2 správně</translation>
     </message>
+    <message>
+        <source>The task counts as right only with every sum bit predicted.</source>
+        <translation>Úloha se počítá jako správná, jen když jsou předpovězeny všechny bity součtu.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tasks right. Next starts the list again.</source>
+        <translation>%1 z %2 úloh správně. Další úloha spustí seznam znovu.</translation>
+    </message>
+    <message>
+        <source>all tasks so far: %1 of %2 right; task %3 of %4</source>
+        <translation>všechny dosavadní úlohy: %1 z %2 správně; úloha %3 z %4</translation>
+    </message>
+    <message>
+        <source>Check this task first: the list goes on after it.</source>
+        <translation>Nejdřív zkontrolujte tuto úlohu: seznam pokračuje po ní.</translation>
+    </message>
 </context>
 <context>
     <name>nand-adder</name>
@@ -361,9 +527,18 @@
         <translation>Qt nedokázalo spustit okenní systém %1</translation>
     </message>
     <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nelze zapsat na standardní výstup: %1</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
+    </message>
+    <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                   [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]] [--zoom N]
+                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
 of A (top row) and B (bottom row); every wire shows its level.
@@ -383,6 +558,8 @@ of A (top row) and B (bottom row); every wire shows its level.
                    and a line on why it is set) or hex numbers
   --exercise[=all] predict, then press: each task hides the sum wires (all:
                    every level) until the prediction is checked
+  --tasks LIST     the exercise with a teacher&apos;s tasks in order, such as
+                   3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4
   --help           show this text
   --version        show the version
@@ -397,7 +574,7 @@ views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
                     [--palette classic|colourblind]
                     [--numbers unsigned|signed|hex] [--exercise[=all]]
-                    [--zoom N]
+                    [--tasks SEZNAM] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
 bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou úroveň.
@@ -418,6 +595,8 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    nastaven) nebo šestnáctkově
   --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
                    (all: všechny úrovně), dokud předpověď není zkontrolována
+  --tasks SEZNAM   cvičení s úlohami učitele v daném pořadí, například
+                   3+15:A1,7+1:B0,9+6 (A+B, pak tlačítko ke stisku, je-li)
   --zoom N         zvětší okno celočíselně 1× až 4×
   --help           zobrazí tento text
   --version        zobrazí verzi
@@ -429,14 +608,6 @@ Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA (také
 V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
 zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
 </translation>
-    </message>
-    <message>
-        <source>cannot write standard output: %1</source>
-        <translation>nelze zapsat na standardní výstup: %1</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is ignored: it is not a scale from %2 to %3</source>
-        <translation>QT_SCALE_FACTOR=%1 se nepoužije: není to měřítko od %2 do %3</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1003,17 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1 needs a value (see --help)</source>
         <translation>%1 potřebuje hodnotu (viz --help)</translation>
+    </message>
+</context>
+<context>
+    <name>tasks</name>
+    <message>
+        <source>%1: more than %2 tasks</source>
+        <translation>%1: více než %2 úloh</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)</source>
+        <translation>%1: %2 není úloha jako 3+15:A1 nebo 7+1 (A a B od 0 do 15)</translation>
     </message>
 </context>
 <context>

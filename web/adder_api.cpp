@@ -1,10 +1,12 @@
 #include "adder_api.h"
 
 #include "page_presenter.h"
+#include "translations.h"
 
 #include "circuit/netlist.h"
 #include "schematic/controls.h"
 #include "session/operands.h"
+#include "session/task_list.h"
 #include "session/views_menu.h"
 
 #include <array>
@@ -26,6 +28,8 @@ namespace {
 // whole text is.
 static_assert(4 * web::kShownCharacters + 3 < ADDER_TEXT_IN_BYTES);
 static_assert(session::kLongestViewValue < ADDER_TEXT_IN_BYTES);
+// A list's progress is the list and two counts.
+static_assert(session::kLongestTaskList + sizeof(";24;24") <= ADDER_TEXT_IN_BYTES);
 
 constexpr std::size_t kPixelCount = std::size_t(schematic::kDrawingWidth) * schematic::kDrawingHeight;
 
@@ -49,8 +53,23 @@ struct Page {
     std::string text(int slot) const { return {textIn[std::size_t(slot)].data(), textInBytes[std::size_t(slot)]}; }
 };
 
+// The translations handed in, taken when the page starts.
+std::optional<std::string>& translationsIn()
+{
+    static std::optional<std::string> table;
+    return table;
+}
+bool g_started = false;
+
 Page& page()
 {
+    if (!g_started) {
+        g_started = true;
+        if (translationsIn()) {
+            web::setPageTranslations(std::move(*translationsIn()));
+            translationsIn().reset();
+        }
+    }
     static Page thePage;
     return thePage;
 }
@@ -61,6 +80,14 @@ circuit::Net gateOutput(int gate) { return circuit::kGates[std::size_t(gate - 1)
 }  // namespace
 
 extern "C" {
+
+ADDER_EXPORT char* adder_translations_in(int bytes)
+{
+    if (g_started || bytes < 0)
+        return nullptr;
+    translationsIn() = std::string(std::size_t(bytes), '\0');
+    return translationsIn()->data();
+}
 
 ADDER_EXPORT const char* adder_page(void) { return page().pageJson.c_str(); }
 
@@ -151,6 +178,8 @@ ADDER_EXPORT const char* adder_next_task(std::uint32_t random_bits)
 {
     return page().presenter.nextTask(random_bits).c_str();
 }
+
+ADDER_EXPORT const char* adder_resume(void) { return page().presenter.resume(page().text(0)).c_str(); }
 
 ADDER_EXPORT int adder_gate_at(int x, int y)
 {

@@ -4,6 +4,7 @@
 // move returns its whole update as one JSON text (web/page_presenter.h
 // names its fields), and the page copies it out as it stands:
 //
+//   adder_translations_in(n) <- "Page\0Views\0Zobrazen\u00ed\0..."   // the language, if not English
 //   JSON.parse(adder_page())               // the controls, gates and views menu to build, once
 //   adder_text_in(0, n) <- "slow", adder_text_in(1, m) <- "150"
 //   adder_address_part(1, 0)               // each part of the address, in order
@@ -19,6 +20,14 @@
 #include <cstdint>
 
 extern "C" {
+
+// The page's language, before any other call: adder_translations_in(bytes)
+// returns where to write `bytes` bytes of translations, for each text its
+// context, its English text and its translation, each ended by a NUL
+// (translations.h), taken at the next call; a null pointer, changing
+// nothing, for a negative length or once the page has started (any call
+// but this). Without it the page speaks English.
+char* adder_translations_in(int bytes);
 
 // What the page builds once, as JSON (PagePresenter::pageJson).
 const char* adder_page(void);
@@ -47,11 +56,14 @@ char* adder_text_in(int slot, int bytes);
 // 1, its value in slot 1; in_fragment 1 for a part after the "#". The
 // views are named and valued as on the command line (session::setViewOption);
 // a, b in the fragment are the operands to start from, as the window's --a
-// and --b read them; other names are the host's business. Returns 1 when
-// taken or ignored, 0 when refused (said by adder_start), -1 for a bad flag.
+// and --b read them; each of these names once. Returns 1 when taken, 0 when
+// refused (said by adder_start), 2 for a name that is the host's business,
+// -1 for a bad flag.
 int adder_address_part(int has_value, int in_fragment);
 // Starts the page from its address: the whole state as one update, with
 // what the address asked for in vain (its fields notice and warnings).
+// Called again after the address's parts when the fragment changes, it
+// sets the views and the state that address names, every other view off.
 const char* adder_start(void);
 
 // A press of `button` (1..8); focus_moved 1 when the click also brought the
@@ -77,12 +89,14 @@ const char* adder_set_operands(int a, int b);
 //   adder_type_sum()            the sum typed, in slot 0; refused with a note unless 0..31
 //   adder_cycle_gate(1)         gate 1..32: not predicted -> 0 -> 1 -> not predicted
 //   adder_check()               the sum typed in slot 0 taken first unless empty, then checked
-//   adder_next_task(bits)       a new task made from 32 random bits
+//   adder_next_task(bits)       a new task made from 32 random bits (a teacher's list: its next)
+//   adder_resume()              slot 0: a list's progress as a host kept it
 const char* adder_cycle_sum_bit(int bit);
 const char* adder_type_sum(void);
 const char* adder_cycle_gate(int gate);
 const char* adder_check(void);
 const char* adder_next_task(std::uint32_t random_bits);
+const char* adder_resume(void);
 
 // The gate (1..32) whose symbol covers the drawing's pixel (x, y), else 0:
 // what a click there picks.

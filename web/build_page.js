@@ -1,32 +1,41 @@
 #!/usr/bin/env node
 // Puts the page together into one self-contained HTML file: the template
-// with the emscripten module's script, the module's wasm bytes as base64 and
-// the page's own scripts inlined as one, so the file loads nothing from
-// anywhere.
+// with the module's wasm bytes, compressed, as base64 and the page's own
+// scripts inlined as one, so the file loads nothing from anywhere. The
+// page instantiates the module itself (page/module.js): emscripten's
+// generated loader is not used.
+//
+// The texts of every language come from the translation files
+// (translations/*.ts, the window's): those the module or the page's own
+// texts (page/texts.js) use, as a table for the page's scripts, which hand
+// the module its part.
 //
 //   node build_page.js --template page.html --script page/dom.js ... --script page/main.js \
-//       --module adder.js --wasm adder.wasm -o nand-adder.html
+//       --texts page/texts.js --translations nand-adder_cs.ts ... --wasm adder.wasm -o nand-adder.html
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 // --script comes once for each of the page's modules, in the order they
-// are put together.
+// are put together, --translations once for each language.
 function parseArguments(argv) {
-    const wanted = { '--template': 'template', '--script': 'script', '--module': 'module', '--wasm': 'wasm', '-o': 'output' };
-    const options = { script: [] };
+    const wanted = { '--template': 'template', '--script': 'script', '--texts': 'texts',
+        '--translations': 'translations', '--wasm': 'wasm', '-o': 'output' };
+    const options = { script: [], translations: [] };
     for (let i = 0; i < argv.length; i += 2) {
         const key = wanted[argv[i]];
         if (!key || i + 1 >= argv.length)
             throw new Error(`build_page.js: unexpected argument '${argv[i]}'`);
-        if (key === 'script')
-            options.script.push(argv[i + 1]);
+        if (key === 'script' || key === 'translations')
+            options[key].push(argv[i + 1]);
         else
             options[key] = argv[i + 1];
     }
-    if (options.script.length === 0)
-        delete options.script;
+    for (const key of ['script', 'translations'])
+        if (options[key].length === 0)
+            delete options[key];
     for (const key of Object.values(wanted))
         if (!options[key])
             throw new Error(`build_page.js: missing ${Object.keys(wanted).find((k) => wanted[k] === key)}`);
@@ -38,15 +47,31 @@ function inlineScript(text) {
     return `<script>\n${text.replace(/<\/(script)/gi, '<\\/$1')}\n</script>`;
 }
 
+// Outside its strings, a line that holds no template literal, regular
+// expression or comment (no backquote, no slash) needs no space beside
+// these marks: no two tokens it parts run together as one, nor does the
+// line's end move, so no semicolon comes or goes.
+const SPACE_BESIDE_MARK = / (?=[(){}[\],;:=<>?!&|])|(?<=[(){}[\],;:=<>?!&|]) /g;
+function tightened(line) {
+    if (/[`/]/.test(line))
+        return line;
+    return line.split(/('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")/)
+        .map((part, index) => (index % 2 === 1 ? part : part.replace(SPACE_BESIDE_MARK, ''))).join('');
+}
+
 // The page's own script without its comment lines and indentation, which
-// only its readers need: the file stays within its size. A line of an odd
-// number of backquotes would start a template literal spanning lines, whose
-// text this would change: refused.
+// only its readers need, and tightened: the file stays within its size. A
+// line of an odd number of backquotes would start a template literal
+// spanning lines, whose text this would change: refused; so is a line that
+// tightening would make an HTML-like comment.
 function compactScript(text) {
     return text.split('\n').map((line, index) => {
         if ((line.match(/`/g) || []).length % 2 !== 0)
             throw new Error(`build_page.js: line ${index + 1} of the script starts a template literal over several lines`);
-        return line.trim();
+        const tight = tightened(line.trim());
+        if (/<!--|-->/.test(tight) && !/<!--|-->/.test(line))
+            throw new Error(`build_page.js: line ${index + 1} of the script would become an HTML-like comment`);
+        return tight;
     }).filter((line) => line !== '' && !line.startsWith('//')).join('\n');
 }
 
@@ -68,10 +93,14 @@ function joinModules(files) {
     return `(() => {\n'use strict';\n${bodies.join('\n')}\n})();`;
 }
 
-// The style sheet without its comments and indentation, likewise.
+// The style sheet without its comments and indentation, likewise, and
+// without the spaces beside braces, colons, semicolons, commas and child
+// combinators, which no rule needs (no selector of the page has a space
+// before a colon).
 function compactStyle(page) {
     return page.replace(/<style>([\s\S]*?)<\/style>/, (whole, css) => `<style>${css.replace(/\/\*[\s\S]*?\*\//g, '')
-        .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')}</style>`);
+        .split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n')
+        .replace(/\s*([{};:,>])\s*/g, '$1')}</style>`);
 }
 
 // The page is written in ASCII alone, every other character as an escape:
@@ -95,11 +124,88 @@ function asciiScript(text) {
     return text.replace(new RegExp(BEYOND_ASCII, 'g'), (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
 }
 
+// The translation file's language, by its name: nand-adder_cs.ts is Czech.
+function languageOf(file) {
+    const code = /_([a-z]{2,3})\.ts$/.exec(file);
+    if (!code)
+        throw new Error(`build_page.js: ${file}: no language in the name (nand-adder_cs.ts)`);
+    return code[1];
+}
+
+const XML_ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+function xmlText(text) {
+    return text.replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, (whole, name) => {
+        if (name[0] === '#')
+            return String.fromCodePoint(name[1] === 'x' || name[1] === 'X' ? parseInt(name.slice(2), 16) : Number(name.slice(1)));
+        if (!(name in XML_ENTITIES))
+            throw new Error(`build_page.js: unknown entity ${whole}`);
+        return XML_ENTITIES[name];
+    });
+}
+
+// The finished translations of a Qt translation file: { context: { text: translation } }.
+function readTranslations(file) {
+    const table = {};
+    const xml = fs.readFileSync(file, 'utf8');
+    for (const [, context] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+        const name = xmlText(/<name>([\s\S]*?)<\/name>/.exec(context)[1]);
+        for (const [, attributes, message] of context.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
+            // Plural forms the page has no use for: none of its texts has them.
+            if (/numerus="yes"/.test(attributes))
+                continue;
+            const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+            const translation = /<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(message);
+            if (!source || !translation || translation[1] || translation[2] === '')
+                continue;
+            (table[name] = table[name] || {})[xmlText(source[1])] = xmlText(translation[2]);
+        }
+    }
+    return table;
+}
+
+// The page's own texts: texts.js run as a script.
+function pageTexts(file) {
+    const text = fs.readFileSync(file, 'utf8').replace(/^export /gm, '');
+    return new Function(`${text}\nreturn PAGE_TEXTS;`)();
+}
+
+// Of each language's translations those the page may show: texts of the
+// page's own, and texts the module holds (as a C string in its data).
+function pageTranslations(options, wasm) {
+    const own = Object.values(pageTexts(options.texts));
+    const used = (context, text) => own.some(([c, t]) => c === context && t === text) ||
+        wasm.includes(Buffer.from(`${text}\0`, 'utf8'));
+    const languages = {};
+    for (const file of options.translations) {
+        const kept = {};
+        for (const [context, texts] of Object.entries(readTranslations(file)))
+            for (const [text, translation] of Object.entries(texts))
+                if (used(context, text))
+                    (kept[context] = kept[context] || {})[text] = translation;
+        languages[languageOf(file)] = kept;
+    }
+    return languages;
+}
+
+// Without script, the page says what it needs in every language it speaks.
+function noScript(options, languages) {
+    const [context, text] = pageTexts(options.texts).noScript;
+    const escaped = (words) => words.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    return `<div id="failure">${['en', ...Object.keys(languages).filter((code) => code !== 'en')].map((code) =>
+        `<p lang="${code}">${escaped(((languages[code] || {})[context] || {})[text] || text)}</p>`).join('')}</div>`;
+}
+
 function build(options) {
-    const template = asciiMarkup(compactStyle(fs.readFileSync(options.template, 'utf8')));
+    const wasm = fs.readFileSync(options.wasm);
+    const languages = pageTranslations(options, wasm);
+    const template = compactStyle(fs.readFileSync(options.template, 'utf8'));
     const parts = {
-        MODULE: inlineScript(asciiScript(fs.readFileSync(options.module, 'utf8'))),
-        WASM: inlineScript(`const ADDER_WASM_BASE64 = "${fs.readFileSync(options.wasm).toString('base64')}";`),
+        NOSCRIPT: noScript(options, languages),
+        TRANSLATIONS: inlineScript(asciiScript(`const ADDER_TRANSLATIONS = ${JSON.stringify(languages)};`)),
+        // gzip, which every browser's DecompressionStream inflates: some 60 KB
+        // less of the page than the module as it is.
+        WASM: inlineScript(`const ADDER_WASM_BASE64 = "${
+            zlib.gzipSync(wasm, { level: 9 }).toString('base64')}";`),
         SCRIPT: inlineScript(asciiScript(compactScript(joinModules(options.script)))),
     };
     let page = template;
@@ -109,6 +215,7 @@ function build(options) {
             throw new Error(`build_page.js: ${options.template} must hold ${marker} once`);
         page = page.replace(marker, () => text);
     }
+    page = asciiMarkup(page);
     // Written whole or not at all.
     const partial = path.join(path.dirname(options.output), `.${path.basename(options.output)}.partial`);
     fs.writeFileSync(partial, page);

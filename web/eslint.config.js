@@ -25,7 +25,7 @@ module.exports = [
         files: ['web/page/**/*.js'],
         languageOptions: {
             sourceType: 'module',
-            globals: { ...globals.browser, createAdderModule: 'readonly', ADDER_WASM_BASE64: 'readonly' },
+            globals: { ...globals.browser, ADDER_WASM_BASE64: 'readonly', ADDER_TRANSLATIONS: 'readonly' },
         },
         rules: ours,
     },
@@ -35,9 +35,9 @@ module.exports = [
         rules: ours,
     },
     // What the tests and the benchmark run inside the page, the browser's,
-    // the module's factory among them.
+    // the module's instantiation among them.
     {
         files: ['tests/web/**/*.js', 'bench/**/*.js'],
-        languageOptions: { globals: { ...globals.browser, createAdderModule: 'readonly' } },
+        languageOptions: { globals: { ...globals.browser, instantiateAdder: 'readonly' } },
     },
 ];

@@ -1,11 +1,14 @@
 #include "page_presenter.h"
 
+#include "translations.h"
+
 #include "circuit/panel.h"
 #include "circuit/readouts.h"
 #include "schematic/controls.h"
 #include "schematic/timing_diagram.h"
 #include "session/operands.h"
 #include "session/spoken.h"
+#include "session/task_list.h"
 #include "session/views_menu.h"
 
 #include <algorithm>
@@ -20,8 +23,8 @@ using circuit::Net;
 using nand_adder::Message;
 using session::ViewsCommand;
 
-// The page's language; the page has English alone for now.
-std::string translate(const Message& message) { return nand_adder::englishText(message); }
+// The page's language, as the page handed it in (translations.h).
+std::string translate(const Message& message) { return pageTranslations()(message); }
 
 // A text in the page's language with its values: one place that makes the
 // message, which keeps the module small.
@@ -93,12 +96,16 @@ std::string PagePresenter::pageJson(int textInBytes)
     json.beginObject();
     json.key("textInBytes");
     json.number(textInBytes);
+    json.key("scoreNotSaved");
+    json.string(words(TRANSLATABLE("Page", "The course site did not take the score: it is not saved.")));
     json.key("width");
     json.number(schematic::kDrawingWidth);
     json.key("height");
     json.number(schematic::kDrawingHeight);
     json.key("windowColour");
     json.string(cssColour(schematic::kWindowColour));
+    json.key("timingWidth");
+    json.number(kLargestTimingDiagram.width);
     json.key("buttonSize");
     json.number(schematic::kButtonSize);
     json.key("buttonFont");
@@ -184,18 +191,36 @@ std::string PagePresenter::pageJson(int textInBytes)
     return json.text();
 }
 
-bool PagePresenter::readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment)
+PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
+                                                          const std::optional<std::string>& value, bool inFragment)
 {
-    if (inFragment && (name == "a" || name == "b")) {
-        std::optional<std::string>& start = name == "a" ? m_startA : m_startB;
-        if (!start)
-            start = value.value_or(std::string());
-        return true;
+    const bool operand = inFragment && (name == "a" || name == "b");
+    const bool tasks = !operand && session::isTaskListOption(name);
+    if (!operand && !tasks && !session::isViewOption(name))
+        return AddressPart::Hosts;
+    // "--slow" is "slow" again.
+    std::string_view bare = name;
+    while (!bare.empty() && bare.front() == '-')
+        bare.remove_prefix(1);
+    std::optional<Message> refused = m_given.take(bare);
+    if (operand) {
+        if (!refused)
+            refused
+                = session::readOperand(name, value.value_or(std::string()), m_startOperands[std::size_t(name == "b")]);
+        if (refused && m_badStart.empty())
+            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
+        return refused ? AddressPart::Refused : AddressPart::Taken;
     }
-    if (!session::isViewOption(name))
-        return true;
-    session::ViewOptions views = m_presenter.views();
-    if (const std::optional<Message> refused = session::setViewOption(views, name, value)) {
+    if (!refused && tasks) {
+        // The query writes a plus as a space, as a form does: a list is
+        // given back its plus signs.
+        std::string list = value.value_or("");
+        std::replace(list.begin(), list.end(), ' ', '+');
+        refused = session::readTaskList(name, list, m_tasks);
+    } else if (!refused) {
+        refused = session::setViewOption(m_addressViews, name, value);
+    }
+    if (refused) {
         const std::string line = shownRefusal(*refused);
         const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
                                         [&line](const auto& refusal) { return refusal.first == line; });
@@ -203,12 +228,11 @@ bool PagePresenter::readAddressPart(std::string_view name, const std::optional<s
             ++known->second;
         else
             m_refusals.emplace_back(line, 1);
-        return false;
+        return AddressPart::Refused;
     }
-    m_presenter.setViews(views);
-    if (views.stepMilliseconds)
-        m_lastStepMilliseconds = *views.stepMilliseconds;
-    return true;
+    if (m_addressViews.stepMilliseconds)
+        m_lastStepMilliseconds = *m_addressViews.stepMilliseconds;
+    return AddressPart::Taken;
 }
 
 std::vector<std::string> PagePresenter::refusalLines() const
@@ -233,25 +257,25 @@ std::vector<std::string> PagePresenter::refusalLines() const
 
 const std::string& PagePresenter::start()
 {
-    int operands[2] = {0, 0};
-    const std::optional<std::string>* texts[2] = {&m_startA, &m_startB};
-    const char* names[2] = {"a", "b"};
-    for (int i = 0; i < 2 && m_badStart.empty(); ++i) {
-        if (!*texts[i])
-            continue;
-        if (const std::optional<Message> refused = session::readOperand(names[i], **texts[i], operands[i]))
-            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
-    }
+    m_presenter.setViews(m_addressViews);
     if (!m_badStart.empty())
-        operands[0] = operands[1] = 0;
-    m_startA.reset();
-    m_startB.reset();
-    m_presenter.setOperands(operands[0], operands[1]);
+        m_startOperands = {0, 0};
+    m_presenter.setOperands(m_startOperands[0], m_startOperands[1]);
+    m_presenter.startTaskList(std::move(m_tasks));
+    m_tasks.clear();
     session::Update update;
     update.shown.wholeDrawing = true;
     if (m_presenter.session().isPredicting())
         update.spoken.push_back(m_presenter.exercisePanel().task);
-    return show(update, true);
+    if (!m_presenter.overflowLine().empty())
+        update.spoken.push_back(m_presenter.overflowLine());
+    const std::string& started = show(update, true);
+    m_addressViews = {};
+    m_startOperands = {};
+    m_given = {};
+    m_refusals.clear();
+    m_badStart.clear();
+    return started;
 }
 
 void PagePresenter::paint(const session::Shown& shown)
@@ -522,6 +546,31 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
         writeTiming();
     if (everything || update.viewsChanged)
         writeViews();
+    if (update.scored) {
+        const session::TaskScore score = m_presenter.lastScore();
+        m_json.key("score");
+        m_json.beginObject();
+        const auto text = [this](const char* key, const std::string& value) {
+            m_json.key(key);
+            m_json.string(value);
+        };
+        const auto number = [this](const char* key, int value) {
+            m_json.key(key);
+            m_json.number(value);
+        };
+        text("task", score.task);
+        text("response", score.response);
+        text("answer", score.answer);
+        text("progress", score.progress);
+        number("right", score.right);
+        number("total", score.checked);
+        number("list", score.listLength);
+        m_json.key("correct");
+        m_json.boolean(score.correct);
+        m_json.key("done");
+        m_json.boolean(score.listDone);
+        m_json.endObject();
+    }
     std::string now = address();
     if (everything || now != m_address) {
         m_json.key("address");
@@ -574,5 +623,9 @@ const std::string& PagePresenter::typeSum(std::string_view typed) { return show(
 const std::string& PagePresenter::cycleGate(Net gate) { return show(m_presenter.cycleGate(gate)); }
 const std::string& PagePresenter::check(std::string_view typed) { return show(m_presenter.check(typed)); }
 const std::string& PagePresenter::nextTask(std::uint32_t randomBits) { return show(m_presenter.nextTask(randomBits)); }
+const std::string& PagePresenter::resume(std::string_view progress)
+{
+    return show(m_presenter.resumeTaskList(progress));
+}
 
 }  // namespace web

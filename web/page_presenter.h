@@ -27,14 +27,19 @@
 //   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
 //             [ms, "70 ms per step"] (the step time slow motion plays at)}
 //   address   the state and views as an address fragment, "a=7&b=1&marks"
+//   score     after a task is checked: {task: "3+15:A1", correct, right,
+//             total (the tasks checked), list (its length, 0 without one),
+//             done (the list is), response: "1?000", answer: "10000",
+//             progress (to resume by)}
 //   notice, warnings   (start() alone) what the address
 //             asked for in vain: one line to show, and each refusal
 //
-// Every text is in the page's language (English until the page has others).
+// Every text is in the page's language (translations.h).
 #pragma once
 
 #include "json_writer.h"
 
+#include "option_reader.h"
 #include "plain_text.h"
 #include "schematic/painter.h"
 #include "schematic/timing_diagram.h"
@@ -68,27 +73,36 @@ public:
     // timing diagram (kLargestTimingDiagram), both in the canvas's byte order.
     PagePresenter(const schematic::FrameBuffer& frame, std::span<std::uint32_t> timingPixels);
 
-    // What the page builds once, as JSON: the frame's size, the window's
+    // What the page builds once, as JSON: the frame's size, the widest
+    // timing diagram's (timingWidth), the window's
     // colour, the buttons and labels with their places and looks, the gates
     // and stages for a screen reader, the views menu (kViewsMenu: command,
-    // words, the view's name and value, keys), and `textInBytes`, the most
-    // bytes a text handed in holds.
+    // words, the view's name and value, keys), `textInBytes`, the most
+    // bytes a text handed in holds, and `scoreNotSaved`, what the page says
+    // once when a course site will not take the score.
     static std::string pageJson(int textInBytes);
 
     const session::Presenter& presenter() const { return m_presenter; }
     schematic::Size timingSize() const { return m_timingSize; }
 
-    // The address, part by part in its order, before the first update: a
-    // view option (a name of kViewOptionNames, dashes ignored) is set, and
-    // a value it refuses is noted; in the fragment, "a" and "b" are the
+    // The address, part by part in its order, before start(): a view
+    // option (a name of kViewOptionNames, dashes ignored) is noted, and a
+    // value it refuses is left off; in the fragment, "a" and "b" are the
     // operands to start from, and the first bad one starts the page at
-    // 0 + 0; every other name is the host's business. False when refused.
-    bool readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
+    // 0 + 0; "tasks" is a teacher's list (session/task_list.h), a space
+    // in it a plus, played from the start; each of these names once, as on
+    // the command line (nand_adder::GivenOnce); every other name is the
+    // host's business, which the page keeps in its address as it was.
+    enum class AddressPart { Refused, Taken, Hosts };
+    AddressPart readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
 
-    // Sets the operands the address asked for (0 + 0 after a bad one), then
-    // returns everything as one update: every caption and gate, the panels,
-    // the views, the address's notice; the exercise's task is said while
-    // its prediction is open. The page calls it once, after the address.
+    // Sets the views and the operands the address asked for (0 + 0 after a
+    // bad one), then returns everything as one update: every caption and
+    // gate, the panels, the views, the address's notice; the exercise's
+    // task is said while its prediction is open, and the signed view's
+    // overflow line. The page calls it after its address, at the start and
+    // again whenever the address's fragment changes: each reading starts
+    // from every view off, so the page shows what the address names.
     const std::string& start();
 
     // The moves; each returns its update, valid until the next move.
@@ -106,6 +120,8 @@ public:
     const std::string& cycleGate(circuit::Net gate);
     const std::string& check(std::string_view typed);
     const std::string& nextTask(std::uint32_t randomBits);
+    // The list where a host kept its progress (TaskScore::progress).
+    const std::string& resume(std::string_view progress);
 
 private:
     const std::string& show(const session::Update& update, bool everything = false);
@@ -134,8 +150,11 @@ private:
     // What the address asked for in vain, in order, with how often.
     std::vector<std::pair<std::string, int>> m_refusals;
     std::string m_badStart;
-    std::optional<std::string> m_startA;  // the first a= and b= of the fragment
-    std::optional<std::string> m_startB;
+    // What the address read so far asks for.
+    session::ViewOptions m_addressViews;
+    std::array<int, 2> m_startOperands{};        // a and b
+    std::vector<session::ExerciseTask> m_tasks;  // the address's list
+    nand_adder::GivenOnce m_given;
 };
 
 }  // namespace web

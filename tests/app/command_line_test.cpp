@@ -36,6 +36,9 @@ TEST(ProgramArguments, setTheViewsAndPassQtOptionsOn)
     const auto started = parseProgramArguments({"nand-adder", "--a", "9", "--b=06"}).options;
     EXPECT_EQ(std::pair(started.startA, started.startB), std::pair(9, 6));
     EXPECT_EQ(std::pair(plain.options.startA, plain.options.startB), std::pair(0, 0));
+    EXPECT_EQ(parseProgramArguments({"nand-adder", "--tasks", "3+15:A1,7+1"}).options.tasks,
+              (std::vector<session::ExerciseTask>{{3, 15, 3}, {7, 1, 0}}));
+    EXPECT_TRUE(plain.options.tasks.empty());
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--help"}).options.help);
     EXPECT_TRUE(parseProgramArguments({"nand-adder", "--version"}).options.version);
 }
@@ -70,6 +73,8 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--b"}, "--b"},
         {{"--exercise=bad"}, "'bad'"},
         {{"--numbers=bad"}, "'bad'"},
+        {{"--tasks=7+1,16+1"}, "--tasks: '16+1' is no task"},
+        {{"--tasks"}, "--tasks"},
         {{"--palette", "\x1b[2Kevil"}, "'\\x1b[2Kevil'"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The window in slow motion, paced by a clock that the test advances (no
 // real waiting), and the menu that switches the views.
 #include "client_area.h"
+#include "command_line.h"
 #include "exercise_window.h"
 #include "test_support.h"
 #include "timing_window.h"
@@ -471,6 +472,35 @@ private slots:
     // hidden; the prediction typed in shows in the readouts; Check reveals,
     // marks it and counts it; Next sets another task; every level can be
     // hidden too.
+    // The command line's list, as main() hands it on after the state and
+    // the views: its first task whatever the state, Next waiting for each
+    // check, and the list's result in the exercise window's tally.
+    void taskListFromTheCommandLine()
+    {
+        const nand_adder::ProgramArguments parsed
+            = nand_adder::parseProgramArguments({"nand-adder", "--exercise=all", "--tasks", "3+15:A1,7+1"});
+        QVERIFY(!parsed.error);
+        m_form->setOperands(9, 6);
+        m_form->setViews(parsed.options.views);
+        m_form->startTaskList(parsed.options.tasks);
+        nand_adder::ExerciseWindow* window = m_form->exerciseWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->taskText(),
+                 QStringLiteral("From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."));
+        QCOMPARE(m_form->label(11)->caption(), QStringLiteral("3"));
+        QVERIFY2(m_form->view().hides(circuit::Net::N1_0), "every level hidden, as --exercise=all says");
+        window->nextButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("Check this task first: the list goes on after it."));
+        QTest::keyClicks(window->sumField(), QStringLiteral("16"));
+        window->checkButton()->click();
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 1 of 1 right; task 1 of 2"));
+        playToTheEnd();
+        window->nextButton()->click();
+        QCOMPARE(window->taskText(), QStringLiteral("What is A = 7 plus B = 1? Predict the sum bits."));
+        window->checkButton()->click();
+        QCOMPARE(window->tallyText(), QStringLiteral("1 of 2 tasks right. Next starts the list again."));
+    }
+
     void exerciseFromTheMenu()
     {
         reach(7, 1);
@@ -514,8 +544,10 @@ private slots:
         window->sumBitButton(4)->click();
         window->sumBitButton(4)->click();  // ? 0 1: 18 is 10010
         m_form->button(3)->click();
-        QCOMPARE(window->verdictText(), QStringLiteral("this task: 1 of 1 right."));
-        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 1 of 2 right"));
+        // A task is right only as a whole: one bit right of five predicted is not.
+        QCOMPARE(window->verdictText(),
+                 QStringLiteral("this task: 1 of 1 right. The task counts as right only with every sum bit predicted."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 2 right"));
         QVERIFY(!window->checkButton()->isEnabled());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));

@@ -65,4 +65,30 @@ TEST(OptionReader, readsValuesWithOrWithoutEqualsSign)
         EXPECT_EQ(readBack(c.arguments, c.passOnOthers), c.read) << c.arguments.front();
 }
 
+// The rule of the command line, kept wherever names are read (the page's
+// address too): each name once, the first time taken and every later time
+// refused with the same line, other names unaffected.
+TEST(OptionReader, eachNameIsTakenOnceAndRefusedEveryTimeAfter)
+{
+    nand_adder::GivenOnce given;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a", ""},
+        {"slow", ""},
+        {"a", "a is given twice"},
+        {"b", ""},
+        {"a", "a is given twice"},
+        {"slow", "slow is given twice"},
+        {"--slow", ""},
+    };
+    for (const auto& [name, refusal] : cases) {
+        const std::optional<nand_adder::Message> refused = given.take(name);
+        EXPECT_EQ(refused ? nand_adder::englishText(*refused) : "", refusal) << name;
+    }
+    const std::vector<std::string> twice{"--zoom=2", "--zoom=3"};
+    nand_adder::GivenOnce zoom;
+    zoom.take("--zoom");
+    EXPECT_EQ(readBack(twice), "error: " + nand_adder::englishText(*zoom.take("--zoom")))
+        << "the command line's reader says the same line";
+}
+
 }  // namespace

@@ -27,13 +27,20 @@ const HEIGHT = 457;
 // is not installed (see requireBrowser).
 async function startBrowser(options) {
     requireBrowser(browserName);
-    for (const [what, file] of [['page', pagePath], ['module', path.join(wasmDir || '', 'adder.js')],
+    for (const [what, file] of [['page', pagePath], ['module', path.join(wasmDir || '', 'adder.wasm')],
         ['golden frames', goldenDir]])
         assert.ok(file && fs.existsSync(file), `${what} missing: ${file}`);
     return launchBrowser(browserName, options);
 }
 
 const isChromium = () => browserName === 'chromium';
+
+// The page's own instantiation of the module (web/page/module.js) as a
+// script of plain declarations, for a test page to add: instantiateAdder.
+function moduleScript() {
+    return fs.readFileSync(path.join(__dirname, '..', '..', 'web', 'page', 'module.js'), 'utf8')
+        .replace(/^export /gm, '');
+}
 
 // ---- what the page should show, from the operands alone ----
 
@@ -213,7 +220,7 @@ async function keepScreenshot(page, name) {
 
 module.exports = {
     browserName, pagePath, pageUrl, wasmDir, goldenDir, failureDir, FIRST_FRAME_MARK, WIDTH, HEIGHT,
-    startBrowser, isChromium, goldenFile, viewFile, golden, expectedCaptions, pressLine, openPage, openAdder,
+    startBrowser, isChromium, moduleScript, goldenFile, viewFile, golden, expectedCaptions, pressLine, openPage, openAdder,
     waitForFirstFrame, foreignRequests, readShown, canvasPixels, assertDrawingIs, assertShows, pressKeys,
     screenshot, keepScreenshot,
 };

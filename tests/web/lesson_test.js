@@ -65,16 +65,16 @@ after(async () => {
 
 const sameOrigin = () => `http://127.0.0.1:${port}`;
 const otherOrigin = () => `http://localhost:${port}`;
-function lessonUrl(frameOrigin, { width = 760, height = 500 } = {}) {
-    return `${sameOrigin()}/lesson?frame=${encodeURIComponent(`${frameOrigin}/nand-adder.html`)}&width=${width}` +
+function lessonUrl(frameOrigin, { width = 760, height = 500 } = {}, query = '') {
+    return `${sameOrigin()}/lesson?frame=${encodeURIComponent(`${frameOrigin}/nand-adder.html${query}`)}&width=${width}` +
         `&height=${height}`;
 }
 
 // The frame is below the fold, where browsers may hold back its animation
 // frames: it is ready when its buttons have their captions.
-async function openLesson(url, viewport) {
+async function openLesson(url, viewport, query = '') {
     const opened = await openPage(browser, { url, viewport });
-    const frame = await opened.page.waitForFrame((f) => f.url().endsWith('/nand-adder.html'));
+    const frame = await opened.page.waitForFrame((f) => f.url().endsWith(`/nand-adder.html${query}`));
     await frame.waitForFunction(() => document.getElementById('Button8')?.textContent === '0', { polling: 50 });
     return { ...opened, frame };
 }
@@ -356,7 +356,7 @@ test('the address sets the menu; what it asks for in vain is said on the page an
         { query: '?palette=colorblind', on: ['palette'], speed: '150', notice: '', file: viewFile('colourblind-a00-b00') },
         { query: '?slow=0', on: [], speed: '150',
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
-        { query: '?palette=grey&marks&lang=cs', on: ['marks'], speed: '150',
+        { query: '?palette=grey&marks&course=7', on: ['marks'], speed: '150',
             notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
         // A value is all of its bytes: the module's reader gets a NUL or a
         // run of zeros past any value as it is, and refuses it as the
@@ -388,13 +388,15 @@ test('the address sets the menu; what it asks for in vain is said on the page an
 // a refusal that comes again is said once with its count, and past the
 // first three only their number is.
 test('refusals that come again are said once with their count, and the notice stays short', async () => {
-    const distinct = Array.from({ length: 10000 }, (_, i) => `palette=x${i}`).join('&');
+    // Each name once, as on the command line: every repeat is refused.
+    const views = ['slow', 'marks', 'palette', 'delays', 'numbers', 'exercise'].map((name) => `${name}=x`).join('&');
     const cases = [
-        { query: `?${'slow=1&'.repeat(10000)}marks`, on: ['marks'], warnings: 1,
-            notice: 'Left off: slow: \'1\' is not a number of milliseconds from 10 to 2000 (10,000 times)' },
-        { query: `?${distinct}&${distinct}`, on: [], warnings: 4,
-            notice: ['x0', 'x1', 'x2'].map((x) => `palette: '${x}' is neither classic nor colourblind (2 times)`)
-                .join('; ').replace(/^/, 'Left off: ').concat('; and 19,994 more') },
+        { query: `?${'slow=1&'.repeat(10000)}marks`, on: ['marks'], warnings: 2,
+            notice: 'Left off: slow: \'1\' is not a number of milliseconds from 10 to 2000; ' +
+                'slow is given twice (9,999 times)' },
+        { query: `?${Array(3000).fill(views).join('&')}`, on: [], warnings: 4,
+            notice: 'Left off: slow: \'x\' is not a number of milliseconds from 10 to 2000; marks takes no value; ' +
+                'palette: \'x\' is neither classic nor colourblind; and 17,997 more' },
     ];
     for (const c of cases) {
         const { page, warnings, errors } = await openAdder(browser, { url: pageUrl + c.query });
@@ -407,6 +409,184 @@ test('refusals that come again are said once with their count, and the notice st
         assert.deepEqual(errors, []);
         await page.close();
     }
+});
+
+// The address written after a change holds the views that are on and no
+// other: a view the query switched on and the menu off is gone from it, the
+// host's parts stay, and the link reloads what was on screen.
+test('the address written after a change holds every view that is on and none that is off', async () => {
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}?lang=cs&delays&marks#a=9&b=6` });
+    await choose(page, 'delays', false);
+    await choose(page, 'marks', false);
+    await page.waitForFunction(() => location.search + location.hash === '?lang=cs#a=9&b=6', { timeout: 2000 })
+        .catch(() => {});
+    assert.deepEqual(await page.evaluate(() => [location.search, location.hash]), ['?lang=cs', '#a=9&b=6']);
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('Label13').lastChild.textContent === '15');
+    await assertShows(page, 9, 6);
+    assert.deepEqual([(await menuState(page)).on, await page.$eval('#timing', (box) => box.hidden)], [[], true]);
+    await choose(page, 'marks');
+    await page.waitForFunction(() => location.hash === '#a=9&b=6&marks', { timeout: 2000 }).catch(() => {});
+    assert.equal(await page.evaluate(() => location.search + location.hash), '?lang=cs#a=9&b=6&marks');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// Open or closed, whether the menu is shown and where the focus is.
+const menuOpen = (page) => page.evaluate(() => [!document.getElementById('views').hidden,
+    document.getElementById('views-button').getAttribute('aria-expanded'), document.activeElement.id]);
+
+test('the views menu closes when the focus leaves it, on Escape anywhere, and when the worst case plays', async () => {
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
+    // Tab through its last entry and on: the focus leaves, the menu closes.
+    await openViews(page);
+    await page.focus('#copy-link');
+    await pressKeys(page, ['Tab']);
+    assert.deepEqual((await menuOpen(page)).slice(0, 2), [false, 'false'], 'Tab left the menu');
+    // Shift+Tab back from its button.
+    await openViews(page);
+    await page.focus('#views-button');
+    await pressKeys(page, ['Shift+Tab']);
+    assert.deepEqual((await menuOpen(page)).slice(0, 2), [false, 'false'], 'Shift+Tab left the menu');
+    // Escape with the focus outside the bar leaves the focus where it is.
+    await openViews(page);
+    await page.focus('#Button2');
+    await pressKeys(page, ['Escape']);
+    assert.deepEqual(await menuOpen(page), [false, 'false', 'Button2']);
+    // The worst case starts its playback in full view; the focus goes back to the menu's button.
+    await openViews(page);
+    await page.focus('#worst-case');
+    await pressKeys(page, ['Enter']);
+    assert.deepEqual(await menuOpen(page), [false, 'false', 'views-button']);
+    assert.match(await playing(page), /^Playing: step \d+ of \d+$/);
+    // Within the menu the focus moves freely.
+    await openViews(page);
+    await page.focus('#views input[name="marks"]');
+    await pressKeys(page, ['Tab']);
+    assert.deepEqual((await menuOpen(page)).slice(0, 2), [true, 'true']);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// The gate lists take a gate when it is chosen: Enter on the closed list, a
+// click on an item or the list's change as it closes; the arrow keys only
+// move along it, and leaving it forgets where it was.
+test('the gate lists act on the gate chosen, not on each arrow key', async () => {
+    const lists = [
+        { query: '?delays', list: '#timing-gate',
+            chosen: (page) => page.$$eval('#timing-gate option', (options) => options
+                .filter((option) => option.textContent.endsWith(' (shown)')).map((option) => option.value)) },
+        { query: '?exercise', list: '#exercise-gate',
+            chosen: (page) => page.$eval('#gate-predictions', (line) => line.textContent) },
+    ];
+    for (const c of lists) {
+        const { page, errors } = await openAdder(browser, { url: pageUrl + c.query });
+        const unpicked = await c.chosen(page);
+        const names = await page.$$eval(`${c.list} option`, (options) => options.map((option) => option.textContent));
+        await page.focus(c.list);
+        await pressKeys(page, ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowUp']);
+        assert.deepEqual(await c.chosen(page), unpicked, `${c.list}: an arrow key picks nothing`);
+        assert.equal(await page.$eval(c.list, (list) => list.value), '2', `${c.list}: the arrows move along it`);
+        await pressKeys(page, ['Enter']);
+        const picked = await c.chosen(page);
+        assert.notDeepEqual(picked, unpicked, `${c.list}: Enter picks`);
+        assert.ok(String(picked).includes(c.query === '?delays' ? '2' : names[2]), `${c.list}: ${picked}`);
+        assert.equal(await page.$eval(c.list, (list) => list.value), '', `${c.list}: back to its first line`);
+        // Moved along and left: nothing is taken, and the list shows its first line again.
+        await pressKeys(page, ['ArrowDown', 'Tab']);
+        assert.deepEqual([await c.chosen(page), await page.$eval(c.list, (list) => list.value)], [picked, '']);
+        // Chosen with the mouse (the list's own change), as before.
+        await page.select(c.list, '3');
+        assert.notDeepEqual(await c.chosen(page), picked, `${c.list}: a choice by the mouse picks`);
+        assert.deepEqual(errors, []);
+        await page.close();
+    }
+});
+
+// Long texts wrap inside the page: a refused value of 300 letters and Copy
+// link's long address add no horizontal scrolling, on a laptop or a phone.
+test('long texts wrap inside the page, with no horizontal scrolling', async () => {
+    const long = 'x'.repeat(300);
+    const screens = [{ width: 1366, height: 768 }, { width: 390, height: 844, isMobile: true, hasTouch: true }];
+    for (const viewport of screens) {
+        for (const address of [`#a=${long}`, `?lang=${long}#a=1`]) {
+            const { page } = await openAdder(browser, { url: pageUrl + address, viewport });
+            if (address.startsWith('?')) {
+                await page.click('#views-button');
+                await page.click('#copy-link');
+                await page.waitForFunction(() => /^(Link copied|Copy this link): /.test(
+                    document.getElementById('notice').textContent));
+            }
+            const [wide, room] = await page.evaluate(() => [document.documentElement.scrollWidth,
+                document.documentElement.clientWidth]);
+            assert.ok(wide <= room, `${viewport.width} px, ${address.slice(0, 8)}: the page is ${wide} px wide`);
+            await page.close();
+        }
+    }
+});
+
+// Where the screen is short the page scrolls to what does not fit, inside
+// itself, and a hint at its bottom edge says so until it is in view; the
+// five prediction toggles stay in one row.
+test('on a short screen what does not fit is reached by scrolling the page, and hinted', async () => {
+    const screens = [
+        { name: 'phone landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
+            hasTouch: true }, query: '?exercise' },
+        { name: '760 x 480 frame', viewport: { width: 1000, height: 700 }, frame: { width: 760, height: 480 },
+            query: '?delays&exercise' },
+    ];
+    for (const screen of screens) {
+        const opened = screen.frame
+            ? await openLesson(lessonUrl(sameOrigin(), screen.frame, screen.query), screen.viewport, screen.query)
+            : await openAdder(browser, { url: pageUrl + screen.query, viewport: screen.viewport });
+        const frame = opened.frame || opened.page;
+        await frame.waitForFunction(() => !document.getElementById('exercise').hidden);
+        // Once the page has fitted itself to its panels.
+        await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const read = () => frame.evaluate(() => {
+            const root = document.documentElement;
+            const tops = [...document.querySelectorAll('#prediction .toggle')].map((toggle) =>
+                toggle.getBoundingClientRect().top);
+            const hint = document.getElementById('more');
+            return { tall: root.scrollHeight > root.clientHeight, wide: root.scrollWidth > root.clientWidth,
+                hinted: !hint.hidden && hint.getBoundingClientRect().bottom <= root.clientHeight + 0.5,
+                rows: new Set(tops).size, bottom: document.getElementById('views-button').getBoundingClientRect().bottom,
+                room: root.clientHeight };
+        });
+        const first = await read();
+        assert.deepEqual([first.tall, first.wide, first.hinted, first.rows], [true, false, true, 1], screen.name);
+        const hostScroll = await opened.page.evaluate(() => window.scrollY);
+        await frame.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+        await frame.waitForFunction(() => document.getElementById('more').hidden, { timeout: 2000 }).catch(() => {});
+        const last = await read();
+        assert.deepEqual([last.hinted, last.bottom <= last.room], [false, true], `${screen.name}: scrolled to its end`);
+        if (screen.frame)
+            assert.equal(await opened.page.evaluate(() => window.scrollY), hostScroll, `${screen.name}: the host stays`);
+        await keepScreenshot(opened.page, `short-${screen.name.replace(/ /g, '-')}`);
+        await opened.page.close();
+    }
+});
+
+// Beside the drawing the timing diagram has room for its widest: the
+// drawing keeps its place whichever press the diagram shows.
+test('the drawing keeps its place as the timing diagram beside it grows', async () => {
+    const { page } = await openAdder(browser, { url: `${pageUrl}?delays`, viewport: { width: 1920, height: 1080 } });
+    const place = () => page.evaluate(() => [document.getElementById('drawing').getBoundingClientRect().left,
+        document.getElementById('timing-diagram').width, document.getElementById('layout').className]);
+    const sizes = [];
+    for (const press of [() => page.click('#Button4'), () => page.click('#to-end'), async () => {
+        await openViews(page);
+        await page.click('#worst-case');
+        await page.click('#to-end');
+    }]) {
+        await press();
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        sizes.push(await place());
+    }
+    assert.notEqual(sizes[0][1], sizes[2][1], 'two diagrams of different widths');
+    assert.deepEqual(new Set(sizes.map(([left, , arrangement]) => `${left} ${arrangement}`)).size, 1,
+        JSON.stringify(sizes));
+    await page.close();
 });
 
 // ---- forced colours and no WebAssembly ----

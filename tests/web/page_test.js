@@ -15,7 +15,7 @@ const http = require('http');
 const path = require('path');
 
 const {
-    pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, goldenFile, viewFile, golden,
+    pagePath, pageUrl, wasmDir, WIDTH, HEIGHT, startBrowser, isChromium, moduleScript, goldenFile, viewFile, golden,
     pressLine, openPage, openAdder, waitForFirstFrame, foreignRequests, assertShows, pressKeys, screenshot,
     readShown, assertDrawingIs, canvasPixels,
 } = require('./adder_page.js');
@@ -136,6 +136,11 @@ test('numbers: the signed view shows -8, the overflow flag and the line on why; 
         assert.deepEqual([await caption('Label11'), await caption('Label12'), await caption('Label13')], ['7', '1', '-8']);
         assert.equal(await page.$eval('#overflow-line', (shown) => shown.textContent), line);
         assert.deepEqual((await readShown(page)).news, [`B bit 0: A 7 plus B 1 equals -8. ${line}`]);
+        // From the address, the line is shown and said at once.
+        const linked = await openAdder(browser, { url: `${pageUrl}?numbers=signed#a=7&b=1` });
+        assert.deepEqual([await linked.page.$eval('#overflow-line', (shown) => shown.textContent),
+            (await readShown(linked.page)).news], [line, [line]]);
+        await linked.page.close();
         // The lamp of V (611..619, 413..421) lit red inside a black outline.
         const pixels = await canvasPixels(page);
         const at = (x, y) => [...pixels.subarray((y * WIDTH + x) * 4, (y * WIDTH + x) * 4 + 3)];
@@ -266,6 +271,60 @@ test('the fragment starts a lesson from its state and follows every press', asyn
     const [notice, href] = await page.evaluate(() => [document.getElementById('notice').textContent, location.href]);
     assert.match(notice, /^(Link copied|Copy this link): /);
     assert.ok(notice.endsWith(href) && href.endsWith('#a=3&b=12'), notice);
+    await page.close();
+});
+
+// The page follows its address: an edited fragment, Back and Forward set
+// the state and the views it names, with the refusals of a load, said in a
+// live region; each name once, as on the command line, and every value
+// quoted as given.
+test('a changed fragment, Back and Forward show what the address names, refusals as at the start', async () => {
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}#a=9&b=6` });
+    await page.click('#Button4');
+    await page.click('#Button8');
+    await page.waitForFunction(() => location.hash === '#a=8&b=7', { timeout: 2000 });
+    const go = async (hash) => {
+        await page.evaluate((wanted) => {
+            location.hash = wanted;
+        }, hash);
+        await page.waitForFunction((wanted) => location.hash === wanted, {}, hash);
+    };
+    const notice = () => page.$eval('#notice', (box) => box.textContent);
+    await go('#a=3&b=3');
+    await assertShows(page, 3, 3);
+    const steps = [
+        [() => page.goBack(), 8, 7],
+        [() => page.goForward(), 3, 3],
+        [() => go('#b=6&a=9&marks'), 9, 6, viewFile('marks-a09-b06')],
+        [() => page.goBack(), 3, 3],
+    ];
+    for (const [move, a, b, file] of steps) {
+        await move();
+        await page.waitForFunction((sum) => document.getElementById('Label13').lastChild.textContent === sum, {},
+            String(a + b));
+        await assertShows(page, a, b, null, file);
+        assert.equal(await notice(), '');
+    }
+    const refusals = [
+        ['#a=16', 'Started at 0 + 0: a: \'16\' is not a number from 0 to 15'],
+        ['#a=+5&b=1', 'Started at 0 + 0: a: \'+5\' is not a number from 0 to 15'],
+        ['#a=5&a=6', 'Started at 0 + 0: a is given twice'],
+        ['#a=5&b=3&a=16', 'Started at 0 + 0: a is given twice'],
+        ['#a=2&b=1&slow=100&slow=200&palette=red', 'Left off: slow is given twice; ' +
+            'palette: \'red\' is neither classic nor colourblind'],
+    ];
+    for (const [hash, said] of refusals) {
+        await go(hash);
+        await page.waitForFunction((wanted) => document.getElementById('notice').textContent === wanted, {}, said)
+            .catch(() => {});
+        assert.equal(await notice(), said, hash);
+        assert.ok(await page.$eval('#notice', (box) => box.closest('[role="status"], [aria-live]') !== null),
+            'the notice is in a live region');
+    }
+    await assertShows(page, 2, 1);
+    assert.equal(await page.$eval('#views input[name="slow"]', (box) => box.checked), true,
+        'the first slow stands');
+    assert.deepEqual(errors, []);
     await page.close();
 });
 
@@ -413,11 +472,12 @@ test('a screen reader finds the heading, eight toggles, the readouts, the gates 
         const afterPress = await tree();
         assert.ok(afterPress.some((node) => role(node) === 'StaticText' && name(node) === 'N1_0: NAND of A0 = 1, B0 = 1, output 0'));
 
-        // The new sum is spoken after a press, politely.
+        // The new sum is spoken after a press, politely; the page's notice
+        // (empty here) is the other polite region.
         const live = afterPress.filter((node) => property(node, 'live') === 'polite');
-        assert.equal(live.length, 1);
-        assert.equal(role(live[0]), 'status');
-        const inLive = (node) => node && (node.nodeId === live[0].nodeId || inLive(afterPress.find((n) => n.nodeId === node.parentId)));
+        assert.deepEqual(live.map(role), ['status', 'status']);
+        const inLive = (node) => node && (live.some((region) => region.nodeId === node.nodeId) ||
+            inLive(afterPress.find((n) => n.nodeId === node.parentId)));
         const spoken = afterPress.filter((node) => role(node) === 'StaticText' && inLive(node));
         assert.deepEqual(spoken.map(name), [pressLine(8, 9, 7, true)]);
         await page.close();
@@ -826,7 +886,8 @@ test('the views menu is built from the core\'s table of views', async () => {
     }));
     assert.deepEqual(menu.words, ['Slow motion', '50 ms per step150 ms per step500 ms per step1000 ms per step',
         '0 and 1 marks', 'Colour-blind palette', 'Unsigned numbers', 'Signed numbers (two\'s complement)', 'Hex numbers',
-        'Gate delays', 'Worst case: 3 + 15, press A1', 'Exercise: predict, then press', 'Hide all levels', 'Copy link']);
+        'Gate delays', 'Worst case: 3 + 15, press A1', 'Exercise: predict, then press', 'Hide all levels', 'Copy link',
+        'Language English\u010ce\u0161tina']);
     assert.deepEqual(menu.steps, ['50 ms per step', '150 ms per step', '500 ms per step', '1000 ms per step']);
     // F5 is the browser's: it reloads the page.
     assert.deepEqual(menu.transport, [['to-start', 'To the start', 'Home'], ['step-back', 'Step back', 'PageUp'],
@@ -845,25 +906,24 @@ test('the page keeps no cookies or storage', async () => {
 
 test('the compiled module refuses a button outside 1..8 and keeps its state', async () => {
     const page = await browser.newPage();
-    await page.addScriptTag({ path: path.join(wasmDir, 'adder.js') });
+    await page.addScriptTag({ content: moduleScript() });
     const wasm = fs.readFileSync(path.join(wasmDir, 'adder.wasm')).toString('base64');
-    const result = await page.evaluate(async (wasmBase64) => {
-        const bytes = Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0));
-        const m = await createAdderModule({ wasmBinary: bytes });
-        const update = (pointer) => JSON.parse(m.UTF8ToString(pointer));
-        const frame = () => Array.from(m.HEAPU8.subarray(m._adder_frame_rgba(), m._adder_frame_rgba() + 740 * 457 * 4))
+    const result = await page.evaluate((wasmBase64) => {
+        const m = instantiateAdder(Uint8Array.from(atob(wasmBase64), (c) => c.charCodeAt(0)));
+        const update = (pointer) => JSON.parse(m.text(pointer));
+        const frame = () => Array.from(m.memory.subarray(m.adder_frame_rgba(), m.adder_frame_rgba() + 740 * 457 * 4))
             .reduce((hash, byte) => Math.imul(hash ^ byte, 16777619) >>> 0, 2166136261);
-        update(m._adder_start());
-        const captions = [2, 8, 6].map((button) => update(m._adder_press(button, 0)).buttons[0]);
+        update(m.adder_start());
+        const captions = [2, 8, 6].map((button) => update(m.adder_press(button, 0)).buttons[0]);
         const shownBefore = frame();
         const bad = [0, 9, -1, 2147483647, -2147483648];
         return {
             captions,
-            refused: bad.map((n) => m._adder_press(n, 0)).concat([m._adder_press(1, 2), m._adder_choose(-1, 1),
-                m._adder_toggle_timing_gate(33), m._adder_cycle_gate(0), m._adder_set_operands(16, 0)]),
+            refused: bad.map((n) => m.adder_press(n, 0)).concat([m.adder_press(1, 2), m.adder_choose(-1, 1),
+                m.adder_toggle_timing_gate(33), m.adder_cycle_gate(0), m.adder_set_operands(16, 0)]),
             same: frame() === shownBefore,
             // Still answering presses afterwards: A = 4, B = 5 - 1.
-            pressAfter: update(m._adder_press(8, 0)).labels.find(([label]) => label === 13),
+            pressAfter: update(m.adder_press(8, 0)).labels.find(([label]) => label === 13),
         };
     }, wasm);
     assert.deepEqual(result.captions, [[2, '1', true], [8, '1', true], [6, '1', true]]);

@@ -11,6 +11,7 @@
 #include "json_value.h"
 #include "json_writer.h"
 #include "page_presenter.h"
+#include "translations.h"
 
 #include "circuit/readouts.h"
 #include "schematic/timing_diagram.h"
@@ -560,7 +561,8 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         TestPage page;
         const std::optional<std::string> handedIn
             = c.value ? std::optional(c.value->substr(0, ADDER_TEXT_IN_BYTES)) : std::nullopt;
-        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false), c.refusal.empty());
+        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false) == web::PagePresenter::AddressPart::Refused,
+                  !c.refusal.empty());
         const JsonValue started = parseJson(page.presenter.start());
         EXPECT_EQ(started["notice"].text(), c.refusal.empty() ? "" : "Left off: " + c.refusal);
         EXPECT_EQ(started["warnings"].texts(),
@@ -576,7 +578,14 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         std::string notice;
     };
     for (const Start& s :
-         {Start{{{"a", "15"}, {"b", "1"}}, "a=15&b=1", ""}, Start{{{"b", "6"}, {"a", "9"}, {"a", "3"}}, "a=9&b=6", ""},
+         {Start{{{"a", "15"}, {"b", "1"}}, "a=15&b=1", ""}, Start{{{"b", "6"}, {"a", "9"}}, "a=9&b=6", ""},
+          // Each name once, as on the command line: whatever the repeat holds.
+          Start{{{"b", "6"}, {"a", "9"}, {"a", "3"}}, "a=0&b=0", "Started at 0 + 0: a is given twice"},
+          Start{{{"a", "5"}, {"b", "3"}, {"a", "16"}}, "a=0&b=0", "Started at 0 + 0: a is given twice"},
+          Start{{{"a", "16"}, {"a", "5"}}, "a=0&b=0", "Started at 0 + 0: a: '16' is not a number from 0 to 15"},
+          Start{{{"slow", "100"}, {"slow", "200"}, {"--slow", "300"}},
+                "a=0&b=0&slow=100",
+                "Left off: slow is given twice (2 times)"},
           Start{{{"a", "15\0junk"s}, {"b", "1"}},
                 "a=0&b=0",
                 "Started at 0 + 0: a: '15\\x00junk' is not a number from 0 to 15"},
@@ -605,22 +614,67 @@ TEST(PagePresenter, refusalsThatComeAgainAreSaidOnceWithTheirCount)
         again.presenter.readAddressPart("slow", "1", false);
     again.presenter.readAddressPart("marks", std::nullopt, false);
     const JsonValue started = parseJson(again.presenter.start());
-    const std::string slow = "slow: '1' is not a number of milliseconds from 10 to 2000 (10,000 times)";
-    EXPECT_EQ(started["notice"].text(), "Left off: " + slow);
-    EXPECT_EQ(started["warnings"].texts(), std::vector<std::string>{slow});
+    const std::vector<std::string> slow{"slow: '1' is not a number of milliseconds from 10 to 2000",
+                                        "slow is given twice (9,999 times)"};
+    EXPECT_EQ(started["notice"].text(), "Left off: " + slow[0] + "; " + slow[1]);
+    EXPECT_EQ(started["warnings"].texts(), slow);
     EXPECT_EQ(started["address"].text(), "a=0&b=0&marks");
 
     TestPage many;
-    for (int round = 0; round < 2; ++round)
-        for (int i = 0; i < 10000; ++i)
-            many.presenter.readAddressPart("palette", std::string("x").append(std::to_string(i)), false);
+    for (int round = 0; round < 10000; ++round)
+        for (const char* name : {"slow", "marks", "palette", "delays", "numbers", "exercise"})
+            many.presenter.readAddressPart(name, "x", false);
     const JsonValue notice = parseJson(many.presenter.start());
-    std::vector<std::string> said;
-    for (const char* x : {"x0", "x1", "x2"})
-        said.push_back(std::string("palette: '") + x + "' is neither classic nor colourblind (2 times)");
-    said.emplace_back("and 19,994 more");
+    const std::vector<std::string> said{"slow: 'x' is not a number of milliseconds from 10 to 2000",
+                                        "marks takes no value", "palette: 'x' is neither classic nor colourblind",
+                                        "and 59,997 more"};
     EXPECT_EQ(notice["warnings"].texts(), said);
     EXPECT_EQ(notice["notice"].text(), "Left off: " + said[0] + "; " + said[1] + "; " + said[2] + "; " + said[3]);
+}
+
+// When the address's fragment changes, the page reads its address again:
+// each reading starts from every view off and from no name given, so the
+// page shows what the new address names, with its own refusals alone.
+TEST(PagePresenter, eachReadingOfTheAddressSetsWhatItNames)
+{
+    TestPage page;
+    const JsonValue first = page.start({{"marks", std::nullopt}, {"delays", std::nullopt}}, 9, 6);
+    EXPECT_EQ(first["address"].text(), "a=9&b=6&marks&delays");
+    EXPECT_EQ(parseJson(page.presenter.press(4, false))["address"].text(), "a=8&b=6&marks&delays");
+
+    const JsonValue again = page.start({{"marks", std::nullopt}}, 3, 3);
+    EXPECT_EQ(again["address"].text(), "a=3&b=3&marks") << "gate delays, not named, are off";
+    EXPECT_EQ(again["notice"].text(), "") << "no name was given twice: each reading is its own";
+    EXPECT_EQ(labelIn(again, circuit::kLabelSum), std::optional<std::string>("6"));
+    EXPECT_FALSE(again["timing"]["shown"].truth());
+
+    page.presenter.readAddressPart("a", "16", true);
+    page.presenter.readAddressPart("palette", "red", false);
+    const JsonValue refused = parseJson(page.presenter.start());
+    EXPECT_EQ(refused["address"].text(), "a=0&b=0");
+    EXPECT_EQ(refused["notice"].text(),
+              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is neither classic "
+              "nor colourblind");
+    EXPECT_EQ(page.start()["notice"].text(), "") << "what was refused before is not said again";
+
+    // The signed view's line on overflow is said at the start, not only shown.
+    const JsonValue signedStart = page.start({{"numbers", "signed"}}, 7, 1);
+    EXPECT_EQ(signedStart["overflow"].text(), "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out");
+    EXPECT_EQ(signedStart["spoken"].texts(), std::vector<std::string>{signedStart["overflow"].text()});
+}
+
+// The host's parts of the address are the host's: the module says so, and
+// the page leaves them in its address as they were.
+TEST(WebApi, anAddressPartNamesAViewAnOperandOrTheHostsBusiness)
+{
+    using Part = web::PagePresenter::AddressPart;
+    TestPage page;
+    EXPECT_EQ(page.presenter.readAddressPart("lang", "cs", false), Part::Hosts);
+    EXPECT_EQ(page.presenter.readAddressPart("a", "3", false), Part::Hosts) << "the operands are the fragment's";
+    EXPECT_EQ(page.presenter.readAddressPart("marks", std::nullopt, false), Part::Taken);
+    EXPECT_EQ(page.presenter.readAddressPart("--marks", std::nullopt, true), Part::Refused);
+    EXPECT_EQ(page.presenter.readAddressPart("a", "3", true), Part::Taken);
+    EXPECT_EQ(page.presenter.readAddressPart("b", "x", true), Part::Refused);
 }
 
 // The views menu is the core's table: each choice sets the views as the
@@ -779,3 +833,80 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A teacher's list from the address plays from its first task whatever the
+// fragment's state, scores each task checked for the host, is resumed from
+// the progress the host kept, and a bad list is refused as any address value.
+TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
+{
+    TestPage page;
+    // The query's plus arrives as a space.
+    JsonValue update = page.start({{"exercise", "all"}, {"tasks", "3 15:A1,7 1"}}, 9, 6);
+    EXPECT_EQ(update["spoken"].texts(),
+              std::vector<std::string>{"From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."});
+    EXPECT_EQ(update["exercise"]["tally"].text(), "all tasks so far: 0 of 0 right; task 1 of 2");
+    EXPECT_EQ(update["address"].text(), "a=3&b=15&exercise=all");
+    EXPECT_EQ(update["notice"].text(), "");
+    EXPECT_FALSE(update.has("score"));
+
+    update = parseJson(page.presenter.check("16"));
+    ASSERT_TRUE(update.has("score"));
+    const JsonValue& score = update["score"];
+    EXPECT_EQ(score["task"].text(), "3+15:A1");
+    EXPECT_TRUE(score["correct"].truth());
+    EXPECT_EQ(std::pair(score["right"].integer(), score["total"].integer()), std::pair(1, 1));
+    EXPECT_EQ(score["list"].integer(), 2);
+    EXPECT_FALSE(score["done"].truth());
+    EXPECT_EQ(score["response"].text(), "10000");
+    EXPECT_EQ(score["progress"].text(), "3+15:A1,7+1;1;1");
+    EXPECT_FALSE(parseJson(page.presenter.cycleSumBit(0)).has("score")) << "only a check scores";
+
+    parseJson(page.presenter.nextTask(0));
+    update = parseJson(page.presenter.check("9"));
+    EXPECT_FALSE(update["score"]["correct"].truth());
+    EXPECT_TRUE(update["score"]["done"].truth());
+    EXPECT_EQ(update["exercise"]["tally"].text(), "1 of 2 tasks right. Next starts the list again.");
+
+    TestPage empty;
+    EXPECT_EQ(empty.start({{"tasks", std::nullopt}})["notice"].text(),
+              "Left off: tasks: '' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)");
+
+    TestPage again;
+    again.start({{"tasks", "3+15:A1,7+1"}});
+    update = parseJson(again.presenter.resume("3+15:A1,7+1;1;1"));
+    EXPECT_EQ(update["exercise"]["task"].text(), "What is A = 7 plus B = 1? Predict the sum bits.");
+    EXPECT_EQ(update["exercise"]["tally"].text(), "all tasks so far: 1 of 1 right; task 2 of 2");
+    EXPECT_EQ(parseJson(again.presenter.resume("9+6;0;0"))["spoken"].size(), 0U) << "another list's progress";
+
+    TestPage refused;
+    update = refused.start({{"tasks", "7+1,16+1"}, {"tasks", "7+1"}});
+    EXPECT_EQ(update["notice"].text(),
+              "Left off: tasks: '16+1' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15); tasks is given twice");
+    EXPECT_FALSE(update["exercise"]["shown"].truth()) << "no list, no exercise";
+}
+
+}  // namespace
+// The page's language as the page hands it in: found by context and English
+// text, in any order given, values filled in after the translation, and
+// English for a text without one, an empty translation or an entry cut off.
+TEST(Translations, aTableHandedInTranslatesByContextAndText)
+{
+    using namespace std::string_literals;
+    const web::Translations czech("ViewsMenu\0&Slow motion\0Z&pomalen\xc3\xbd chod\0"
+                                  "Controls\0%1 bit %2\0%1, bit %2\0"
+                                  "Readouts\0sum\0\0"
+                                  "Page\0Views\0Zobrazen\xc3\xad\0"
+                                  "Page\0Skip\0P\xc5\x99"
+                                  "esko"s);
+    EXPECT_EQ(czech.find("Page", "Views"), "Zobrazen\xc3\xad");
+    EXPECT_EQ(czech.find("ViewsMenu", "&Slow motion"), "Z&pomalen\xc3\xbd chod");
+    EXPECT_EQ(czech.find("Controls", "Views"), "");
+    EXPECT_EQ(czech.find("Page", "Skip"), "");
+    EXPECT_EQ(czech.find("Readouts", "sum"), "");
+    EXPECT_EQ(czech({TRANSLATABLE("Controls", "%1 bit %2"), {"A", "%2"}}), "A, bit %2");
+    EXPECT_EQ(czech({TRANSLATABLE("Readouts", "sum"), {}}), "sum");
+    EXPECT_EQ(czech({TRANSLATABLE("Page", "Skip"), {}}), "Skip");
+    EXPECT_EQ(web::Translations()({TRANSLATABLE("Controls", "%1 bit %2"), {"B", "0"}}), "B bit 0");
+}

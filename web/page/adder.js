@@ -1,49 +1,58 @@
 // The module behind the page, move by move: each move returns its whole
 // update, parsed (web/page_presenter.h names its fields). The page keeps no
 // copy of anything the module knows; what it builds once comes from page.
-export function makeAdder(module) {
-    const parsed = (pointer) => JSON.parse(module.UTF8ToString(pointer));
-    const page = parsed(module._adder_page());
-    const pixels = (pointer, width, height) => new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
+// `translations` the module's texts in the page's language (language.js).
+export function makeAdder(module, translations) {
+    const parsed = (pointer) => JSON.parse(module.text(pointer));
+    const utf8 = new TextEncoder();
+    if (translations) {
+        const bytes = utf8.encode(translations);
+        module.memory.set(bytes, module.adder_translations_in(bytes.length));
+    }
+    const page = parsed(module.adder_page());
+    const pixels = (pointer, width, height) => new Uint8ClampedArray(module.memory.buffer, pointer, width * height * 4);
 
     // Every byte of the text goes in, a NUL too, for the module's reader
     // to decide on; of a text longer than the slot, only bytes that no
     // reader could take are left out.
-    const utf8 = new TextEncoder();
     function putText(slot, value) {
         const bytes = utf8.encode(value).subarray(0, page.textInBytes);
-        module.HEAPU8.set(bytes, module._adder_text_in(slot, bytes.length));
+        module.memory.set(bytes, module.adder_text_in(slot, bytes.length));
     }
 
     return {
         page,
         // Views of the module's memory, which never grows: they stay valid.
-        frame: pixels(module._adder_frame_rgba(), page.width, page.height),
-        timing: (width, height) => pixels(module._adder_timing_rgba(), width, height),
-        // `value` null: the part has none.
+        frame: pixels(module.adder_frame_rgba(), page.width, page.height),
+        timing: (width, height) => pixels(module.adder_timing_rgba(), width, height),
+        // `value` null: the part has none. 2: the name is the host's business.
         readAddressPart(name, value, inFragment) {
             putText(0, name);
             if (value !== null)
                 putText(1, value);
-            module._adder_address_part(value === null ? 0 : 1, inFragment ? 1 : 0);
+            return module.adder_address_part(value === null ? 0 : 1, inFragment ? 1 : 0);
         },
-        start: () => parsed(module._adder_start()),
-        press: (button, focusMoved) => parsed(module._adder_press(button, focusMoved ? 1 : 0)),
-        advance: () => parsed(module._adder_advance()),
-        finish: () => parsed(module._adder_finish()),
-        choose: (entry, on) => parsed(module._adder_choose(entry, on ? 1 : 0)),
-        toggleTimingGate: (gate) => parsed(module._adder_toggle_timing_gate(gate)),
-        cycleSumBit: (bit) => parsed(module._adder_cycle_sum_bit(bit)),
+        start: () => parsed(module.adder_start()),
+        press: (button, focusMoved) => parsed(module.adder_press(button, focusMoved ? 1 : 0)),
+        advance: () => parsed(module.adder_advance()),
+        finish: () => parsed(module.adder_finish()),
+        choose: (entry, on) => parsed(module.adder_choose(entry, on ? 1 : 0)),
+        toggleTimingGate: (gate) => parsed(module.adder_toggle_timing_gate(gate)),
+        cycleSumBit: (bit) => parsed(module.adder_cycle_sum_bit(bit)),
         typeSum(typed) {
             putText(0, typed);
-            return parsed(module._adder_type_sum());
+            return parsed(module.adder_type_sum());
         },
-        cycleGate: (gate) => parsed(module._adder_cycle_gate(gate)),
+        cycleGate: (gate) => parsed(module.adder_cycle_gate(gate)),
         check(typed) {
             putText(0, typed);
-            return parsed(module._adder_check());
+            return parsed(module.adder_check());
         },
-        nextTask: (bits) => parsed(module._adder_next_task(bits)),
-        gateAt: (x, y) => module._adder_gate_at(x, y),
+        nextTask: (bits) => parsed(module.adder_next_task(bits)),
+        resume(progress) {
+            putText(0, progress);
+            return parsed(module.adder_resume());
+        },
+        gateAt: (x, y) => module.adder_gate_at(x, y),
     };
 }

@@ -3,15 +3,22 @@
 // and kept as the module writes it after each change, so that a link opens
 // this very lesson.
 import { byId, element } from './dom.js';
+import { pageText } from './language.js';
 
-// Each part of the query, then of the fragment, in order; what the module
-// refuses it says in the update adder.start() returns.
+// The query's parts that are the host's, as they came: the address the
+// page writes keeps them, and holds the views in its fragment alone.
+let hostQuery = '';
+
+// Each part of the query, then of the fragment, in order, every byte as
+// given ('+' too); what the module refuses it says in the update
+// adder.start() returns.
 export function readAddress(adder) {
-    const parts = (text) => [...new URLSearchParams(text)];
-    for (const [name, value] of parts(window.location.search))
-        adder.readAddressPart(name, value === '' ? null : value, false);
-    for (const [name, value] of parts(window.location.hash.slice(1)))
-        adder.readAddressPart(name, value === '' ? null : value, true);
+    const read = (text, inFragment) => text.slice(1).split('&').filter((part) => {
+        const [name, value] = [...new URLSearchParams(part.replace(/\+/g, '%2B'))][0] || [];
+        return part && adder.readAddressPart(name, value || null, inFragment) > 1;
+    });
+    hostQuery = read(location.search, false).join('&');
+    read(location.hash, true);
 }
 
 export function keepAddress(layoutSoon) {
@@ -19,10 +26,13 @@ export function keepAddress(layoutSoon) {
     let kept = null;
     // Each change replaces the address, adding no history.
     function write() {
-        if (kept === null || window.location.hash.slice(1) === kept)
+        const address = new URL(location.href);
+        address.search = hostQuery;
+        address.hash = kept;
+        if (kept === null || address.href === location.href)
             return;
         try {
-            history.replaceState(history.state, '', `#${kept}`);
+            history.replaceState(history.state, '', address.href);
         } catch {
             // A page whose address cannot change (a sandboxed frame) still works.
         }
@@ -36,7 +46,7 @@ export function keepAddress(layoutSoon) {
     async function copyLink() {
         clearTimeout(pending);
         write();
-        const link = window.location.href;
+        const link = location.href;
         let copied;
         try {
             await navigator.clipboard.writeText(link);
@@ -48,20 +58,26 @@ export function keepAddress(layoutSoon) {
             copied = document.execCommand('copy');
             field.remove();
         }
-        notice.textContent = copied ? `Link copied: ${link}` : `Copy this link: ${link}`;
+        notice.textContent = pageText(copied ? 'linkCopied' : 'copyThisLink', link);
         layoutSoon();
     }
-    const copy = element('button', { type: 'button', id: 'copy-link', textContent: 'Copy link' });
+    const copy = element('button', { type: 'button', id: 'copy-link', textContent: pageText('copyLink') });
     copy.addEventListener('click', copyLink);
 
     return {
         copy,
+        // The address as it stands, at once.
+        write() {
+            clearTimeout(pending);
+            write();
+        },
         show(update) {
             if (update.address !== undefined)
                 kept = update.address;
             // The start: what the address asked for in vain is said, and the
             // address stays as it was given until something changes.
             if (update.notice !== undefined) {
+                clearTimeout(pending);
                 notice.textContent = update.notice;
                 for (const warning of update.warnings)
                     console.warn(`nand-adder: ${warning}`);

@@ -33,8 +33,9 @@ function cssOfDevicePixel(device, ratio) {
     return first / ratio;
 }
 
-// `width` x `height`: the drawing's size in its own pixels.
-export function makeFit(width, height) {
+// `width` x `height`: the drawing's size in its own pixels;
+// `widestTiming`: the width of the widest timing diagram.
+export function makeFit(width, height, widestTiming) {
     const pageBox = byId('page');
     const client = byId('client');
     const sizer = byId('sizer');
@@ -44,6 +45,16 @@ export function makeFit(width, height) {
     const layoutBox = byId('layout');
     const timing = byId('timing');
     const coarsePointer = window.matchMedia('(pointer: coarse)');
+    const root = document.documentElement;
+    const more = byId('more');
+
+    // Whatever does not fit lies below, where the page scrolls to it: a
+    // hint at the bottom edge says so until it is in view.
+    function hint() {
+        more.hidden = root.scrollTop + root.clientHeight >= root.scrollHeight - 1;
+    }
+    window.addEventListener('scroll', hint);
+    new ResizeObserver(hint).observe(document.body);
 
     // The drawing's scale (CSS pixels per drawing pixel) that fills what
     // the page's width and height leave beside `arrangement`'s bar and
@@ -80,6 +91,9 @@ export function makeFit(width, height) {
         let timingWidth = 0;
         layoutBox.classList.remove('timing-below');
         if (!timing.hidden) {
+            // Beside, room for the widest: the drawing keeps its place
+            // whichever press the diagram shows.
+            timing.style.minWidth = `${widestTiming}px`;
             const besideWidth = timing.getBoundingClientRect().width;
             const narrowed = roomIn(best.arrangement, { width: room.width - besideWidth, height: room.height });
             if (narrowed.fit >= Math.min(1, best.fit)) {
@@ -87,6 +101,7 @@ export function makeFit(width, height) {
                 timingWidth = besideWidth;
             } else {
                 layoutBox.classList.add('timing-below');
+                timing.style.minWidth = '';
                 roomIn(best.arrangement, room);
             }
         }
@@ -106,6 +121,7 @@ export function makeFit(width, height) {
         // Moved right, the bar may wrap otherwise: then once more.
         if (!again && side.getBoundingClientRect().height !== best.height)
             layout(true);
+        hint();
     }
     let pending = false;
     function layoutSoon() {

@@ -12,12 +12,36 @@ export function gateList(list, page, pick) {
             return;
         options = page.gates.map((gate, i) => element('option', { value: String(i + 1), textContent: gate.name }));
         list.append(...options);
-        list.addEventListener('change', () => {
+        // A gate is picked when chosen: Enter, a click, or the list's own
+        // change when it closes; the keys that move along a closed list
+        // (arrows, a letter) only show a gate, and leaving the list forgets it.
+        let moved = false;
+        const take = () => {
             const gate = Number(list.value);
             list.value = '';
             if (gate)
                 pick(gate);
-        });
+        };
+        // Enter takes the gate shown, and opens no list (as it would in
+        // Chromium); a key that opens the list makes its change a choice.
+        list.onkeydown = (event) => {
+            if (event.key === 'Enter') {
+                event.preventDefault();
+                take();
+            }
+            if (!event.altKey && /^(Arrow|Page|Home|End|[^ ]$)/u.test(event.key))
+                moved = true;
+            else if (/^( |F4|Enter|Arrow)/.test(event.key))
+                moved = false;
+        };
+        list.onpointerdown = () => {
+            moved = false;
+        };
+        list.onchange = () => moved || take();
+        list.onblur = () => {
+            list.value = '';
+            moved = false;
+        };
         name(named);
     }
     // `words`: [gate, words] for the gates that carry words now.

@@ -9,24 +9,13 @@ import { buildControls } from './controls.js';
 import { byId, element } from './dom.js';
 import { buildExercise } from './exercise.js';
 import { makeFit } from './fit.js';
+import { languageChoice, moduleTranslations, pageText, translateMarkup } from './language.js';
 import { buildMenu } from './menu.js';
+import { loadAdder } from './module.js';
+import { keepScore } from './scorm.js';
 import { buildTiming } from './timing.js';
 
 const FIRST_FRAME_MARK = 'nand-adder-first-frame';
-
-const NO_WEBASSEMBLY = 'The adder needs WebAssembly, which is turned off or missing in this browser. ' +
-    'Open this page in a current browser (Chrome, Edge, Firefox or Safari), or turn WebAssembly back on ' +
-    'in this browser\'s settings.';
-
-function decodeBase64(text) {
-    if (Uint8Array.fromBase64)
-        return Uint8Array.fromBase64(text);
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i)
-        bytes[i] = binary.charCodeAt(i);
-    return bytes;
-}
 
 function showFailure(message) {
     byId('page').hidden = true;
@@ -44,13 +33,13 @@ function isTopLevel() {
 }
 
 function startPage(module) {
-    const adder = makeAdder(module);
+    const adder = makeAdder(module, moduleTranslations());
     document.documentElement.style.background = adder.page.windowColour;
     document.body.style.background = adder.page.windowColour;
     readAddress(adder);
     const first = adder.start();
 
-    const fit = makeFit(adder.page.width, adder.page.height);
+    const fit = makeFit(adder.page.width, adder.page.height, adder.page.timingWidth);
     const news = byId('news');
     const overflowLine = byId('overflow-line');
     let lastPressed = null;
@@ -79,7 +68,7 @@ function startPage(module) {
     const timing = buildTiming(adder, show, fit.layoutSoon);
     const exercise = buildExercise(adder, show, fit.layoutSoon, controls.labels);
     const address = keepAddress(fit.layoutSoon);
-    const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy]);
+    const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy, languageChoice(address.write)]);
     const parts = [controls, timing, exercise, menu, address];
 
     // While a prediction is open a click on a gate predicts its output;
@@ -102,7 +91,19 @@ function startPage(module) {
     });
 
     show(first);
+    // A course site's run-time, after the address's notice: the list goes
+    // on where it kept it, and each task checked is scored.
+    const score = keepScore(adder);
+    parts.push(score);
+    const resumed = score.resumed();
+    if (resumed)
+        show(resumed);
     fit.layout();
+    // An address edited, or Back and Forward: the page shows what it names.
+    window.addEventListener('hashchange', () => {
+        readAddress(adder);
+        show(adder.start());
+    });
     // Only a page of its own takes the keyboard; in a lesson's frame the
     // host's focus and scroll position stay as they are.
     if (isTopLevel())
@@ -137,26 +138,13 @@ function startPage(module) {
 }
 
 function main() {
+    translateMarkup();
     if (typeof WebAssembly !== 'object') {
-        showFailure(NO_WEBASSEMBLY);
+        showFailure(pageText('noWebAssembly'));
         return;
     }
-    const failed = (error) => showFailure(`The adder could not start in this browser (${error}). ` +
-        'Open this page in a current browser (Chrome, Edge, Firefox or Safari).');
-    // The module is small: compiled at once, the first frame is ready in the
-    // same task, with no empty frame shown before it. A browser that will
-    // not compile it on the spot gets it compiled in the background.
-    const wasm = decodeBase64(ADDER_WASM_BASE64);
-    createAdderModule({
-        instantiateWasm(imports, receiveInstance) {
-            try {
-                receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(wasm), imports));
-            } catch {
-                WebAssembly.instantiate(wasm, imports).then((result) => receiveInstance(result.instance), failed);
-            }
-            return {};
-        },
-    }).then(startPage, failed);
+    const failed = (error) => showFailure(pageText('failed', error));
+    loadAdder(ADDER_WASM_BASE64).then(startPage, failed);
 }
 
 main();

@@ -2,12 +2,13 @@
 // context menu is built from the same), the playback's buttons and keys
 // from the same table, and what is playing.
 import { byId, element, setText } from './dom.js';
+import { pageText } from './language.js';
 
 // The checks of the table by the name the module gives them: each a box.
 const CHECKS = new Set(['slow', 'marks', 'palette', 'delays', 'exercise', 'hide-all']);
 // The playback's commands: the page shows each as a small button of its
-// own, in the order of a player's buttons.
-const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': 'Play', 'step-forward': '>', 'to-end': '>|' };
+// own, in the order of a player's buttons; play's is its word.
+const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': null, 'step-forward': '>', 'to-end': '>|' };
 // Keys a browser keeps for itself: F5 reloads the page.
 const BROWSER_KEYS = new Set(['F5']);
 
@@ -28,7 +29,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
     for (const [command, symbol] of Object.entries(TRANSPORT)) {
         const index = menu.findIndex((entry) => entry.command === command);
         const entry = menu[index];
-        const made = element('button', { type: 'button', id: command, textContent: symbol });
+        const made = element('button', { type: 'button', id: command, textContent: symbol || pageText('play') });
         if (command !== 'play')
             made.setAttribute('aria-label', entry.words);
         made.setAttribute('aria-keyshortcuts', keysOf(entry).join(' '));
@@ -72,7 +73,11 @@ export function buildMenu(adder, show, layoutSoon, extra) {
                 stepTimes.append(option);
             } else if (entry.command === 'worst-case') {
                 const worst = element('button', { type: 'button', id: entry.command, textContent: entry.words });
-                worst.addEventListener('click', () => choose(true));
+                // Its playback starts at once: the menu would cover it.
+                worst.addEventListener('click', () => {
+                    choose(true);
+                    close();
+                });
                 panel.append(element('div', { className: 'choice' }, [worst]));
             }
         });
@@ -106,6 +111,8 @@ export function buildMenu(adder, show, layoutSoon, extra) {
     // otherwise they do as they always do.
     const keyed = (key) => (key.length === 1 ? key.toLowerCase() : key);
     document.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape')
+            close();
         const index = menu.findIndex((entry) => keysOf(entry).some((key) => keyed(key) === keyed(event.key)));
         if (index < 0 || !states[index][1] || event.altKey || event.ctrlKey || event.metaKey ||
             (event.target instanceof Element && event.target.closest('select, input, textarea')))
@@ -118,12 +125,17 @@ export function buildMenu(adder, show, layoutSoon, extra) {
         panel.hidden = !opened;
         button.setAttribute('aria-expanded', String(opened));
     }
-    button.addEventListener('click', () => open(panel.hidden));
-    byId('bar').addEventListener('keydown', (event) => {
-        if (event.key === 'Escape' && !panel.hidden) {
-            open(false);
+    // Closed, the focus goes back to its button from inside it.
+    function close() {
+        if (panel.contains(document.activeElement))
             button.focus();
-        }
+        open(false);
+    }
+    button.addEventListener('click', () => open(panel.hidden));
+    // Closed when the focus leaves it, and by Escape wherever the focus is (above).
+    byId('bar').addEventListener('focusout', ({ relatedTarget }) => {
+        if (relatedTarget && !panel.contains(relatedTarget) && relatedTarget !== button)
+            open(false);
     });
     document.addEventListener('pointerdown', (event) => {
         if (!panel.hidden && !panel.contains(event.target) && event.target !== button)
@@ -136,7 +148,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
             pageBox.classList.toggle('playing', update.playing);
             if (update.playing)
                 setText(stepText, update.step);
-            setText(transportButtons.get('play'), update.playing ? 'Pause' : TRANSPORT.play);
+            setText(transportButtons.get('play'), pageText(update.playing ? 'pause' : 'play'));
             if (update.views) {
                 states = update.views.menu;
                 step = update.views.step;
