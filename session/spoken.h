@@ -94,8 +94,8 @@ std::string overflowFlagText(const PressSession& session, Translate translate);
 //                      "What is A = 7 plus B = 1? Predict the sum bits."
 //   exerciseVerdictText "this task: 4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
 //   exerciseTallyText  "all tasks so far: 7 of 9 right"  (tasks right as a whole, of those
-//                      checked); with a teacher's list "all tasks so far: 2 of 3 right; task 4 of 6", and once it is done
-//                      "5 of 6 tasks right. Next starts the list again."
+//                      checked); with a teacher's list "all tasks so far: 2 of 3 right; task 4 of 6", and once it is
+//                      done "5 of 6 tasks right. Next starts the list again."
 //   exerciseListWaitsText "Check this task first: the list goes on after it." (Next while a
 //                      list's task is open)
 //   exerciseLockedText "Predict first: the buttons wait for the check. Press A bit 1 to check."

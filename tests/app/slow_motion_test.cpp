@@ -545,8 +545,9 @@ private slots:
         window->sumBitButton(4)->click();  // ? 0 1: 18 is 10010
         m_form->button(3)->click();
         // A task is right only as a whole: one bit right of five predicted is not.
-        QCOMPARE(window->verdictText(),
-                 QStringLiteral("this task: 1 of 1 right. The task counts as right only with every sum bit predicted."));
+        QCOMPARE(
+            window->verdictText(),
+            QStringLiteral("this task: 1 of 1 right. The task counts as right only with every sum bit predicted."));
         QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 2 right"));
         QVERIFY(!window->checkButton()->isEnabled());
         playToTheEnd();

@@ -125,8 +125,9 @@ TEST(TaskList, playsInOrderScoresEachTaskWholeAndOffersTheListAgain)
     checked = presenter.check();
     EXPECT_TRUE(checked.scored);
     EXPECT_EQ(checked.spoken,
-              (std::vector<std::string>{"this task: 1 of 1 right. The task counts as right only with every sum bit predicted.",
-                                        "all tasks so far: 1 of 2 right; task 2 of 3"}));
+              (std::vector<std::string>{
+                  "this task: 1 of 1 right. The task counts as right only with every sum bit predicted.",
+                  "all tasks so far: 1 of 2 right; task 2 of 3"}));
     score = presenter.lastScore();
     EXPECT_FALSE(score.correct);
     EXPECT_EQ(score.response, "?1???");
