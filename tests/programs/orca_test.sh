@@ -11,7 +11,8 @@
 # press, Home and Page Down walking every delay's line, each exactly once and
 # in order; F6 to the timing diagram's window, whose rows the keypad reviews
 # (the level before the press told) without moving the playback; hex
-# readings said as numbers; and in an exercise's window every prediction
+# readings said as numbers, a menu entry with its key, the signed view's
+# lamp and line reviewed; and in an exercise's window every prediction
 # said with its value, a sum out of range refused, the verdict and the tally
 # each heard once. In Czech, Orca and the program both run
 # under a Czech locale, and no English word for a role or a state may be
@@ -82,7 +83,7 @@ case $language in
         n1_0="N1_0: not predicted" n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
         verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
         lamp="overflow flag V = 1" overflow="7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
-        signed_key=i signed="A 7 plus B 0 equals 7. 7 + 0 = 7: no overflow"
+        signed_key=i signed="A 7 plus B 0 equals 7. 7 + 0 = 7: no overflow" previous_window="Previous window"
         ;;
     cs)
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
@@ -101,7 +102,7 @@ case $language in
         n1_0="N1_0: nepředpovězeno" n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
         lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
-        signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení"
+        signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení" previous_window="Předchozí okno"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
 esac
@@ -364,9 +365,17 @@ review_until KP_Page_Up "$row_a1"
 await "$row_a1" "the row of A1 in flat review of the timing window"
 heard_exactly "$step_pattern|$cue_pattern" "" "no step while the keypad reviews the timing window"
 
-# Back in the main window, hex numbers are said as numbers.
+# Back in the main window, a menu entry says its key, and hex numbers are
+# said as numbers.
 remember
 press_for F6 "$a3" "the main window again, reached by F6"
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+remember
+press_for Up "$previous_window" "the menu's last entry"
+await "Shift+F6" "the key of the menu's last entry"
+remember
+press_for Escape "$a3" "the focus back after Escape"
 xdotool key shift+F10
 await "$views" "the menu of views opening"
 press_for "$hex_key" "$hex" "the readings in hex"
