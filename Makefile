@@ -113,6 +113,7 @@ docs:
 	$(BUILD)/tools/nand-adder-snapshot --a 9 --b 6 -o docs/window.png
 	$(BUILD)/tools/nand-adder-snapshot --a 15 --b 15 --schematic-only -o docs/schematic-15-plus-15.png
 	$(BUILD)/tools/nand-adder-snapshot --a 9 --b 6 --marks --palette colourblind -o docs/views-marks-colourblind.png
+	$(BUILD)/tools/nand-adder-snapshot --a 9 --b 6 --palette dark -o docs/views-dark.png
 	mkdir -p docs/steps
 	rm -f docs/steps/step-*.png
 	$(BUILD)/tools/nand-adder-snapshot --a 14 --b 1 --press 4 --schematic-only --frames docs/steps

@@ -41,6 +41,7 @@ constexpr RoleColour kClassicColours[] = {
     {QPalette::Highlight, 0xff308cc6},
     {QPalette::HighlightedText, 0xffffffff},
 };
+constexpr QRgb kDisabledText = 0xff808080;
 }  // namespace
 
 std::optional<Message> prepareScaling()
@@ -68,6 +69,10 @@ void applyClassicLook()
     QPalette palette;
     for (const RoleColour& entry : kClassicColours)
         palette.setColor(entry.role, QColor::fromRgb(entry.colour));
+    // A menu item or control that cannot be used is written in grey, as the
+    // classic look writes it: the colours above are every state's.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor::fromRgb(kDisabledText));
     QApplication::setPalette(palette);
 }
 

@@ -74,8 +74,8 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
 Message programUsage()
 {
     return {TRANSLATABLE("nand-adder", R"(Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--palette classic|colourblind|dark]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                   [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
@@ -89,13 +89,14 @@ of A (top row) and B (bottom row); every wire shows its level.
                    window (F5 plays or pauses, Page Up and Page Down step,
                    Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
-                   colorblind too)
+  --palette P      classic (green 0, red 1), colourblind (blue 0, orange 1;
+                   colorblind too) or dark (the same on a dark background)
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two's complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --tasks LIST     the exercise with a teacher's tasks in order, such as
                    3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4

@@ -1,7 +1,7 @@
 // The window program's command line, parsed before anything else so that
 // --help, --version and a bad argument are answered without a display.
 //
-//   nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind] [--zoom N]
+//   nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks] [--palette classic|colourblind|dark] [--zoom N]
 //              [--exercise[=all]] [--tasks 3+15:A1,7+1]
 //
 // Read as every command line of the project is (option_reader.h), the views

@@ -2,6 +2,7 @@
 
 #include "translations.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -196,6 +197,12 @@ void ExerciseWindow::showPanel(const session::ExercisePanel& panel)
     m_verdict->setText(fromStd(panel.note.empty() ? panel.verdict : panel.note));
     m_tally->setText(fromStd(panel.tally));
     fitHeight();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace nand_adder

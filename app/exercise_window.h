@@ -54,6 +54,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+signals:
+    // Closed from its title bar: the exercise is to go off.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The gate list's move to the next or previous item, without acting on it.
     void moveGateList(int by);

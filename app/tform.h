@@ -22,6 +22,13 @@ QPoint placeInside(const QRect& available, const QSize& frameSize, const QPoint&
 // What the frame adds around the client area where the window system does
 // not say (before the window is shown): the classic title bar and borders.
 inline constexpr QSize kClassicFrameMargins{8, 27};
+inline constexpr QPoint kClassicClientOffset{4, 23};  // the client area's corner in the classic frame
+
+// A top-level window's outer frame on the screen: as the window system
+// frames it once it has, before that as the classic frame would be.
+QRect outerFrame(const QWidget& window);
+// Where the client area's top-left corner lies in outerFrame(window).
+QPoint clientOffset(const QWidget& window);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -34,10 +41,18 @@ public:
     void setCanvas(QWidget* canvas);
     QScrollArea* scrollArea() const { return m_scrollArea; }
 
+    // The screen's area that windows may take (without panels and docks),
+    // of the screen the frame is placed on; empty where there is no screen.
+    QRect availableArea() const;
+
     // Gives the client area `clientSize`, or as much of it as the screen's
     // available area holds (scroll bars show the rest), and places the frame
     // at the usual place, moved only as far as it must be to lie on screen.
     void fitOnScreen(QSize clientSize);
+
+    // The client area's background and its text colour (the window colour
+    // and text of the classic window, or of another palette).
+    void setWindowColours(QColor window, QColor text);
 
     // Once shown, fits the window again if its frame, now that the window
     // system says how large it is, reaches past the available area. Where
@@ -47,6 +62,11 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Once the window system has framed the window and said how large its
+    // frame is; a frame that reaches past the available area has been
+    // fitted again by then.
+    virtual void framed() {}
+    void moveEvent(QMoveEvent* event) override;
     // The scroll area fills the client area. Placed by hand rather than by a
     // layout: a layout asks the scroll area for its size hint, which measures
     // text and so loads the whole font configuration, which nothing in this
@@ -58,7 +78,8 @@ private:
     const QScreen* frameScreen() const;
 
     QPoint m_framePosition;
-    QSize m_clientSize;  // as asked for by the last fitOnScreen
+    QSize m_clientSize;     // as asked for by the last fitOnScreen
+    bool m_framed = false;  // whether the window system has said what the frame adds
     QScrollArea* m_scrollArea;
 };
 

@@ -6,6 +6,7 @@
 #include "exercise_window.h"
 #include "timing_window.h"
 #include "translations.h"
+#include "window_placement.h"
 
 #include "circuit/toggle.h"
 #include "schematic/controls.h"
@@ -138,7 +139,10 @@ void TForm1::setZoom(int zoom)
     for (TButton* button : m_buttons)
         button->setZoom(zoom);
     m_overflowLine->setZoom(zoom);
+    if (m_timing)
+        m_timing->setZoom(zoom);
     fitOnScreen(kClientSize * zoom);
+    placePanelWindows();
 }
 
 void TForm1::Button1Click() { press(1); }
@@ -183,6 +187,9 @@ void TForm1::showUpdate(const session::Update& update)
         if (const std::optional<int> step = views().stepMilliseconds)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
+        showPaletteColours();
+    } else {
+        showEnabledInMenu();
     }
     QStringList opened;
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
@@ -233,6 +240,22 @@ void TForm1::activateNextWindow(bool forward)
     next->activateWindow();
 }
 
+// The window's background and its labels' texts in the palette's colours;
+// the drawing's own come from the core's painter.
+void TForm1::showPaletteColours()
+{
+    if (views().palette == m_shownPalette)
+        return;
+    m_shownPalette = views().palette;
+    const auto colour = [](schematic::Rgb rgb) { return QColor::fromRgb(schematic::rgb32(rgb)); };
+    const schematic::PaletteColours& colours = schematic::paletteColours(m_shownPalette);
+    setWindowColours(colour(colours.background), colour(colours.ink));
+    for (int label = 1; label <= circuit::kLabelCount; ++label)
+        m_labels[label - 1]->setColours(
+            colour(schematic::labelColour(schematic::kLabelLooks[std::size_t(label - 1)], m_shownPalette)),
+            colour(colours.background));
+}
+
 void TForm1::showOverflowLine() { m_overflowLine->setLine(QString::fromStdString(m_presenter.overflowLine())); }
 
 void TForm1::showNextStepLater(bool stepMoved)
@@ -254,38 +277,95 @@ void TForm1::showNextStepLater(bool stepMoved)
 
 QStringList TForm1::showPanelWindows(const session::Update& update)
 {
+    // Each extra window lives beside this one, only while its view is on,
+    // and is placed as it opens.
     QStringList opened;
-    // The timing diagram lives beside the window, only while its view is on.
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
         leaveKeypadToScreenReader(m_timing);
-        m_timing->move(frameGeometry().topRight() + QPoint(8, 0));
+        m_timing->setZoom(m_zoom);
+        connect(m_timing, &TimingWindow::closed, this, [this] { closePanel(session::Panel::Timing); });
     }
-    if (m_timing && (update.timingChanged || update.viewsChanged))
-        m_timing->showPanel(timing);
-    if (m_timing && update.viewsChanged) {
-        const bool wasVisible = m_timing->isVisible();
-        m_timing->setVisible(timing.shown && isVisible());
-        if (m_timing->isVisible() && !wasVisible)
-            opened << tr("The timing diagram's window opened; F6 moves between the windows.");
-    }
-    // So does the exercise, which follows the presenter only while its window is open.
     const session::ExercisePanel& exercise = m_presenter.exercisePanel();
     if (exercise.shown && !m_exerciseWindow)
         makeExerciseWindow();
-    if (!m_exerciseWindow)
+    if (m_timing && (update.timingChanged || update.viewsChanged))
+        m_timing->showPanel(timing);
+    // The exercise's window follows the presenter only while it is open.
+    if (m_exerciseWindow && (update.viewsChanged || (update.exerciseChanged && m_exerciseWindow->isVisible())))
+        m_exerciseWindow->showPanel(exercise);
+    if (!update.viewsChanged) {
+        keepPanelWindowsOnScreen();
         return opened;
-    if (update.viewsChanged) {
-        const bool wasVisible = m_exerciseWindow->isVisible();
-        m_exerciseWindow->showPanel(exercise);
-        m_exerciseWindow->setVisible(exercise.shown && isVisible());
-        if (m_exerciseWindow->isVisible() && !wasVisible)
-            opened << tr("The exercise's window opened; F6 moves between the windows.");
-    } else if (update.exerciseChanged && m_exerciseWindow->isVisible()) {
-        m_exerciseWindow->showPanel(exercise);
     }
+    const bool timingOpens = m_timing != nullptr && timing.shown && isVisible() && !m_timing->isVisible();
+    const bool exerciseOpens
+        = m_exerciseWindow != nullptr && exercise.shown && isVisible() && !m_exerciseWindow->isVisible();
+    if (timingOpens || exerciseOpens)
+        placePanelWindows();
+    else
+        keepPanelWindowsOnScreen();
+    if (m_timing)
+        m_timing->setVisible(timing.shown && isVisible());
+    if (m_exerciseWindow)
+        m_exerciseWindow->setVisible(exercise.shown && isVisible());
+    if (timingOpens)
+        opened << tr("The timing diagram's window opened; F6 moves between the windows.");
+    if (exerciseOpens)
+        opened << tr("The exercise's window opened; F6 moves between the windows.");
     return opened;
+}
+
+void TForm1::placePanelWindows()
+{
+    std::vector<QWidget*> windows;
+    if (m_timing && m_presenter.timingPanel().shown)
+        windows.push_back(m_timing);
+    if (m_exerciseWindow && m_presenter.exercisePanel().shown)
+        windows.push_back(m_exerciseWindow);
+    const QRect available = availableArea();
+    if (windows.empty() || available.isEmpty())
+        return;
+    std::vector<QSize> frames;
+    frames.reserve(windows.size());
+    for (const QWidget* window : windows)
+        frames.push_back(outerFrame(*window).size());
+    // The title bar, so that this window can still be moved, and the
+    // buttons and readouts, which an exercise needs in sight.
+    const QRect frame = outerFrame(*this);
+    const QPoint client = clientOffset(*this);
+    std::vector<QRect> keepClear{QRect(0, 0, frame.width(), client.y())};
+    for (const QWidget* control : m_buttons)
+        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+    for (const QWidget* control : m_labels)
+        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+    const WindowPlacement placement
+        = placeWindows(available, frame, frames, keepClear, clientOffset(*windows.front()).y());
+    if (placement.main != frame.topLeft())
+        move(placement.main);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i]->move(placement.extras[i]);
+}
+
+void TForm1::keepPanelWindowsOnScreen()
+{
+    const QRect available = availableArea();
+    for (const QWidget* window : {static_cast<QWidget*>(m_timing), static_cast<QWidget*>(m_exerciseWindow)})
+        if (window != nullptr && window->isVisible() && !available.isEmpty()
+            && !available.contains(outerFrame(*window))) {
+            placePanelWindows();
+            return;
+        }
+}
+
+void TForm1::framed() { placePanelWindows(); }
+
+void TForm1::closePanel(session::Panel panel)
+{
+    // Closing the program closes its extra windows too: nothing to switch off then.
+    if (isVisible())
+        showUpdate(m_presenter.closePanel(panel));
 }
 
 void TForm1::makeExerciseWindow()
@@ -300,7 +380,7 @@ void TForm1::makeExerciseWindow()
     };
     m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
     leaveKeypadToScreenReader(m_exerciseWindow);
-    m_exerciseWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+    connect(m_exerciseWindow, &ExerciseWindow::closed, this, [this] { closePanel(session::Panel::Exercise); });
 }
 
 void TForm1::setViews(const session::ViewOptions& views) { showUpdate(m_presenter.setViews(views)); }
@@ -451,6 +531,14 @@ void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
         showUpdate(m_presenter.runCommand(entry.command));
 }
 
+// What can be chosen follows the views and whether a press is there to play.
+void TForm1::showEnabledInMenu()
+{
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i)
+        if (QAction* action = m_viewActions[i])
+            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), session().stepCount() > 0));
+}
+
 // The ticks and what can be chosen follow the views however they were set.
 // While slow motion is off, the step times tick the one it takes when
 // switched on.
@@ -459,13 +547,13 @@ void TForm1::showViewsInMenu()
     const session::ViewOptions& views = this->views();
     session::ViewOptions stepViews = views;
     stepViews.stepMilliseconds = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
+    showEnabledInMenu();
     bool presetStep = false;
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
         QAction* action = m_viewActions[i];
         if (action == nullptr)
             continue;
         const session::ViewsMenuEntry& entry = kViewsMenu[i];
-        action->setEnabled(session::isEnabled(entry, views));
         if (!session::isCheckable(entry))
             continue;
         const bool stepTime = entry.command == ViewsCommand::StepTime;
@@ -479,14 +567,26 @@ void TForm1::showViewsInMenu()
         m_otherSpeedAction->setText(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
         m_otherSpeedAction->setChecked(true);
     }
-    const std::vector<circuit::Net>& picked = session().timingGates();
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        item->setChecked(std::any_of(picked.begin(), picked.end(), [item](circuit::Net gate) {
-            return item->data().toInt() == circuit::index(gate);
-        }));
+        const session::TimingGateItem shown
+            = session::timingGateItem(circuit::Net(item->data().toInt()), session().timingGates(), views);
+        item->setChecked(shown.checked);
+        item->setEnabled(shown.enabled);
     }
+}
+
+// Placed before the window is shown, while a move still places its frame
+// where the window system has not framed it yet.
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (m_exerciseWindow && m_presenter.exercisePanel().shown)
+            m_exerciseWindow->showPanel(m_presenter.exercisePanel());
+        placePanelWindows();
+    }
+    TForm::setVisible(visible);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -494,10 +594,8 @@ void TForm1::showEvent(QShowEvent* event)
     TForm::showEvent(event);
     if (m_timing && m_presenter.timingPanel().shown)
         m_timing->show();
-    if (m_exerciseWindow && m_presenter.exercisePanel().shown) {
-        m_exerciseWindow->showPanel(m_presenter.exercisePanel());
+    if (m_exerciseWindow && m_presenter.exercisePanel().shown)
         m_exerciseWindow->show();
-    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

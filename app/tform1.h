@@ -92,6 +92,9 @@ public:
     // the strip below the drawing; hidden while it has nothing to say.
     OverflowLine* overflowLine() const { return m_overflowLine; }
 
+    // Showing the window places its extra windows first (placePanelWindows).
+    void setVisible(bool visible) override;
+
 public slots:
     void Button1Click();
     void Button2Click();
@@ -107,6 +110,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void framed() override;
 
 private:
     void press(int button);
@@ -122,16 +126,25 @@ private:
     // Label `label`'s caption as the views show it (none for the sum in a blank view).
     QString shownLabelCaption(int label) const;
     void showOverflowLine();
+    void showPaletteColours();
     // The timing diagram's and the exercise's windows, each made when its
     // view is first switched on and shown while it is on.
     // Returns a line for each window that opened.
     QStringList showPanelWindows(const session::Update& update);
     void makeExerciseWindow();
+    // Places the timing diagram's and the exercise's windows that are
+    // shown, beside this window where they fit (window_placement.h).
+    void placePanelWindows();
+    // Places them again where one of them has grown past the screen's edge.
+    void keepPanelWindowsOnScreen();
+    // A panel's window closed from its title bar: its view goes off.
+    void closePanel(session::Panel panel);
     void buildViewMenu();
     void addTimingGatesMenu(const QString& title);
     // What the entry does, ticked (`on`) or not.
     void choose(const session::ViewsMenuEntry& entry, bool on);
     void showViewsInMenu();
+    void showEnabledInMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
     void clickGate(circuit::Net gate);
@@ -155,6 +168,7 @@ private:
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
     QMenu* m_timingGatesMenu = nullptr;                              // a check item for each gate, by gateNumber
     OverflowLine* m_overflowLine = nullptr;
+    schematic::Palette m_shownPalette = schematic::Palette::Classic;
     ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
     TimingWindow* m_timing = nullptr;            // made when gate delays are first switched on
 };

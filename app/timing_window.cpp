@@ -6,6 +6,7 @@
 
 #include "schematic/timing_diagram.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -22,6 +23,7 @@ TimingWindow::TimingWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_counter
 {
     setWindowTitle(tr("Timing diagram"));
     setAccessibleName(tr("Timing diagram"));
+    m_counterFont = m_counter->font();
     m_counter->setGeometry(4, 0, 400, kCounterHeight);
     showPanel({});
 }
@@ -30,14 +32,19 @@ QString TimingWindow::counter() const { return m_counter->text(); }
 
 void TimingWindow::showPanel(const session::TimingPanel& panel)
 {
-    const bool empty = panel.press == nullptr || panel.press->levels.empty();
-    m_counter->setText(empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
-    m_diagram = empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
+    m_empty = panel.press == nullptr || panel.press->levels.empty();
+    const schematic::PaletteColours& colours = schematic::paletteColours(panel.options.palette);
+    m_background = QColor::fromRgb(schematic::rgb32(colours.background));
+    QPalette counterColours = m_counter->palette();
+    counterColours.setColor(QPalette::WindowText, QColor::fromRgb(schematic::rgb32(colours.ink)));
+    m_counter->setPalette(counterColours);
+    m_counter->setText(m_empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
+    m_diagram = m_empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
     QStringList lines;
     for (const std::string& line : panel.rows)
         lines << QString::fromStdString(line);
     const QStringList before = std::exchange(m_lines, lines);
-    setFixedSize(std::max(420, m_diagram.width()), kCounterHeight + (empty ? kEmptyHeight : m_diagram.height()));
+    fitToDiagram();
     update();
     showLinesChanged(this, before);
 }
@@ -45,15 +52,46 @@ void TimingWindow::showPanel(const session::TimingPanel& panel)
 QRect TimingWindow::lineRect(int line) const
 {
     if (line == 0)
-        return {0, kCounterHeight, width(), schematic::kTimingHeaderHeight};
-    return {0, kCounterHeight + schematic::timingRowTop(line - 1), width(), schematic::kTimingRowHeight};
+        return {0, kCounterHeight * m_zoom, width(), schematic::kTimingHeaderHeight * m_zoom};
+    return {0, (kCounterHeight + schematic::timingRowTop(line - 1)) * m_zoom, width(),
+            schematic::kTimingRowHeight * m_zoom};
+}
+
+void TimingWindow::setZoom(int zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    // The counter grows with the diagram.
+    QFont font = m_counterFont;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * zoom);
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    m_counter->setFont(font);
+    m_counter->setGeometry(4 * zoom, 0, 400 * zoom, kCounterHeight * zoom);
+    fitToDiagram();
+    update();
+}
+
+void TimingWindow::fitToDiagram()
+{
+    setFixedSize(std::max(420, m_diagram.width()) * m_zoom,
+                 (kCounterHeight + (m_empty ? kEmptyHeight : m_diagram.height())) * m_zoom);
 }
 
 void TimingWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)));
-    painter.drawImage(QPoint(0, kCounterHeight), m_diagram);
+    painter.fillRect(rect(), m_background);
+    // Without smoothing: each pixel of the diagram an m_zoom x m_zoom square.
+    painter.drawImage(QRect(QPoint(0, kCounterHeight * m_zoom), m_diagram.size() * m_zoom), m_diagram);
+}
+
+void TimingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 }  // namespace nand_adder

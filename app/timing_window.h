@@ -10,6 +10,7 @@
 
 #include "session/presenter.h"
 
+#include <QFont>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +28,12 @@ public:
     // (none played as gate delays yet, or an open prediction's).
     void showPanel(const session::TimingPanel& panel);
 
+    // The window's zoom (1..4): the diagram drawn that many times as large,
+    // every pixel a crisp square, as the main window draws its drawing.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
+    // The diagram at its classic size.
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;
     // The diagram read as lines (session::timingDiagramLines), none while
@@ -36,13 +43,24 @@ public:
     // numbers, each row over its waveform.
     QRect lineRect(int line) const;
 
+signals:
+    // Closed from its title bar: the view it belongs to is to go off.
+    void closed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitToDiagram();
+
     QLabel* m_counter;
+    QFont m_counterFont;  // at zoom 1
     QImage m_diagram;
     QStringList m_lines;
+    bool m_empty = true;
+    int m_zoom = 1;
+    QColor m_background;
 };
 
 }  // namespace nand_adder

@@ -11,7 +11,7 @@ namespace nand_adder {
 
 TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning)
     : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour),
-      m_meaning(std::move(meaning))
+      m_window(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour))), m_meaning(std::move(meaning))
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
@@ -36,15 +36,23 @@ void TLabel::setZoom(int zoom)
     update();
 }
 
+void TLabel::setColours(QColor colour, QColor window)
+{
+    if (colour == m_colour && window == m_window)
+        return;
+    m_colour = colour;
+    m_window = window;
+    update();
+}
+
 void TLabel::placeAndSize() { setGeometry(zoomed(QRect(m_classicTopLeft, classicTextSize(m_font, text())), m_zoom)); }
 
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QSize size = classicTextSize(m_font, text());
-    const QColor window = QColor::fromRgb(schematic::rgb32(schematic::kWindowColour));
     paintZoomed(painter, m_zoom, size, [&](QPainter& classic) {
-        classic.fillRect(QRect(QPoint(0, 0), size), window);
+        classic.fillRect(QRect(QPoint(0, 0), size), m_window);
         drawClassicText(classic, m_font, QPoint(0, 0), text(), m_colour);
     });
 }

@@ -21,6 +21,9 @@ public:
     // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
     void setZoom(int zoom);
 
+    // The text's colour and the window colour behind it.
+    void setColours(QColor colour, QColor window);
+
 signals:
     // The left mouse button went down on the label; the label itself does nothing with it.
     void clicked();
@@ -36,6 +39,7 @@ private:
     QPoint m_classicTopLeft;
     int m_zoom = 1;
     QColor m_colour;
+    QColor m_window;
     QString m_meaning;
 };
 

@@ -59,4 +59,18 @@ int sumWires(const NetLevels& levels)
     return sum;
 }
 
+int operandValue(const NetLevels& levels, char operand)
+{
+    int value = 0;
+    for (int bit = 3; bit >= 0; --bit)
+        value = 2 * value + (levels.level(netAt((operand == 'A' ? 0 : 4) + bit)) ? 1 : 0);
+    return value;
+}
+
+std::string pressCaption(int button, int a, int b)
+{
+    return "press Button" + std::to_string(button) + " (" + std::string(netName(inputOfButton(button)))
+        + ") at A = " + std::to_string(a) + ", B = " + std::to_string(b);
+}
+
 }  // namespace circuit

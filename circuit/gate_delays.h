@@ -16,6 +16,7 @@
 #include "panel.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace circuit {
@@ -59,5 +60,12 @@ DelayedPress delaysOfPress(const Panel& panel, int button);
 
 // The sum the five sum wires C3 S3 S2 S1 S0 read at one moment, 0..31.
 int sumWires(const NetLevels& levels);
+
+// The operand A or B (`operand` 'A' or 'B') the inputs read at one moment, 0..15.
+int operandValue(const NetLevels& levels, char operand);
+
+// "press Button3 (A1) at A = 3, B = 15": a press of `button` (1..8) and the
+// operands it starts from.
+std::string pressCaption(int button, int a, int b);
 
 }  // namespace circuit

@@ -55,6 +55,18 @@ inline constexpr std::array<LabelLook, circuit::kLabelCount> kLabelLooks{{
     {19, true, kBlue, {TRANSLATABLE("Readouts", "sum")}},
 }};
 
+// A label's text colour in `palette`: the table's in the light palettes;
+// on a dark window the readouts in the palette's readout colour, the rest
+// in its ink.
+constexpr Rgb labelColour(const LabelLook& look, Palette palette)
+{
+    if (paletteColours(palette).ink == kBlack)
+        return look.colour;
+    return look.colour == kBlue ? paletteColours(palette).readout : paletteColours(palette).ink;
+}
+static_assert(paletteColours(Palette::Classic).readout == kBlue
+              && paletteColours(Palette::ColourBlind).readout == kBlue);
+
 // Buttons show their bit in 16-pixel bold; like the classic push button
 // they draw the caption in the button text colour.
 inline constexpr int kButtonFontPixelHeight = 16;

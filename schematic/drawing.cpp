@@ -9,29 +9,47 @@ namespace schematic {
 namespace {
 std::uint32_t* pixelAddress(const FrameBuffer& frame, int x, int y) { return frame.data + y * frame.stride + x; }
 
-// Copies the part of `picture`, placed at (left, top), that falls in `area`.
-void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, Rect area)
+// A grey of a black-and-white picture in `ink` on `paper`: black is ink,
+// white is paper.
+constexpr std::uint8_t between(std::uint8_t ink, std::uint8_t paper, std::uint8_t grey)
 {
+    return std::uint8_t((ink * (255 - grey) + paper * grey + 127) / 255);
+}
+
+// Copies the part of `picture`, placed at (left, top), that falls in `area`;
+// a black-and-white picture in `ink` on `paper`.
+void blit(const FrameBuffer& frame, const Picture& picture, int left, int top, Rect area, Rgb ink = kBlack,
+          Rgb paper = kWhite)
+{
+    const bool recoloured = ink != kBlack || paper != kWhite;
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* out = pixelAddress(frame, area.x, y);
-        for (int x = area.x; x < area.right(); ++x)
-            *out++ = pixelWord(picture.pixel(x - left, y - top), frame.order);
+        for (int x = area.x; x < area.right(); ++x) {
+            Rgb colour = picture.pixel(x - left, y - top);
+            if (recoloured)
+                colour = {between(ink.r, paper.r, colour.r), between(ink.g, paper.g, colour.g),
+                          between(ink.b, paper.b, colour.b)};
+            *out++ = pixelWord(colour, frame.order);
+        }
     }
 }
 
-// The ink of `text` set from (left, top), clipped to `clip`; a character
-// the font lacks leaves its cell blank.
-void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rgb ink, Rect clip)
+// The ink of `text` set from (left, top), each of the font's pixels a
+// `scale` x `scale` square, clipped to `clip`; a character the font lacks
+// leaves its cell blank.
+void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, int top, Rgb ink, Rect clip,
+                    int scale = 1)
 {
     const std::uint32_t word = pixelWord(ink, frame.order);
     for (const char character : text) {
         const SmallGlyph* glyph = smallGlyph(character);
-        const Rect cell = Rect{left, top, kSmallGlyphWidth, kSmallGlyphHeight}.intersected(clip);
+        const Rect cell = Rect{left, top, scale * kSmallGlyphWidth, scale * kSmallGlyphHeight}.intersected(clip);
         for (int y = cell.y; glyph && y < cell.bottom(); ++y)
             for (int x = cell.x; x < cell.right(); ++x)
-                if (((glyph->rows[std::size_t(y - top)] >> (kSmallGlyphWidth - 1 - (x - left))) & 1u) != 0)
+                if (((glyph->rows[std::size_t((y - top) / scale)] >> (kSmallGlyphWidth - 1 - (x - left) / scale)) & 1u)
+                    != 0)
                     *pixelAddress(frame, x, y) = word;
-        left += kSmallGlyphAdvance;
+        left += scale * kSmallGlyphAdvance;
     }
 }
 }  // namespace
@@ -66,13 +84,16 @@ void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
         break;
     }
     case ShapeKind::GateSymbol:
-        blit(frame, picture(PictureKind::GateSymbol), shape.area.x, shape.area.y, area);
+        blit(frame, picture(PictureKind::GateSymbol), shape.area.x, shape.area.y, area, shape.colour, shape.paper);
         break;
     case ShapeKind::Bubble:
-        blit(frame, picture(PictureKind::Bubble), shape.area.x, shape.area.y, area);
+        blit(frame, picture(PictureKind::Bubble), shape.area.x, shape.area.y, area, shape.colour, shape.paper);
         break;
     case ShapeKind::SmallText:
         paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area);
+        break;
+    case ShapeKind::LargeText:
+        paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area, kLargeTextScale);
         break;
     case ShapeKind::WindowText:
         break;

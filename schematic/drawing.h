@@ -49,10 +49,11 @@ struct Size {
 enum class ShapeKind : std::uint8_t {
     Box,           // `area` filled with `colour`
     DottedColumn,  // a 1-pixel-wide `area`, every other row from its top
-    GateSymbol,    // the gate symbol, its top-left corner at `area`'s
-    Bubble,        // the negation bubble, its top-left corner at `area`'s
+    GateSymbol,    // the gate symbol, its top-left corner at `area`'s, in `colour` on `paper`
+    Bubble,        // the negation bubble, its top-left corner at `area`'s, in `colour` on `paper`
     Dot,           // a junction of wires filling `area` in `colour`: a square of pixels, a disc in vector
     SmallText,     // `text` in the 5 x 7 font, its top-left corner at `area`'s, in `colour`
+    LargeText,     // the same font with each of its pixels a 2 x 2 square: 10 x 14 glyphs
     WindowText,    // `text` as the window sets it (`look`); vector only, a front end's widget shows it on screen
 };
 
@@ -77,6 +78,9 @@ struct Shape {
     Rgb colour;
     std::string_view text;
     TextLook look;
+    // A gate symbol's or bubble's white: its picture's black is `colour`,
+    // its greys lie between the two.
+    Rgb paper = kWhite;
 };
 
 constexpr Shape solidShape(ShapeKind kind, Rect area, Rgb colour) { return {kind, area, colour, {}, {}}; }
@@ -85,6 +89,15 @@ constexpr Shape solidShape(ShapeKind kind, Rect area, Rgb colour) { return {kind
 constexpr Shape smallTextShape(int left, int top, std::string_view text, Rgb ink)
 {
     return {ShapeKind::SmallText, {left, top, smallTextWidth(text), kSmallGlyphHeight}, ink, text, {}};
+}
+
+// `text` in the small font doubled from (left, top).
+inline constexpr int kLargeTextScale = 2;
+constexpr int largeTextWidth(std::string_view text) { return kLargeTextScale * smallTextWidth(text); }
+constexpr Shape largeTextShape(int left, int top, std::string_view text, Rgb ink)
+{
+    return {
+        ShapeKind::LargeText, {left, top, largeTextWidth(text), kLargeTextScale * kSmallGlyphHeight}, ink, text, {}};
 }
 
 constexpr Shape windowTextShape(Rect box, std::string_view text, Rgb colour, TextLook look)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace schematic {
 
@@ -27,21 +28,22 @@ std::string rect(const Rect& area, Rgb colour)
 // Round shapes are smoothed, against the document's crisp edges.
 const std::string kSmooth = svg::attribute("shape-rendering", "geometricPrecision");
 
-// The gate symbol and the bubble, each defined once and placed by <use>.
-std::string definitions()
+// The gate symbol and the bubble, each defined once and placed by <use>,
+// in `ink` on `paper`.
+std::string definitions(Rgb ink, Rgb paper)
 {
     const Rect inside{kGateBorder, kGateBorder, kGateWidth - 2 * kGateBorder,
                       kGateHeight - kGateBorder - kGateBottomBorder};
     const std::string ampersandAt
         = "translate(" + std::to_string(kAmpersandLeft) + " " + std::to_string(kAmpersandTop) + ")";
-    return "<defs>\n<g" + svg::attribute("id", "gate") + ">\n" + rect({0, 0, kGateWidth, kGateHeight}, kBlack) + "\n"
-        + rect(inside, kWhite) + "\n<path" + svg::attribute("d", kAmpersandPath)
+    return "<defs>\n<g" + svg::attribute("id", "gate") + ">\n" + rect({0, 0, kGateWidth, kGateHeight}, ink) + "\n"
+        + rect(inside, paper) + "\n<path" + svg::attribute("d", kAmpersandPath)
         + svg::attribute("transform", ampersandAt) + svg::attribute("fill", "none")
-        + svg::attribute("stroke", svg::colour(kBlack)) + svg::attribute("stroke-width", number(kAmpersandStrokeWidth))
+        + svg::attribute("stroke", svg::colour(ink)) + svg::attribute("stroke-width", number(kAmpersandStrokeWidth))
         + svg::attribute("stroke-linejoin", "round") + kSmooth + "/>\n</g>\n" + "<circle"
         + svg::attribute("id", "bubble") + svg::attribute("cx", number(kBubbleCentreX))
         + svg::attribute("cy", number(kBubbleCentreY)) + svg::attribute("r", number(kBubbleRingRadius))
-        + svg::attribute("fill", svg::colour(kWhite)) + svg::attribute("stroke", svg::colour(kBlack))
+        + svg::attribute("fill", svg::colour(paper)) + svg::attribute("stroke", svg::colour(ink))
         + svg::attribute("stroke-width", number(kBubbleRingWidth)) + kSmooth + "/>\n</defs>\n";
 }
 
@@ -57,12 +59,17 @@ class Writer {
 public:
     void write(const Shape& shape)
     {
-        const bool smallText = shape.kind == ShapeKind::SmallText;
-        if (smallText != m_inSmallText)
-            m_svg += smallText ? "<g" + svg::attribute("font-family", "DejaVu Sans Mono, monospace")
-                    + svg::attribute("font-size", kSmallGlyphHeight + 2) + ">\n"
-                               : std::string("</g>\n");
-        m_inSmallText = smallText;
+        // 0: no text of the small font; else the scale of the run's glyphs.
+        const int textScale = shape.kind == ShapeKind::SmallText ? 1
+            : shape.kind == ShapeKind::LargeText                 ? kLargeTextScale
+                                                                 : 0;
+        if (textScale != m_textScale) {
+            endSmallText();
+            if (textScale != 0)
+                m_svg += "<g" + svg::attribute("font-family", "DejaVu Sans Mono, monospace")
+                    + svg::attribute("font-size", textScale * (kSmallGlyphHeight + 2)) + ">\n";
+        }
+        m_textScale = textScale;
         const Rect& r = shape.area;
         switch (shape.kind) {
         case ShapeKind::Box:
@@ -89,7 +96,8 @@ public:
                 + svg::attribute("fill", svg::colour(shape.colour)) + kSmooth + "/>\n";
             break;
         case ShapeKind::SmallText:
-            m_svg += "<text" + svg::attribute("x", r.x) + svg::attribute("y", r.y + kSmallGlyphHeight)
+        case ShapeKind::LargeText:
+            m_svg += "<text" + svg::attribute("x", r.x) + svg::attribute("y", r.y + textScale * kSmallGlyphHeight)
                 + svg::attribute("fill", svg::colour(shape.colour)) + ">" + svg::escaped(shape.text) + "</text>\n";
             break;
         case ShapeKind::WindowText:
@@ -98,15 +106,33 @@ public:
         }
     }
 
+    // A group opens or closes: a run of small texts ends first.
+    void open(const ShapeGroup& group)
+    {
+        endSmallText();
+        m_svg += "<g" + svg::attribute("id", svg::escaped(group.id)) + ">\n<title>" + svg::escaped(group.title)
+            + "</title>\n";
+    }
+    void close()
+    {
+        endSmallText();
+        m_svg += "</g>\n";
+    }
+
     std::string finish()
     {
-        if (m_inSmallText)
-            m_svg += "</g>\n";
-        m_inSmallText = false;
+        endSmallText();
         return std::move(m_svg);
     }
 
 private:
+    void endSmallText()
+    {
+        if (m_textScale != 0)
+            m_svg += "</g>\n";
+        m_textScale = 0;
+    }
+
     void writeWindowText(const Shape& shape)
     {
         const Rect& r = shape.area;
@@ -126,22 +152,44 @@ private:
     }
 
     std::string m_svg;
-    bool m_inSmallText = false;
+    int m_textScale = 0;  // of the run of small-font texts open, 0 for none
     int m_clipCount = 0;
 };
 }  // namespace
 
-std::string drawingSvg(const Drawing& drawing, int scale)
+std::string drawingSvg(const Drawing& drawing, int scale) { return drawingSvg(drawing, {}, scale); }
+
+std::string drawingSvg(const Drawing& drawing, const SvgAnnotations& annotations, int scale)
 {
     std::string svg = svg::documentStart(drawing.size.width, drawing.size.height, std::max(1, scale));
-    if (std::any_of(drawing.shapes.begin(), drawing.shapes.end(), [](const Shape& shape) {
-            return shape.kind == ShapeKind::GateSymbol || shape.kind == ShapeKind::Bubble;
-        }))
-        svg += definitions();
+    // One palette a drawing: the first gate or bubble gives the definitions' colours.
+    const auto pictured = std::find_if(drawing.shapes.begin(), drawing.shapes.end(), [](const Shape& shape) {
+        return shape.kind == ShapeKind::GateSymbol || shape.kind == ShapeKind::Bubble;
+    });
+    if (pictured != drawing.shapes.end())
+        svg += definitions(pictured->colour, pictured->paper);
+    if (!annotations.title.empty())
+        svg += "<title>" + svg::escaped(annotations.title) + "</title>\n";
     svg += rect(drawing.bounds(), drawing.background) + "\n";
     Writer writer;
-    for (const Shape& shape : drawing.shapes)
-        writer.write(shape);
+    std::vector<std::size_t> openEnds;  // where each open group ends, innermost last
+    std::size_t nextGroup = 0;
+    for (std::size_t i = 0; i <= drawing.shapes.size(); ++i) {
+        while (!openEnds.empty() && openEnds.back() == i) {
+            writer.close();
+            openEnds.pop_back();
+        }
+        while (nextGroup < annotations.groups.size() && annotations.groups[nextGroup].first == i) {
+            const ShapeGroup& group = annotations.groups[nextGroup++];
+            writer.open(group);
+            if (group.count == 0)
+                writer.close();
+            else
+                openEnds.push_back(i + group.count);
+        }
+        if (i < drawing.shapes.size())
+            writer.write(drawing.shapes[i]);
+    }
     return svg + writer.finish() + "</svg>\n";
 }
 

@@ -14,12 +14,32 @@
 
 #include "drawing.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace schematic {
+
+// What a run of shapes shows: the SVG wraps them in a group with this id
+// and a <title> that a viewer shows on hover and a screen reader reads.
+struct ShapeGroup {
+    std::size_t first = 0;  // shapes[first, first + count)
+    std::size_t count = 0;
+    std::string id;  // unique in the document: letters, digits, '_' and '-'
+    std::string title;
+};
+
+// The data a document carries beside its shapes: its <title> (none when
+// empty) and groups, nested or apart, listed by their first shape, an
+// outer one before those inside it.
+struct SvgAnnotations {
+    std::string title;
+    std::vector<ShapeGroup> groups;
+};
 
 // `scale` (>= 1): the document's size in the renderer's pixels is the
 // drawing's times `scale`.
 std::string drawingSvg(const Drawing& drawing, int scale = 1);
+std::string drawingSvg(const Drawing& drawing, const SvgAnnotations& annotations, int scale = 1);
 
 }  // namespace schematic

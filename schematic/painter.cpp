@@ -48,7 +48,7 @@ void paintSchematic(const FrameBuffer& frame, const circuit::Panel& panel, Rect 
     clip = clip.intersected(frame.bounds());
     if (clip.isEmpty())
         return;
-    fillArea(frame, clip, kWindowColour);
+    fillArea(frame, clip, paletteColours(view.palette).background);
     Shape shape;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (shapeInSlot(slot, panel, view, shape))
@@ -102,7 +102,7 @@ void repaintChangedAreas(const FrameBuffer& frame, const circuit::Panel& panel, 
         const Rect clip = changed.area(i).intersected(frame.bounds());
         if (clip.isEmpty())
             continue;
-        fillArea(frame, clip, kWindowColour);
+        fillArea(frame, clip, paletteColours(view.palette).background);
         for (std::int16_t slot : index.slotsMeeting(changed.areaIds[i]))
             if (shapeInSlot(slot, panel, view, shape))
                 paintShape(frame, shape, clip);

@@ -45,14 +45,15 @@ inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kLevel0Green{0, 128, 0};
 inline constexpr Rgb kLevel1Red{255, 0, 0};
-// The colour-blind palette (Okabe and Ito): a blue and an orange that stay
-// apart for red-green and blue-yellow colour blindness and in greyscale
-// (luma about 87 and 162 against the background's 208).
-inline constexpr Rgb kLevel0Blue{0, 114, 178};
-inline constexpr Rgb kLevel1Orange{230, 159, 0};
+// The colour-blind palette: a deep blue and a dark orange that stay apart
+// for red-green and blue-yellow colour blindness and in greyscale (luma
+// about 39 and 104 against the background's 208), each 3:1 or more
+// against the background.
+inline constexpr Rgb kLevel0Blue{0, 40, 140};
+inline constexpr Rgb kLevel1Orange{190, 80, 0};
 // The frame around the gate that slow motion is evaluating: no wire of
-// either palette has this colour.
-inline constexpr Rgb kGateMarkColour{255, 0, 255};
+// either light palette has this colour, and it has 4.5:1 against the background.
+inline constexpr Rgb kGateMarkColour{160, 0, 160};
 
 enum class PictureKind : std::uint8_t {
     GateSymbol,

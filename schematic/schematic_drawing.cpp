@@ -25,8 +25,6 @@ constexpr Rect kOverflowText{kOverflowTextLeft, kOverflowTop, kOverflowTextWidth
 constexpr Rect kOverflowLampInside{kOverflowLamp.x + 1, kOverflowLamp.y + 1, kOverflowLamp.width - 2,
                                    kOverflowLamp.height - 2};
 
-// The picture ends at the drawing's edge, as the painter's frame does: C3's
-// frame is cut at its bottom.
 constexpr Rect kDrawingBounds{0, 0, kDrawingWidth, kDrawingHeight};
 
 void setShape(Shape& shape, ShapeKind kind, Rect area, Rgb colour)
@@ -35,6 +33,7 @@ void setShape(Shape& shape, ShapeKind kind, Rect area, Rgb colour)
     shape.area = area;
     shape.colour = colour;
     shape.text = {};
+    shape.paper = kWhite;
 }
 
 ShapeKind shapeKindOf(ItemKind kind)
@@ -54,14 +53,14 @@ ShapeKind shapeKindOf(ItemKind kind)
 
 // The texts of the window, from the controls' table: a label from its
 // place, with its caption (none for an empty one).
-void addLabel(Drawing& drawing, const SceneEntry& place, std::string_view caption)
+void addLabel(Drawing& drawing, const SceneEntry& place, std::string_view caption, Palette palette)
 {
     if (caption.empty())
         return;
     const LabelLook& look = kLabelLooks[std::size_t(place.control - 1)];
     const TextMetrics metrics = textMetrics(look.pixelHeight);
     drawing.shapes.push_back(
-        windowTextShape({place.x, place.y, 0, metrics.lineHeight}, caption, look.colour,
+        windowTextShape({place.x, place.y, 0, metrics.lineHeight}, caption, labelColour(look, palette),
                         {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false}));
 }
 
@@ -101,7 +100,7 @@ Rect paintedArea(const SceneEntry& item)
 Rgb wireItemColour(const SceneEntry& item, const View& view)
 {
     if (view.hides(item.net))
-        return kBlankWireColour;
+        return blankWireColour(view.palette);
     return levelColour(view.palette, isOverlay(item.kind));
 }
 
@@ -116,6 +115,8 @@ Rect areaOfSlot(int slot)
         return isControl(sceneEntry(slot).kind) ? Rect{} : paintedArea(sceneEntry(slot));
     if (slot < kOverflowSlotBase)
         return kMarkBoxes[slot - kMarkSlotBase];
+    if (slot == kFrameClosingSlot)
+        return gateFrameSides(kFrameClosingGate)[1];
     switch (slot) {
     case kOverflowTextSlot:
         return kOverflowText;
@@ -153,10 +154,11 @@ Rect slotArea(int slot) { return slotAreas()[slot]; }
 
 bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape& shape)
 {
+    const PaletteColours& colours = paletteColours(view.palette);
     if (slot < kSceneSlotBase) {
         if (((view.framedGates >> ((slot - kFrameSideSlotBase) / 4)) & 1u) == 0)
             return false;
-        setShape(shape, ShapeKind::Box, slotArea(slot), kGateMarkColour);
+        setShape(shape, ShapeKind::Box, slotArea(slot), colours.frame);
         return true;
     }
     if (slot < kMarkSlotBase) {
@@ -165,33 +167,41 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
             return false;
         const ShapeKind kind = shapeKindOf(item.kind);
         const bool wire = kind == ShapeKind::Box || kind == ShapeKind::Dot;
-        setShape(shape, kind, slotArea(slot), wire ? wireItemColour(item, view) : kBlack);
+        setShape(shape, kind, slotArea(slot), wire ? wireItemColour(item, view) : colours.ink);
+        if (!wire)
+            shape.paper = colours.paper;
         return true;
     }
     if (slot < kOverflowSlotBase) {
         const Net gate = circuit::kGates[slot - kMarkSlotBase].output;
         if (!view.marks || view.hides(gate))
             return false;
-        setShape(shape, ShapeKind::SmallText, slotArea(slot), kMarkColour);
+        setShape(shape, ShapeKind::SmallText, slotArea(slot), colours.ink);
         shape.text = panel.level(gate) ? "1" : "0";
+        return true;
+    }
+    if (slot == kFrameClosingSlot) {
+        if (!view.isFramed(kFrameClosingGate))
+            return false;
+        setShape(shape, ShapeKind::Box, slotArea(slot), kGateMarkColour);
         return true;
     }
     if (!view.overflowFlag)
         return false;
     const bool level = circuit::overflow(panel);
     if (slot == kOverflowTextSlot) {
-        setShape(shape, ShapeKind::SmallText, kOverflowText, kMarkColour);
+        setShape(shape, ShapeKind::SmallText, kOverflowText, colours.ink);
         shape.text = kOverflowTexts[level ? 1 : 0];
     } else {
         setShape(shape, ShapeKind::Box, slotArea(slot),
-                 slot == kOverflowLampSlot ? kMarkColour : levelColour(view.palette, level));
+                 slot == kOverflowLampSlot ? colours.ink : levelColour(view.palette, level));
     }
     return true;
 }
 
 Drawing schematicDrawing(const circuit::Panel& panel, const View& view)
 {
-    Drawing drawing{{kDrawingWidth, kDrawingHeight}, kWindowColour, {}};
+    Drawing drawing{{kDrawingWidth, kDrawingHeight}, paletteColours(view.palette).background, {}};
     Shape shape;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (shapeInSlot(slot, panel, view, shape))
@@ -205,13 +215,13 @@ Drawing clientAreaDrawing(const circuit::Panel& panel, const View& view, const C
     drawing.size = {kClientWidth, kClientHeight};
     for (const SceneEntry& place : kScene)
         if (place.kind == ItemKind::Label)
-            addLabel(drawing, place, shownLabelCaption(panel, view, place.control));
+            addLabel(drawing, place, shownLabelCaption(panel, view, place.control), view.palette);
     for (const SceneEntry& place : kScene)
         if (place.kind == ItemKind::Button)
             addButton(drawing, place, panel.buttonCaption(place.control), place.control == controls.focusedButton);
     if (!controls.overflowLine.empty())
         drawing.shapes.push_back(windowTextShape(
-            kOverflowLineBox, controls.overflowLine, kWindowText,
+            kOverflowLineBox, controls.overflowLine, paletteColours(view.palette).ink,
             {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false, kOverflowLineBaseline, false, true}));
     return drawing;
 }

@@ -7,8 +7,9 @@
 // order, its slot, whatever the state: first the four sides of each gate's
 // frame (slow motion, gate delays; under every picture item, so wires and
 // bubbles cross them), then the scene's entries in order (a label or
-// button shows nothing there), then the marks, last the overflow flag (its
-// text, its lamp's outline, the lamp).
+// button shows nothing there), then the marks, the overflow flag (its
+// text, its lamp's outline, the lamp), last the bottom side of a frame that
+// the drawing's edge leaves no room for below its symbol (C3's).
 // A slot's area is fixed; the state and the view decide only whether it
 // shows, and in which colour or with which digit. So a repaint of one area
 // needs to visit only the slots that meet it, and paints what a full
@@ -42,7 +43,10 @@ inline constexpr int kFrameSideSlotBase = 0;
 inline constexpr int kSceneSlotBase = kFrameSideSlotBase + 4 * circuit::kGateCount;
 inline constexpr int kMarkSlotBase = kSceneSlotBase + kSceneEntryCount;
 inline constexpr int kOverflowSlotBase = kMarkSlotBase + circuit::kGateCount;
-inline constexpr int kSlotCount = kOverflowSlotBase + 3;
+// The bottom side of C3's frame, which closes over its symbol
+// (kFrameClosingGate), again, over everything else.
+inline constexpr int kFrameClosingSlot = kOverflowSlotBase + 3;
+inline constexpr int kSlotCount = kFrameClosingSlot + 1;
 
 // The pixels slot `slot` (0 <= slot < kSlotCount) may paint, in every state.
 Rect slotArea(int slot);

@@ -1,7 +1,7 @@
 #include "timing_diagram.h"
 
-#include "drawing_svg.h"
 #include "small_font.h"
+#include "timing_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,8 @@ namespace schematic {
 namespace {
 using circuit::Net;
 
-static_assert(smallTextWidth("N1_0") + 6 <= kTimingLeadInLeft - kTimingNameLeft, "the longest name fits");
+static_assert(largeTextWidth("N1_0") + 6 <= kTimingLeadInLeft - kTimingNameLeft, "the longest name fits");
+static_assert(kTimingNameTop + kLargeTextScale * kSmallGlyphHeight < kTimingRowHeight, "a name fits its row");
 static_assert(smallTextWidth("10") < kTimingColumnWidth, "two-digit delays fit their column");
 
 // The delay numbers over the columns, as long as the longest press.
@@ -40,53 +41,59 @@ Shape levelLine(int left, int right, int top, bool level, Rgb colour)
                       {left, top + (level ? kTimingHighTop : kTimingLowTop), right - left, kTimingLineWidth}, colour);
 }
 
-// The window colour, the marked column, the grid, the waveforms; then the
-// delay numbers and the names.
-Drawing drawingOf(const circuit::DelayedPress& press, const TimingOptions& options)
+}  // namespace
+
+Drawing timingDrawing(const circuit::DelayedPress& press, const TimingOptions& options, TimingLayout* layout)
 {
     const std::vector<Net> rows = timingRows(options.extraRows);
     const int columns = columnCount(press);
-    Drawing drawing{timingDiagramSize(int(rows.size()), columns), kWindowColour, {}};
+    const PaletteColours& colours = paletteColours(options.palette);
+    Drawing drawing{timingDiagramSize(int(rows.size()), columns), colours.background, {}};
     const Rect rowsArea{0, timingRowTop(0), drawing.size.width, timingRowTop(int(rows.size())) - timingRowTop(0)};
     if (options.markedDelay && *options.markedDelay >= 0 && *options.markedDelay < columns) {
         const int left = timingColumnLeft(*options.markedDelay);
         drawing.shapes.push_back(
-            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, kTimingMarkedColour));
+            solidShape(ShapeKind::Box, {left, 0, kTimingColumnWidth, rowsArea.bottom()}, colours.highlight));
     }
     for (int delay = 0; delay <= columns && columns > 0; ++delay)
         drawing.shapes.push_back(solidShape(
             ShapeKind::DottedColumn, {timingColumnLeft(delay), rowsArea.y, 1, rowsArea.height}, kTimingGridColour));
-    for (std::size_t row = 0; row < rows.size() && columns > 0; ++row) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         const Net net = rows[row];
         const int top = timingRowTop(int(row));
+        const std::size_t first = drawing.shapes.size();
+        drawing.shapes.push_back(
+            largeTextShape(kTimingNameLeft, top + kTimingNameTop, circuit::netName(net), colours.ink));
         const auto colour
-            = [&options](bool level) { return options.monochrome ? kBlack : levelColour(options.palette, level); };
-        bool previous = press.before.level(net);
-        drawing.shapes.push_back(levelLine(kTimingLeadInLeft, timingColumnLeft(0), top, previous, colour(previous)));
+            = [&](bool level) { return options.monochrome ? colours.ink : levelColour(options.palette, level); };
+        bool previous = columns > 0 && press.before.level(net);
+        if (columns > 0)
+            drawing.shapes.push_back(
+                levelLine(kTimingLeadInLeft, timingColumnLeft(0), top, previous, colour(previous)));
         for (int delay = 0; delay < columns; ++delay) {
             const bool level = press.levels[std::size_t(delay)].level(net);
             const int left = timingColumnLeft(delay);
             drawing.shapes.push_back(levelLine(left, timingColumnLeft(delay + 1), top, level, colour(level)));
-            if (level != previous)
+            if (level != previous) {
+                if (layout != nullptr)
+                    layout->edges.push_back({drawing.shapes.size(), net, delay, level});
                 drawing.shapes.push_back(solidShape(
                     ShapeKind::Box,
                     {left, top + kTimingHighTop, kTimingLineWidth, kTimingLowTop + kTimingLineWidth - kTimingHighTop},
                     colour(level)));
+            }
             previous = level;
         }
+        if (layout != nullptr)
+            layout->rows.push_back({net, first, drawing.shapes.size() - first});
     }
     for (int delay = 0; delay < columns && delay < int(kDelayNumbers.size()); ++delay) {
         const std::string_view number = kDelayNumbers[std::size_t(delay)];
         const int left = timingColumnLeft(delay) + (kTimingColumnWidth - smallTextWidth(number) + 1) / 2;
-        drawing.shapes.push_back(smallTextShape(left, 2, number, kTimingTextColour));
+        drawing.shapes.push_back(smallTextShape(left, 2, number, colours.ink));
     }
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        drawing.shapes.push_back(smallTextShape(kTimingNameLeft, timingRowTop(int(row)) + kTimingNameTop,
-                                                circuit::netName(rows[row]), kTimingTextColour));
     return drawing;
 }
-
-}  // namespace
 
 std::vector<Net> timingRows(const std::vector<Net>& extraRows)
 {
@@ -104,12 +111,7 @@ Size timingDiagramSize(const circuit::DelayedPress& press, const TimingOptions& 
 
 void paintTimingDiagram(const FrameBuffer& frame, const circuit::DelayedPress& press, const TimingOptions& options)
 {
-    paintDrawing(frame, drawingOf(press, options));
-}
-
-std::string timingDiagramSvg(const circuit::DelayedPress& press, const TimingOptions& options)
-{
-    return drawingSvg(drawingOf(press, options));
+    paintDrawing(frame, timingDrawing(press, options));
 }
 
 }  // namespace schematic

@@ -17,7 +17,8 @@
 //    S1               +---+            of the column whose delay changed it
 //
 // Every pixel lies on the pixel grid: lines are whole pixels thick, names
-// are set in the small bitmap font (small_font.h), nothing is blended. The
+// are set in the small bitmap font (small_font.h) with every pixel doubled,
+// the numbers in it as it is, nothing is blended. The
 // diagram is one list of shapes (drawing.h) for both forms: the SVG form
 // draws the same rectangles at the same coordinates, with the names as
 // text, for printing.
@@ -30,6 +31,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -46,6 +48,10 @@ struct TimingOptions {
     Palette palette = Palette::Classic;
     // Every waveform black: 0 and 1 told apart by height alone, for printing.
     bool monochrome = false;
+    // For the diagrams of timingDiagrams* alone, printed on their own: a
+    // caption line above the delay numbers with the state and the press
+    // ("A=3 B=15 A1=0": the operands before it and the input's new level).
+    bool caption = false;
 
     bool operator==(const TimingOptions&) const = default;
 };
@@ -61,29 +67,37 @@ inline constexpr std::array<circuit::Net, 16> kTimingRows{
 };
 // clang-format on
 
+// Whether `net`'s row is one every diagram has (kTimingRows): an input, a
+// carry or a sum bit.
+constexpr bool isStandardTimingRow(circuit::Net net)
+{
+    return std::find(kTimingRows.begin(), kTimingRows.end(), net) != kTimingRows.end();
+}
+
 // kTimingRows, then each of `extraRows` not already among them, in order.
 std::vector<circuit::Net> timingRows(const std::vector<circuit::Net>& extraRows);
 
 // The geometry, in pixels from the diagram's top-left corner.
 inline constexpr int kTimingMargin = 4;
 inline constexpr int kTimingNameLeft = kTimingMargin;
-inline constexpr int kTimingLeadInLeft = 34;    // names are at most 4 characters: 23 pixels
+inline constexpr int kTimingLeadInLeft = 56;    // names are at most 4 characters: 46 pixels, large
 inline constexpr int kTimingLeadInWidth = 8;    // the level before the press
 inline constexpr int kTimingColumnWidth = 20;   // one gate delay
 inline constexpr int kTimingHeaderHeight = 12;  // the delay numbers, from row 2
-inline constexpr int kTimingRowHeight = 16;
-// Within a row: the 2-pixel line of level 1 from row 3, of level 0 from row
-// 11, an edge 2 pixels wide from the top of the one to the bottom of the
-// other; the name's 7 rows from row 4.
+inline constexpr int kTimingRowHeight = 20;
+// Within a row: the 2-pixel line of level 1 from row 5, of level 0 from row
+// 13, an edge 2 pixels wide from the top of the one to the bottom of the
+// other; the name's 14 rows from row 3, in the small font doubled (as tall
+// as the window's 16-pixel readouts' digits and more), beside the lines.
 inline constexpr int kTimingLineWidth = 2;
-inline constexpr int kTimingHighTop = 3;
-inline constexpr int kTimingLowTop = 11;
-inline constexpr int kTimingNameTop = 4;
+inline constexpr int kTimingHighTop = 5;
+inline constexpr int kTimingLowTop = 13;
+inline constexpr int kTimingNameTop = 3;
 
 // The dotted line at each column's left edge.
+// The marked column is the palette's highlight, the texts its ink (white
+// and black in the light palettes).
 inline constexpr Rgb kTimingGridColour{128, 128, 128};
-inline constexpr Rgb kTimingMarkedColour = kWhite;
-inline constexpr Rgb kTimingTextColour = kBlack;
 
 // The left edge of the column of `delay` (0..); delay -1 is the lead-in.
 constexpr int timingColumnLeft(int delay)
@@ -109,7 +123,20 @@ void paintTimingDiagram(const FrameBuffer& frame, const circuit::DelayedPress& p
 
 // The same diagram as a standalone SVG document, one user unit a pixel: the
 // same rectangles, drawn with crisp edges, and the names and numbers as
-// <text> in a monospace font.
+// <text> in a monospace font. It carries its data: the document's <title>
+// names the press and its state ("press Button3 (A1) at A = 3, B = 15"),
+// each row is a group with the net's name as id and a <title> listing its
+// levels ("C1: 1 before the press, 0 at delay 2, 1 at delay 5"), and each
+// edge a group inside it, id "C1-delay2", titled "C1 falls to 0 at delay 2".
 std::string timingDiagramSvg(const circuit::DelayedPress& press, const TimingOptions& options);
+
+// The diagrams of several presses one below the other, in the order given,
+// each as timingDiagram* draws it alone (with its caption when asked); in
+// SVG the ids of the second and later diagrams begin "press2-" and on.
+inline constexpr int kTimingCaptionHeight = 12;
+Size timingDiagramsSize(const std::vector<circuit::DelayedPress>& presses, const TimingOptions& options);
+void paintTimingDiagrams(const FrameBuffer& frame, const std::vector<circuit::DelayedPress>& presses,
+                         const TimingOptions& options);
+std::string timingDiagramsSvg(const std::vector<circuit::DelayedPress>& presses, const TimingOptions& options);
 
 }  // namespace schematic

@@ -3,7 +3,7 @@
 //
 //   schematic::View view;
 //   view.marks = true;                                // "0" / "1" beside every gate output
-//   view.palette = schematic::Palette::ColourBlind;   // blue 0, orange 1
+//   view.palette = schematic::Palette::ColourBlind;   // blue 0, orange 1 (Dark: on a dark window)
 //   view.frame(circuit::Net::C0);                     // the gate slow motion is evaluating
 //   schematic::paintSchematic(frame, panel, view);
 //
@@ -36,6 +36,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/netlist.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,40 @@
 
 namespace schematic {
 
-enum class Palette : std::uint8_t { Classic, ColourBlind };
+enum class Palette : std::uint8_t { Classic, ColourBlind, Dark };
+inline constexpr int kPaletteCount = 3;
+
+// The colours of a palette, each with its contrast against `background`
+// (WCAG's ratio of relative luminances): the levels, outlines, frames and
+// marks 3:1 or more, texts 4.5:1 or more. The two light palettes keep the
+// classic window; the dark one draws light lines on a dark window, its
+// levels the colour-blind palette's blue and orange, lightened.
+struct PaletteColours {
+    Rgb background;  // the window colour
+    Rgb level0;
+    Rgb level1;
+    Rgb ink;        // gate outlines, bubbles, marks, the overflow flag, a hidden level's wires, texts
+    Rgb paper;      // inside the gate symbols and bubbles
+    Rgb frame;      // around the gates being evaluated
+    Rgb readout;    // the A, B and sum readouts' text
+    Rgb highlight;  // the timing diagram's column on screen
+};
+
+inline constexpr Rgb kDarkWindowColour{32, 32, 36};
+inline constexpr std::array<PaletteColours, kPaletteCount> kPalettes{{
+    {kWindowColour, kLevel0Green, kLevel1Red, kBlack, kWhite, kGateMarkColour, {0, 0, 255}, kWhite},
+    {kWindowColour, kLevel0Blue, kLevel1Orange, kBlack, kWhite, kGateMarkColour, {0, 0, 255}, kWhite},
+    {kDarkWindowColour,
+     {60, 130, 255},
+     {255, 190, 40},
+     {230, 230, 230},
+     {56, 56, 62},
+     {255, 128, 255},
+     {128, 170, 255},
+     {56, 56, 64}},
+}};
+
+constexpr const PaletteColours& paletteColours(Palette palette) { return kPalettes[std::size_t(palette)]; }
 
 // 0..31 in the order of circuit::kGates; `gate` is a gate's output net.
 constexpr int gateNumber(Net gate) { return circuit::index(gate) - circuit::kInputCount; }
@@ -67,17 +101,18 @@ struct View {
 
 constexpr Rgb levelColour(Palette palette, bool level)
 {
-    if (palette == Palette::ColourBlind)
-        return level ? kLevel1Orange : kLevel0Blue;
-    return level ? kLevel1Red : kLevel0Green;
+    return level ? paletteColours(palette).level1 : paletteColours(palette).level0;
 }
 
+// A wire whose level is hidden is drawn in the palette's ink: black on a
+// light window.
+constexpr Rgb blankWireColour(Palette palette) { return paletteColours(palette).ink; }
 inline constexpr Rgb kBlankWireColour = kBlack;
 
 // The colour of a wire at `level` in `view`.
 constexpr Rgb wireColour(const View& view, bool level)
 {
-    return view.blank ? kBlankWireColour : levelColour(view.palette, level);
+    return view.blank ? blankWireColour(view.palette) : levelColour(view.palette, level);
 }
 
 // The digits "0" and "1", row by row from the top; bit 4 is the leftmost column.
@@ -87,7 +122,7 @@ inline constexpr std::array<std::array<std::uint8_t, kMarkHeight>, 2> kMarkGlyph
     {0b01110, 0b10001, 0b10001, 0b10001, 0b10001, 0b10001, 0b01110},
     {0b00100, 0b01100, 0b00100, 0b00100, 0b00100, 0b00100, 0b01110},
 }};
-inline constexpr Rgb kMarkColour = kBlack;
+inline constexpr Rgb kMarkColour = kBlack;  // the light palettes' ink
 
 inline constexpr int kGateFrameGap = 1;
 inline constexpr int kGateFrameWidth = 2;
@@ -136,15 +171,31 @@ constexpr std::optional<Net> gateAt(int x, int y)
     return std::nullopt;
 }
 
-// The four sides of a gate's frame: top, bottom, left, right.
+// The one gate whose frame the drawing's bottom edge would cut: C3, whose
+// symbol ends on the drawing's last row. Its frame closes on the drawing's
+// last rows instead, its bottom side painted over the symbol's bottom edge,
+// so that every picture shows the whole frame.
+inline constexpr Net kFrameClosingGate = Net::C3;
+static_assert(std::count_if(circuit::kGates.begin(), circuit::kGates.end(),
+                            [](const circuit::Gate& gate) {
+                                return gateFrameBox(gate.output).bottom() > kDrawingHeight;
+                            })
+                      == 1
+                  && gateFrameBox(kFrameClosingGate).bottom() > kDrawingHeight,
+              "only C3's frame reaches past the drawing");
+constexpr bool frameClosesOverSymbol(Net gate) { return gate == kFrameClosingGate; }
+
+// The four sides of a gate's frame: top, bottom, left, right; all inside
+// the drawing.
 constexpr std::array<Rect, 4> gateFrameSides(Net gate)
 {
     const Rect box = gateFrameBox(gate);
     const int w = kGateFrameWidth;
+    const int bottom = std::min(box.bottom(), kDrawingHeight);
     return {{{box.x, box.y, box.width, w},
-             {box.x, box.bottom() - w, box.width, w},
-             {box.x, box.y + w, w, box.height - 2 * w},
-             {box.right() - w, box.y + w, w, box.height - 2 * w}}};
+             {box.x, bottom - w, box.width, w},
+             {box.x, box.y + w, w, bottom - box.y - 2 * w},
+             {box.right() - w, box.y + w, w, bottom - box.y - 2 * w}}};
 }
 
 namespace detail {

@@ -22,10 +22,13 @@ case "${1:-test}" in
     # orca and procps: the screen reader test on a private session bus, and
     # locales to make the Czech locale it runs Orca under; weston: the window
     # test on Wayland; librsvg2-bin: rsvg-convert reads the timing diagram's SVG;
-    # python3: the SCORM package's manifest test.
+    # openbox and x11-utils: a window manager on Xvfb that frames the windows,
+    # so that their places on a small screen are tested with real title bars.
+    # python3: the SCORM package's manifest test; iverilog and yosys: the
+    # exported netlists simulated and proved an adder.
     test) wanted=("${build[@]}" "${browser[@]}" qt6-wayland qt6-translations-l10n libgtest-dev xvfb xauth xdotool
         desktop-file-utils appstream file man-db util-linux diffutils dbus-daemon dbus-bin dbus-x11 at-spi2-core orca
-        procps locales weston librsvg2-bin python3)
+        procps locales weston librsvg2-bin openbox x11-utils python3 iverilog yosys)
           npm_packages=yes ;;
     check) wanted=("${build[@]}" libgtest-dev) ;;
     bench) wanted=("${build[@]}" libbenchmark-dev xvfb xauth x11-utils xdotool valgrind time) ;;

@@ -240,6 +240,16 @@ Update Presenter::setViews(const ViewOptions& views)
     return update;
 }
 
+Update Presenter::closePanel(Panel panel)
+{
+    ViewOptions views = m_session.views();
+    if (panel == Panel::Timing)
+        views.gateDelays = false;
+    else
+        views.exercise = ExerciseView::Off;
+    return setViews(views);
+}
+
 Update Presenter::setOperands(int a, int b)
 {
     const ExerciseTask taskBefore = m_session.exercise().task();

@@ -95,6 +95,9 @@ struct TaskScore {
     std::string progress;   // listProgressText, to resume the list by
 };
 
+// The panels a front end may show apart from the drawing, each while its view is on.
+enum class Panel : std::uint8_t { Timing, Exercise };
+
 // What one move changed, against what was shown before it. With
 // shown.announcement, the last line spoken is that press's announcement.
 struct Update {
@@ -141,6 +144,10 @@ public:
     Update playOrPause();
 
     Update setViews(const ViewOptions& views);
+    // A panel closed by itself (its window's close box): its view goes off,
+    // as if unticked in the menu, so that nothing waits on a panel no
+    // longer shown; nothing while that view is off already.
+    Update closePanel(Panel panel);
     Update setOperands(int a, int b);
     // Gate delays on, then the worst case (kWorstCase); in an exercise, the next task.
     Update playWorstCase();

@@ -169,7 +169,7 @@ Shown PressSession::playFrom(const StartingPress& start)
 
 bool PressSession::toggleTimingGate(circuit::Net gate)
 {
-    if (circuit::isInput(gate) || circuit::index(gate) >= circuit::kNetCount)
+    if (circuit::isInput(gate) || circuit::index(gate) >= circuit::kNetCount || schematic::isStandardTimingRow(gate))
         return false;
     const auto at = std::find(m_timingGates.begin(), m_timingGates.end(), gate);
     if (at != m_timingGates.end()) {

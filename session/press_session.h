@@ -186,8 +186,9 @@ public:
     // The gates the user added to the timing diagram, in the order added.
     const std::vector<circuit::Net>& timingGates() const { return m_timingGates; }
     // Adds `gate`'s row to the timing diagram, or takes it away when it is
-    // there; returns whether it is shown now. A net that is no gate's
-    // output changes nothing and returns false.
+    // there; returns whether it is added now. A net that is no gate's
+    // output, or a gate whose row every diagram has (a carry, a sum bit:
+    // schematic::isStandardTimingRow), changes nothing and returns false.
     bool toggleTimingGate(circuit::Net gate);
     // How the timing diagram of the step on screen is drawn: that delay
     // marked (none on the settled step), the palette, the gates added.

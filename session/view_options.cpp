@@ -73,9 +73,10 @@ std::optional<Message> setViewOption(ViewOptions& views, std::string_view name, 
     }
     if (bare == "palette") {
         if (!value)
-            return Message{TRANSLATABLE("views", "%1 needs a value: classic or colourblind"), {given}};
+            return Message{TRANSLATABLE("views", "%1 needs a value: classic, colourblind or dark"), {given}};
         if (!chooseByWord(kPaletteWords, *value, views.palette))
-            return Message{TRANSLATABLE("views", "%1: %2 is neither classic nor colourblind"), {given, quoted(*value)}};
+            return Message{TRANSLATABLE("views", "%1: %2 is not classic, colourblind or dark"),
+                           {given, quoted(*value)}};
         return std::nullopt;
     }
     if (bare == "numbers") {
@@ -105,7 +106,7 @@ std::vector<ViewPart> viewParts(const ViewOptions& views)
     if (views.marks)
         parts.push_back({"marks", std::nullopt});
     if (views.palette != schematic::Palette::Classic)
-        parts.push_back({"palette", "colourblind"});
+        parts.push_back({"palette", views.palette == schematic::Palette::Dark ? "dark" : "colourblind"});
     if (views.gateDelays)
         parts.push_back({"delays", std::nullopt});
     // Unsigned is the classic readouts: the view off.

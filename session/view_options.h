@@ -58,10 +58,11 @@ template <typename Choice> struct ValueWord {
     std::string_view word;
     Choice choice;
 };
-inline constexpr std::array<ValueWord<schematic::Palette>, 3> kPaletteWords{{
+inline constexpr std::array<ValueWord<schematic::Palette>, 4> kPaletteWords{{
     {"classic", schematic::Palette::Classic},
     {"colourblind", schematic::Palette::ColourBlind},
     {"colorblind", schematic::Palette::ColourBlind},
+    {"dark", schematic::Palette::Dark},
 }};
 inline constexpr std::array<ValueWord<circuit::NumberView>, 3> kNumberWords{{
     {"unsigned", circuit::NumberView::Unsigned},
@@ -113,7 +114,7 @@ bool isViewOption(std::string_view name);
 //              kStepDigits decimal digits
 //   marks      none
 //   delays     none
-//   palette    kPaletteWords: classic, colourblind or colorblind
+//   palette    kPaletteWords: classic, colourblind or colorblind, or dark
 //   numbers    kNumberWords: unsigned, signed or hex
 //   exercise   none (the sum hidden) or kExerciseWords: sum or all
 // A value is all of its bytes: "50\0x" is no number, "colourblind\0" no palette.

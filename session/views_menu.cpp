@@ -1,5 +1,9 @@
 #include "views_menu.h"
 
+#include "schematic/timing_diagram.h"
+
+#include <algorithm>
+
 namespace session {
 
 std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const nand_adder::Message&), bool withMarks)
@@ -31,6 +35,7 @@ bool isCheckable(const ViewsMenuEntry& entry)
     case ViewsCommand::StepTime:
     case ViewsCommand::Marks:
     case ViewsCommand::ColourBlind:
+    case ViewsCommand::Dark:
     case ViewsCommand::Numbers:
     case ViewsCommand::GateDelays:
     case ViewsCommand::Exercise:
@@ -52,6 +57,8 @@ bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views)
         return views.marks;
     case ViewsCommand::ColourBlind:
         return views.palette == schematic::Palette::ColourBlind;
+    case ViewsCommand::Dark:
+        return views.palette == schematic::Palette::Dark;
     case ViewsCommand::Numbers:
         return int(views.numbers) == entry.value;
     case ViewsCommand::GateDelays:
@@ -83,6 +90,27 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views)
     }
 }
 
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay)
+{
+    switch (entry.command) {
+    case ViewsCommand::PlayOrPause:
+    case ViewsCommand::StepForward:
+    case ViewsCommand::StepBack:
+    case ViewsCommand::ToStart:
+    case ViewsCommand::ToEnd:
+        return pressToPlay && isEnabled(entry, views);
+    default:
+        return isEnabled(entry, views);
+    }
+}
+
+TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views)
+{
+    if (schematic::isStandardTimingRow(gate))
+        return {true, false};
+    return {std::find(picked.begin(), picked.end(), gate) != picked.end(), views.gateDelays};
+}
+
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int lastStepMilliseconds)
 {
     switch (entry.command) {
@@ -98,6 +126,9 @@ ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int 
         break;
     case ViewsCommand::ColourBlind:
         views.palette = on ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
+        break;
+    case ViewsCommand::Dark:
+        views.palette = on ? schematic::Palette::Dark : schematic::Palette::Classic;
         break;
     case ViewsCommand::Numbers:
         views.numbers = circuit::NumberView(entry.value);

@@ -14,6 +14,7 @@
 #include "plain_text.h"
 #include "view_options.h"
 
+#include "circuit/netlist.h"
 #include "schematic/controls.h"
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace session {
 
@@ -30,6 +32,7 @@ enum class ViewsCommand : std::uint8_t {
     StepTime,     // one of a group: slow motion at `value` ms a step
     Marks,        // check
     ColourBlind,  // check
+    Dark,         // check: the dark palette; it and the colour-blind one exclude each other
     Numbers,      // one of a group: circuit::NumberView(value)
     GateDelays,   // check
     PlayOrPause,  // commands of a playback, with their keys
@@ -53,7 +56,7 @@ struct ViewsMenuEntry {
 };
 
 // clang-format off
-inline constexpr std::array<ViewsMenuEntry, 25> kViewsMenu{{
+inline constexpr std::array<ViewsMenuEntry, 26> kViewsMenu{{
     {ViewsCommand::SlowMotion, {TRANSLATABLE("ViewsMenu", "&Slow motion")}},
     {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[0]},
     {ViewsCommand::StepTime, {TRANSLATABLE("ViewsMenu", "%1 ms per step")}, kPresetStepMilliseconds[1]},
@@ -62,6 +65,7 @@ inline constexpr std::array<ViewsMenuEntry, 25> kViewsMenu{{
     {ViewsCommand::Separator},
     {ViewsCommand::Marks, {TRANSLATABLE("ViewsMenu", "0 and 1 &marks")}},
     {ViewsCommand::ColourBlind, {TRANSLATABLE("ViewsMenu", "&Colour-blind palette")}},
+    {ViewsCommand::Dark, {TRANSLATABLE("ViewsMenu", "Dar&k palette")}},
     {ViewsCommand::Separator},
     {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "&Unsigned numbers")}, int(circuit::NumberView::Unsigned)},
     {ViewsCommand::Numbers, {TRANSLATABLE("ViewsMenu", "S&igned numbers (two's complement)")},
@@ -96,6 +100,19 @@ bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views);
 // exercise, the playback's commands only with gate delays or slow motion
 // on, the gates of the timing diagram only with gate delays on.
 bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views);
+// The same, the playback's commands only while there is a press to play
+// too (`pressToPlay`: one played with slow motion or gate delays on).
+bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay);
+// A gate's check item in the submenu of the timing diagram's gates
+// (ViewsCommand::TimingGates): ticked while the diagram has the gate's row,
+// and chosen only where that changes the diagram: with gate delays on, and
+// never for a carry or a sum bit, whose rows every diagram has (ticked).
+struct TimingGateItem {
+    bool checked = false;
+    bool enabled = false;
+};
+TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views);
+
 // The views after the entry is ticked (`on`) or unticked, or chosen; for a
 // command, `views` as they are. `lastStepMilliseconds` is the step time
 // slow motion takes when switched on from its check item.

@@ -73,7 +73,8 @@ inline std::vector<schematic::Rect> textBoxes(const schematic::Drawing& drawing,
         schematic::Rect box = shape.area;
         if (shape.kind == schematic::ShapeKind::WindowText && box.width == 0)
             box.width = 3 * shape.look.pixelHeight;
-        if (shape.kind == schematic::ShapeKind::SmallText || shape.kind == schematic::ShapeKind::WindowText)
+        if (shape.kind == schematic::ShapeKind::SmallText || shape.kind == schematic::ShapeKind::LargeText
+            || shape.kind == schematic::ShapeKind::WindowText)
             boxes.push_back(
                 grown(box, shape.kind == schematic::ShapeKind::WindowText && shape.look.clipped ? 0 : 2, scale));
     }

@@ -1,12 +1,13 @@
 #include "delay_trace.h"
 
+#include "step_trace.h"
+
 #include "circuit/gate_delays.h"
 #include "circuit/readouts.h"
 #include "circuit/toggle.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <string_view>
 
 namespace snapshot {
 
@@ -28,42 +29,43 @@ std::string switching(const circuit::NetLevels& before, const circuit::NetLevels
     return text;
 }
 
-std::string padded(std::string text, std::size_t width)
-{
-    text.resize(std::max(width, text.size()), ' ');
-    return text;
-}
 }  // namespace
 
-std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses)
+std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses,
+                       std::string (*translate)(const nand_adder::Message&))
 {
-    constexpr std::string_view kSwitching = "switching";
+    const std::string delayWord = translate({TRANSLATABLE("trace", "delay"), {}});
+    const std::string switchingWord = translate({TRANSLATABLE("trace", "switching"), {}});
+    // As wide as the English column at least, so that English keeps its layout.
+    const std::size_t delayWidth = std::max<std::size_t>(5, characterCount(delayWord));
     std::string text;
     for (int button : presses) {
         if (!text.empty())
             text += "\n";
-        text += "press Button" + std::to_string(button) + " ("
-            + std::string(circuit::netName(circuit::inputOfButton(button))) + ") at A = "
-            + std::to_string(circuit::operandA(panel)) + ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
+        text += translate({TRANSLATABLE("trace", "press Button%1 (%2) at A = %3, B = %4"),
+                           {std::to_string(button), std::string(circuit::netName(circuit::inputOfButton(button))),
+                            std::to_string(circuit::operandA(panel)), std::to_string(circuit::operandB(panel))}})
+            + "\n";
         const circuit::DelayedPress press = circuit::delaysOfPress(panel, button);
         std::vector<std::string> changes;
         for (int delay = 0; delay <= press.settledAfter(); ++delay)
             changes.push_back(switching(delay == 0 ? press.before : press.levels[std::size_t(delay) - 1],
                                         press.levels[std::size_t(delay)]));
-        std::size_t width = kSwitching.size();
+        std::size_t width = characterCount(switchingWord);
         for (const std::string& change : changes)
             width = std::max(width, change.size());
-        text += "delay  " + padded(std::string(kSwitching), width) + "  C3 S3 S2 S1 S0\n";
+        text += paddedText(delayWord, delayWidth) + "  " + paddedText(switchingWord, width) + "  C3 S3 S2 S1 S0\n";
         for (int delay = 0; delay <= press.settledAfter(); ++delay) {
-            const std::string number = std::to_string(delay);
-            text += std::string(5 - std::min<std::size_t>(5, number.size()), ' ') + number + "  "
-                + padded(changes[std::size_t(delay)], width) + " ";
+            text += rightAligned(std::to_string(delay), delayWidth) + "  "
+                + paddedText(changes[std::size_t(delay)], width) + " ";
             const circuit::NetLevels& levels = press.levels[std::size_t(delay)];
             for (Net net : {Net::C3, Net::S3, Net::S2, Net::S1, Net::S0})
                 text += "  " + circuit::bitText(levels.level(net));
             text += "\n";
         }
-        text += "settled after " + std::to_string(press.settledAfter()) + " gate delays\n";
+        text += translate(
+                    {TRANSLATABLE("trace", "settled after %1 gate delays"), {std::to_string(press.settledAfter())}})
+            + "\n";
         circuit::toggle(panel, button);
     }
     return text;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "circuit/panel.h"
+#include "plain_text.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ namespace snapshot {
 
 // The delays of `presses` (buttons 1..8) made one after another from
 // `panel`, a blank line between two presses; `panel` is left as the presses
-// leave it.
-std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses);
+// leave it. Its words in the language `translate` gives.
+std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses,
+                       std::string (*translate)(const nand_adder::Message&) = nand_adder::englishText);
 
 }  // namespace snapshot

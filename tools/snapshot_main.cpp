@@ -14,12 +14,17 @@
 #include "translations.h"
 
 #include "circuit/gate_delays.h"
+#include "circuit/netlist_export.h"
 #include "circuit/toggle.h"
 #include "schematic/painter.h"
 #include "schematic/schematic_svg.h"
 #include "schematic/timing_diagram.h"
 #include "session/press_session.h"
 #include "session/spoken.h"
+#include "waveforms/csv.h"
+#include "waveforms/timeline.h"
+#include "waveforms/vcd.h"
+#include "waveforms/wavejson.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -105,8 +110,8 @@ Pictures drawSchematic(const Request& request)
 
 // The same pictures as SVG documents, from the core alone: the drawing, or
 // the whole client area with the labels, the buttons and the overflow line
-// as the window shows them after the same presses (Button1 focused, as the
-// window starts: the tool's clicks move no focus).
+// as the window shows them after the same presses, without the keyboard
+// focus, which a printed page has no use for.
 struct SvgPictures {
     std::string final;
     std::vector<std::string> steps;
@@ -117,7 +122,7 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
     schematic::SvgOptions options;
     options.controls = !schematicOnly;
     options.scale = scale;
-    options.focusedButton = 1;
+    options.focusedButton = 0;
     const auto svgOf = [&options, schematicOnly](const session::PressSession& session) {
         if (!schematicOnly)
             options.overflowLine = session::overflowText(session, nand_adder::translatedText);
@@ -132,7 +137,8 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
 }
 
 // The whole client area, labels and buttons included, from the program's
-// own window class rendered offscreen after the same presses.
+// own window class rendered offscreen after the same presses, with no
+// button focused: a picture to print.
 Pictures drawWindow(const Request& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -147,11 +153,12 @@ Pictures drawWindow(const Request& request)
     nand_adder::applyClassicLook();
     Pictures pictures;
     if (request.stepImages)
-        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views);
+        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views,
+                                                     nand_adder::PictureFocus::None);
     if (request.finalImage) {
         std::vector<int> presses = request.setup;
         presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
-        pictures.final = nand_adder::clientAreaAfter(presses, request.views);
+        pictures.final = nand_adder::clientAreaAfter(presses, request.views, nand_adder::PictureFocus::None);
     }
     return pictures;
 }
@@ -173,6 +180,32 @@ bool encode(const QImage& image, snapshot::ImageFormat format, QByteArray& encod
 
 std::string_view bytesOf(const QByteArray& encoded) { return {encoded.constData(), std::size_t(encoded.size())}; }
 
+// The program as the headers of its data files name it.
+constexpr std::string_view kWrittenBy = "nand-adder-snapshot " NAND_ADDER_VERSION;
+
+std::string waveformData(const waveforms::Timeline& timeline, snapshot::DataFormat format)
+{
+    switch (format) {
+    case snapshot::DataFormat::Vcd:
+        return waveforms::vcdOf(timeline, kWrittenBy);
+    case snapshot::DataFormat::Json:
+        return waveforms::waveJsonOf(timeline);
+    case snapshot::DataFormat::Csv:
+        break;
+    }
+    return waveforms::csvOf(timeline);
+}
+
+// Every net in a fixed place: the diagram's rows, then every other gate.
+std::vector<circuit::Net> everyNet()
+{
+    std::vector<circuit::Net> gates;
+    gates.reserve(circuit::kGates.size());
+    for (const circuit::Gate& gate : circuit::kGates)
+        gates.push_back(gate.output);
+    return schematic::timingRows(gates);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +217,8 @@ int main(int argc, char** argv)
     if (parsed.error)
         return refuse(*parsed.error);
     const snapshot::Options& options = parsed.options;
+    for (const nand_adder::Message& notice : parsed.notices)
+        std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(notice).c_str());
     if (options.help) {
         if (std::optional<nand_adder::Message> failed
             = nand_adder::writeStandardOutput(nand_adder::translatedText(snapshot::usage())))
@@ -199,7 +234,8 @@ int main(int argc, char** argv)
     // Every file is checked before anything is drawn, the frames once their
     // count is known.
     snapshot::OutputBatch outputs;
-    for (const auto& [option, path] : {std::pair{"--waveform", options.waveform}, std::pair{"-o", options.output}}) {
+    for (const auto& [option, path] : {std::pair{"--waveform", options.waveform},
+                                       std::pair{"--netlist", options.netlist}, std::pair{"-o", options.output}}) {
         if (path.empty())
             continue;
         if (std::optional<nand_adder::Message> refused = outputs.addFile(option, path))
@@ -226,16 +262,18 @@ int main(int argc, char** argv)
     if (svgFinal || svgSteps)
         svgPictures = drawSvg(svgRequest, options.schematicOnly, options.scale);
 
-    // The state each --press press starts from, and the gate delays of the last.
+    // The state the --press presses start from, and the gate delays of each
+    // from the state the one before left.
     circuit::Panel start = circuit::startPanel();
     for (int button : request.setup)
         circuit::toggle(start, button);
-    circuit::DelayedPress lastPress;
-    if (!options.presses.empty()) {
-        circuit::Panel beforeLast = start;
-        for (std::size_t i = 0; i + 1 < options.presses.size(); ++i)
-            circuit::toggle(beforeLast, options.presses[i]);
-        lastPress = circuit::delaysOfPress(beforeLast, options.presses.back());
+    std::vector<circuit::DelayedPress> pressDelays;
+    {
+        circuit::Panel panel = start;
+        for (int button : options.presses) {
+            pressDelays.push_back(circuit::delaysOfPress(panel, button));
+            circuit::toggle(panel, button);
+        }
     }
 
     std::vector<QByteArray> frames;
@@ -253,18 +291,31 @@ int main(int argc, char** argv)
         encoded = QByteArray::fromStdString(svgPictures.final);
     QByteArray waveform;
     if (!options.waveform.empty()) {
-        schematic::TimingOptions timing;
-        timing.extraRows = options.gates;
-        timing.palette = options.views.palette;
-        timing.monochrome = options.monochrome;
-        if (options.waveformFormat == snapshot::ImageFormat::Svg) {
-            waveform = QByteArray::fromStdString(schematic::timingDiagramSvg(lastPress, timing));
+        if (const auto* data = std::get_if<snapshot::DataFormat>(&options.waveformFormat)) {
+            const waveforms::Timeline timeline
+                = waveforms::timelineOf(start, options.presses, schematic::timingRows(options.gates));
+            waveform = QByteArray::fromStdString(waveformData(timeline, *data));
         } else {
-            if (!encode(scaled(nand_adder::timingDiagramImage(lastPress, timing), options.scale),
-                        options.waveformFormat, waveform))
-                return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
+            const snapshot::ImageFormat format = std::get<snapshot::ImageFormat>(options.waveformFormat);
+            schematic::TimingOptions timing;
+            timing.extraRows = options.gates;
+            timing.palette = options.views.palette;
+            timing.monochrome = options.monochrome;
+            timing.caption = true;
+            if (format == snapshot::ImageFormat::Svg) {
+                waveform = QByteArray::fromStdString(schematic::timingDiagramsSvg(pressDelays, timing));
+            } else {
+                const schematic::Size size = schematic::timingDiagramsSize(pressDelays, timing);
+                QImage diagrams(size.width, size.height, QImage::Format_RGB32);
+                schematic::paintTimingDiagrams(nand_adder::frameBufferOf(diagrams), pressDelays, timing);
+                if (!encode(scaled(diagrams, options.scale), format, waveform))
+                    return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
+            }
         }
     }
+    const std::string netlist = options.netlist.empty()             ? std::string()
+        : options.netlistFormat == snapshot::NetlistFormat::Verilog ? circuit::verilogNetlist(kWrittenBy)
+                                                                    : circuit::yosysJsonNetlist(kWrittenBy);
 
     if (!options.framesFolder.empty()) {
         std::vector<std::string> names;
@@ -281,18 +332,21 @@ int main(int argc, char** argv)
         outputs.setFrameContents(std::move(frameBytes));
     }
     outputs.setContents("--waveform", bytesOf(waveform));
+    outputs.setContents("--netlist", netlist);
     outputs.setContents("-o", bytesOf(encoded));
 
     std::string text;
     if (options.trace) {
         circuit::Panel panel = start;
-        text += snapshot::stepTrace(panel, options.presses);
+        text += snapshot::stepTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (options.views.gateDelays) {
         if (options.trace)
             text += "\n";
         circuit::Panel panel = start;
-        text += snapshot::delayTrace(panel, options.presses);
+        text += options.dataFormat
+            ? waveformData(waveforms::timelineOf(start, options.presses, everyNet()), *options.dataFormat)
+            : snapshot::delayTrace(panel, options.presses, nand_adder::translatedText);
     }
     if (!text.empty())
         outputs.setStandardOutput(text);

@@ -2,6 +2,7 @@
 
 #include "option_reader.h"
 #include "plain_text.h"
+#include "schematic/timing_diagram.h"
 #include "session/operands.h"
 
 #include <algorithm>
@@ -45,7 +46,39 @@ std::optional<ImageFormat> formatNamed(std::string_view name)
             return format;
     return std::nullopt;
 }
+
+constexpr std::array<DataFormat, 3> kDataFormats{DataFormat::Vcd, DataFormat::Json, DataFormat::Csv};
+
+std::optional<DataFormat> dataFormatNamed(std::string_view name)
+{
+    for (DataFormat format : kDataFormats)
+        if (name == extensionOf(format))
+            return format;
+    return std::nullopt;
+}
+
+// "N2_0, C0": the names of `nets`.
+std::string namesOf(const std::vector<circuit::Net>& nets)
+{
+    std::string names;
+    for (circuit::Net net : nets)
+        names.append(names.empty() ? "" : ", ").append(circuit::netName(net));
+    return names;
+}
 }  // namespace
+
+const char* extensionOf(DataFormat format)
+{
+    switch (format) {
+    case DataFormat::Vcd:
+        return "vcd";
+    case DataFormat::Json:
+        return "json";
+    case DataFormat::Csv:
+        break;
+    }
+    return "csv";
+}
 
 const char* extensionOf(ImageFormat format)
 {
@@ -63,7 +96,7 @@ const char* extensionOf(ImageFormat format)
 std::optional<ImageFormat> formatForPath(const std::string& path) { return formatNamed(fileExtension(path)); }
 
 namespace {
-constexpr std::array<nand_adder::KnownOption, 19> kOptions{{
+constexpr std::array<nand_adder::KnownOption, 20> kOptions{{
     {"--help", nand_adder::OptionValue::None},           {"-h", nand_adder::OptionValue::None},
     {"--a", nand_adder::OptionValue::Required},          {"--b", nand_adder::OptionValue::Required},
     {"--press", nand_adder::OptionValue::Required},      {"--scale", nand_adder::OptionValue::Required},
@@ -73,7 +106,7 @@ constexpr std::array<nand_adder::KnownOption, 19> kOptions{{
     {"--trace", nand_adder::OptionValue::None},          {"--frames", nand_adder::OptionValue::Required},
     {"--delays", nand_adder::OptionValue::None},         {"--waveform", nand_adder::OptionValue::Required},
     {"--monochrome", nand_adder::OptionValue::None},     {"--gates", nand_adder::OptionValue::Required},
-    {"-o", nand_adder::OptionValue::Required},
+    {"--netlist", nand_adder::OptionValue::Required},    {"-o", nand_adder::OptionValue::Required},
 }};
 }  // namespace
 
@@ -124,10 +157,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--press: '' names no button (digits 1 to 8)"));
             for (char digit : value) {
-                if (digit < '1' || digit > '8')
-                    return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 holds %2, not a button from 1 to 8"),
-                                {quoted(value), quoted(std::string(1, digit))});
-                options.presses.push_back(digit - '0');
+                if (digit >= '1' && digit <= '8') {
+                    options.presses.push_back(digit - '0');
+                    continue;
+                }
+                const std::string button = quoted(std::string(1, digit));
+                if (value.size() == 1)
+                    return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 is not a button from 1 to 8"),
+                                {button});
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--press: %1 in %2 is not a button from 1 to 8"),
+                            {button, quoted(value)});
             }
         } else if (name == "--scale") {
             if (value.size() != 1 || value[0] < '1' || value[0] > '4')
@@ -141,31 +180,57 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
         } else if (name == "--waveform") {
             if (value.empty())
                 return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: the file name is empty"));
-            const std::optional<ImageFormat> format = formatForPath(value);
-            if (!format)
-                return fail(TRANSLATABLE("nand-adder-snapshot", "--waveform: %1 has no .svg, .png or .ppm extension"),
-                            {quoted(value)});
             options.waveform = value;
-            options.waveformFormat = *format;
+        } else if (name == "--netlist") {
+            const std::string extension = fileExtension(value);
+            if (extension != "v" && extension != "json")
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--netlist: %1 has no .v or .json extension"),
+                            {quoted(value)});
+            options.netlist = value;
+            options.netlistFormat = extension == "v" ? NetlistFormat::Verilog : NetlistFormat::Json;
         } else if (name == "--gates") {
+            // Each net has one row: a gate named twice, or one among the
+            // standard rows, is said, not dropped unseen.
+            std::vector<circuit::Net> again;
+            // "all" names every gate, those that have a standard row included.
+            const auto take = [&options, &again](circuit::Net net, bool sayShown = true) {
+                const bool shown = std::find(options.gates.begin(), options.gates.end(), net) != options.gates.end()
+                    || std::find(schematic::kTimingRows.begin(), schematic::kTimingRows.end(), net)
+                        != schematic::kTimingRows.end();
+                if (!shown)
+                    options.gates.push_back(net);
+                else if (sayShown && std::find(again.begin(), again.end(), net) == again.end())
+                    again.push_back(net);
+            };
             std::size_t start = 0;
             while (true) {
                 const std::size_t comma = std::min(value.find(',', start), value.size());
                 const std::string gate = value.substr(start, comma - start);
-                const std::optional<circuit::Net> net = gateNamed(gate);
-                if (!net)
-                    return fail(TRANSLATABLE("nand-adder-snapshot",
-                                             "--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)"),
-                                {quoted(value), quoted(gate)});
-                options.gates.push_back(*net);
+                if (gate == "all") {
+                    for (const circuit::Gate& each : circuit::kGates)
+                        take(each.output,
+                             std::find(options.gates.begin(), options.gates.end(), each.output) != options.gates.end());
+                } else {
+                    const std::optional<circuit::Net> net = gateNamed(gate);
+                    if (!net)
+                        return fail(TRANSLATABLE("nand-adder-snapshot",
+                                                 "--gates: %1 in %2 is not the name of a gate (such as N2_0 or C1)"),
+                                    {quoted(gate), quoted(value)});
+                    take(*net);
+                }
                 if (comma == value.size())
                     break;
                 start = comma + 1;
             }
+            if (!again.empty())
+                result.notices.push_back(
+                    {TRANSLATABLE("nand-adder-snapshot", "--gates: each net has one row, and these have theirs: %1"),
+                     {namesOf(again)}});
         } else if (name == "--format") {
             options.format = formatNamed(value);
-            if (!options.format)
-                return fail(TRANSLATABLE("nand-adder-snapshot", "--format: %1 is not png, ppm or svg"),
+            options.dataFormat = dataFormatNamed(value);
+            if (!options.format && !options.dataFormat)
+                return fail(TRANSLATABLE("nand-adder-snapshot", "--format: %1 is not png, ppm, svg, vcd, json or csv"),
                             {quoted(value)});
         } else {
             if (value.empty())
@@ -186,8 +251,43 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     const bool waveform = !options.waveform.empty();
     if (waveform && options.presses.empty())
         return fail(TRANSLATABLE("nand-adder-snapshot",
-                                 "--waveform draws the gate delays of the last press: give it with --press DIGITS"));
-    if (!waveform && (options.monochrome || !options.gates.empty()))
+                                 "--waveform shows the gate delays of presses: give them with --press DIGITS"));
+    // The waveform's extension names its form; --format only where it names none.
+    bool formatTaken = delays;
+    if (waveform) {
+        const std::string extension = fileExtension(options.waveform);
+        if (const std::optional<ImageFormat> image = formatNamed(extension)) {
+            options.waveformFormat = *image;
+        } else if (const std::optional<DataFormat> data = dataFormatNamed(extension)) {
+            options.waveformFormat = *data;
+        } else if (options.format || options.dataFormat) {
+            formatTaken = true;
+            if (options.format)
+                options.waveformFormat = *options.format;
+            else
+                options.waveformFormat = *options.dataFormat;
+        } else {
+            return fail(TRANSLATABLE("nand-adder-snapshot",
+                                     "--waveform: %1 has no .svg, .png, .ppm, .vcd, .json or .csv extension (or give "
+                                     "--format)"),
+                        {quoted(options.waveform)});
+        }
+    }
+    if (waveform && options.monochrome && std::holds_alternative<DataFormat>(options.waveformFormat))
+        return fail(TRANSLATABLE("nand-adder-snapshot",
+                                 "--monochrome is a choice for the picture: --waveform %1 "
+                                 "writes the levels as data"),
+                    {quoted(options.waveform)});
+    if (options.dataFormat) {
+        if (!formatTaken)
+            return fail(TRANSLATABLE("nand-adder-snapshot",
+                                     "--format %1 is a form of the gate delays: give --delays or --waveform FILE"),
+                        {extensionOf(*options.dataFormat)});
+        if (!options.output.empty() || !options.framesFolder.empty())
+            return fail(TRANSLATABLE("nand-adder-snapshot", "%1 writes images: --format %2 is no image format"),
+                        {options.output.empty() ? "--frames" : "-o", extensionOf(*options.dataFormat)});
+    }
+    if (!waveform && (options.monochrome || !options.gates.empty() || !result.notices.empty()))
         return fail(TRANSLATABLE("nand-adder-snapshot", "%1 is a choice for the timing diagram: give --waveform FILE"),
                     {options.monochrome ? "--monochrome" : "--gates"});
     // A worksheet hides every level: the views that show them, and the step
@@ -203,7 +303,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             return fail(TRANSLATABLE("nand-adder-snapshot", "--blank is a choice for the image: give -o FILE"));
     }
     if (options.output.empty()) {
-        if (steps || waveform)
+        if (steps || waveform || !options.netlist.empty())
             return result;
         return fail(
             TRANSLATABLE("nand-adder-snapshot", "no output file: give -o FILE.png, -o FILE.ppm or -o FILE.svg"));
@@ -236,15 +336,18 @@ nand_adder::Message usage()
 {
     return {
         TRANSLATABLE("nand-adder-snapshot", R"(Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
-                           [--schematic-only] [--marks] [--palette classic|colourblind]
+                           [--schematic-only] [--marks]
+                           [--palette classic|colourblind|dark]
                            [--blank] [--numbers unsigned|signed|hex]
-                           [--format png|ppm|svg] [--trace] [--delays]
-                           [--frames DIR] [--waveform FILE] [--monochrome]
-                           [--gates LIST] [-o FILE]
+                           [--format png|ppm|svg|vcd|json|csv] [--trace]
+                           [--delays] [--frames DIR] [--waveform FILE]
+                           [--monochrome] [--gates LIST] [--netlist FILE]
+                           [-o FILE]
 
 Renders the 4-bit NAND adder in any state to an image file or a picture to
 print (SVG), and shows the steps of presses gate by gate or gate delay by
-gate delay, as text, as one image per step, or as a timing diagram.
+gate delay, as text, as one image per step, as a timing diagram or as
+waveform data; writes the 32 gates as a netlist for other tools.
 
   --a N            set operand A (0 to 15) by pressing its buttons from the start
   --b N            set operand B (0 to 15) likewise
@@ -253,8 +356,9 @@ gate delay, as text, as one image per step, or as a timing diagram.
   --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
   --schematic-only the 740 x 457 drawing alone, without labels and buttons
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1; colorblind too)
+  --palette P      classic (green 0, red 1, the default), colourblind
+                   (blue 0, orange 1; colorblind too) or dark (the same on a
+                   dark background)
   --blank          a worksheet to colour in: every wire black whatever its
                    level, the sum readouts left empty (not with --marks,
                    --palette or --frames)
@@ -263,7 +367,11 @@ gate delay, as text, as one image per step, or as a timing diagram.
                    and a line on why it is set) or hex numbers
   --format F       png, ppm or svg; by default taken from FILE's extension
                    (PNG for --frames). SVG draws every line, gate and dot
-                   as a vector shape and the texts as text, sharp at any size
+                   as a vector shape and the texts as text, sharp at any size.
+                   vcd, json or csv: --delays prints the delays in that form
+                   (csv: the levels before each press and after each delay,
+                   one fixed column per net), and a --waveform FILE without
+                   an extension gets it
   --trace          print the steps of the --press presses, one line each:
                    the gate, its two inputs, its output, whether it changed,
                    and the five sum bits after it
@@ -277,15 +385,25 @@ gate delay, as text, as one image per step, or as a timing diagram.
                    evaluated framed; with --delays one image per gate delay,
                    delay 0 first and the settled press last, every gate that
                    switches framed
-  --waveform FILE  write the timing diagram of the last --press press: a row
+  --waveform FILE  write the timing diagram of the --press presses: a row
                    per input, carry and sum bit, a column per gate delay;
-                   .svg for a picture to print, .png or .ppm for an image
+                   .svg for a picture to print, .png or .ppm for an image;
+                   .vcd (a value change dump for GTKWave, one time unit per
+                   gate delay), .json (WaveDrom's WaveJSON) or .csv (for a
+                   spreadsheet) for the levels of every press, each from
+                   the levels the one before left
   --monochrome     draw the timing diagram in black: 0 and 1 told apart by
                    the height of the line alone
   --gates LIST     add the rows of these gates to the timing diagram, named
-                   by the wires they drive, with commas (e.g. N2_0,X_1)
+                   by the wires they drive, with commas (e.g. N2_0,X_1), or
+                   all of them with all; a net has one row
+  --netlist FILE   write the 32 gates with their net names: .v for
+                   structural Verilog (module nand_adder, one nand per gate,
+                   the sum bits S4..S0, S4 being the carry out C3), .json
+                   for the netlist in the form Yosys writes
   -o FILE          the image to write (.png, .ppm or .svg); needed unless
-                   --trace, --delays, --frames or --waveform is given
+                   --trace, --delays, --frames, --waveform or --netlist is
+                   given
   --help           show this text
 
 An option with a value takes it as --name VALUE or --name=VALUE; each option

@@ -3,10 +3,32 @@
 #include "circuit/readouts.h"
 #include "circuit/toggle.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace snapshot {
+
+using nand_adder::Message;
+
+std::size_t characterCount(std::string_view text)
+{
+    // Every byte but a continuation byte (10xxxxxx) starts a character.
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+std::string paddedText(std::string text, std::size_t width)
+{
+    const std::size_t count = characterCount(text);
+    if (count < width)
+        text.append(width - count, ' ');
+    return text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width)
+{
+    const std::size_t count = characterCount(text);
+    return std::string(count < width ? width - count : 0, ' ') + text;
+}
 
 namespace {
 using circuit::Net;
@@ -25,58 +47,105 @@ std::string sumBits(const circuit::Panel& panel)
     return bits;
 }
 
-std::string line(int step, const std::string& gate, const std::string& first, const std::string& second,
-                 const std::string& out, const std::string& changed, const std::string& sum)
-{
-    std::array<char, 160> text{};
-    std::snprintf(text.data(), text.size(), "%4d  %-8s  %-9s  %-9s  %-3s  %-7s %s\n", step, gate.c_str(), first.c_str(),
-                  second.c_str(), out.c_str(), changed.c_str(), sum.c_str());
-    return text.data();
-}
+// The columns before the sum bits: step, gate, first, second, out, changed.
+constexpr std::size_t kColumns = 6;
+using Row = std::array<std::string, kColumns>;
 }  // namespace
 
-std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses)
+std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses,
+                      std::string (*translate)(const nand_adder::Message&))
 {
-    std::string text;
+    const auto words = [translate](const char* context, const char* text) { return translate({context, text, {}}); };
+    const std::string yes = words(TRANSLATABLE("trace", "yes"));
+    const std::string no = words(TRANSLATABLE("trace", "no"));
+    const std::string readouts = words(TRANSLATABLE("trace", "readouts"));
+    const Row heading{words(TRANSLATABLE("trace", "step")),  words(TRANSLATABLE("trace", "gate")),
+                      words(TRANSLATABLE("trace", "first")), words(TRANSLATABLE("trace", "second")),
+                      words(TRANSLATABLE("trace", "out")),   words(TRANSLATABLE("trace", "changed"))};
+    // Each press's heading line, then its rows and their sum bits.
+    struct Press {
+        std::string title;
+        std::vector<std::pair<Row, std::string>> rows;
+    };
+    std::vector<Press> played;
     int number = 0;
     for (int button : presses) {
-        if (!text.empty())
-            text += "\n";
         const Net input = circuit::inputOfButton(button);
-        text += "press Button" + std::to_string(button) + " (" + std::string(circuit::netName(input)) + ") at A = "
-            + std::to_string(circuit::operandA(panel)) + ", B = " + std::to_string(circuit::operandB(panel)) + "\n";
-        text += "step  gate      first      second     out  changed  C3 S3 S2 S1 S0\n";
+        Press press{translate({TRANSLATABLE("trace", "press Button%1 (%2) at A = %3, B = %4"),
+                               {std::to_string(button), std::string(circuit::netName(input)),
+                                std::to_string(circuit::operandA(panel)), std::to_string(circuit::operandB(panel))}}),
+                    {}};
         // toggleInSteps leaves `panel` as the press leaves it.
         const circuit::Panel start = panel;
         const circuit::Panel* before = &start;
         for (const circuit::SteppedPanel& stepped : circuit::toggleInSteps(panel, button)) {
             const circuit::Panel& after = stepped.panel;
             const Net net = stepped.step.net;
-            const std::string sum = sumBits(after);
+            const std::string step = std::to_string(++number);
+            Row row;
             switch (stepped.step.kind) {
             case circuit::StepKind::Input:
-                text += line(++number, std::string(circuit::netName(net)), "-", "-", circuit::bitText(after.level(net)),
-                             "yes", sum);
+                row = {step, std::string(circuit::netName(net)), "-", "-", circuit::bitText(after.level(net)), yes};
                 break;
             case circuit::StepKind::OperandReadouts:
-                text += line(++number, "readouts", "A = " + after.labelCaption(circuit::kLabelA),
-                             "B = " + after.labelCaption(circuit::kLabelB), "-", "-", sum);
+                row = {step,
+                       readouts,
+                       "A = " + after.labelCaption(circuit::kLabelA),
+                       "B = " + after.labelCaption(circuit::kLabelB),
+                       "-",
+                       "-"};
                 break;
             case circuit::StepKind::Gate: {
                 const circuit::Gate& gate = circuit::gateDriving(net);
                 const bool changed = before->level(net) != after.level(net);
-                text += line(++number, std::string(circuit::netName(net)), levelOf(after, gate.first),
-                             levelOf(after, gate.second), circuit::bitText(after.level(net)), changed ? "yes" : "no",
-                             sum);
+                row = {step,
+                       std::string(circuit::netName(net)),
+                       levelOf(after, gate.first),
+                       levelOf(after, gate.second),
+                       circuit::bitText(after.level(net)),
+                       changed ? yes : no};
                 break;
             }
             case circuit::StepKind::SumReadouts:
-                text += line(++number, "readouts", "sum = " + after.labelCaption(circuit::kLabelSum), "-", "-", "-",
-                             sum);
+                row = {step,
+                       readouts,
+                       translate({TRANSLATABLE("trace", "sum = %1"), {after.labelCaption(circuit::kLabelSum)}}),
+                       "-",
+                       "-",
+                       "-"};
                 break;
             }
+            press.rows.emplace_back(std::move(row), sumBits(after));
             before = &after;
         }
+        played.push_back(std::move(press));
+    }
+
+    // As wide as the English columns at least, so that English keeps its layout.
+    std::array<std::size_t, kColumns> widths{4, 8, 9, 9, 3, 7};
+    const auto widen = [&widths](const Row& row) {
+        for (std::size_t column = 0; column < kColumns; ++column)
+            widths[column] = std::max(widths[column], characterCount(row[column]));
+    };
+    widen(heading);
+    for (const Press& press : played)
+        for (const auto& [row, sum] : press.rows)
+            widen(row);
+    // The sum bits' heading stands over the bits, which start two columns in.
+    const auto lineOf = [&widths](const Row& row, const std::string& sum, bool isHeading) {
+        std::string line = isHeading ? paddedText(row[0], widths[0]) : rightAligned(row[0], widths[0]);
+        for (std::size_t column = 1; column < kColumns; ++column)
+            line += "  " + paddedText(row[column], widths[column]);
+        return line + (isHeading ? "  " : " ") + sum + "\n";
+    };
+    std::string text;
+    for (const Press& press : played) {
+        if (!text.empty())
+            text += "\n";
+        text += press.title + "\n";
+        text += lineOf(heading, "C3 S3 S2 S1 S0", true);
+        for (const auto& [row, sum] : press.rows)
+            text += lineOf(row, sum, false);
     }
     return text;
 }

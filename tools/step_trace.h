@@ -9,15 +9,26 @@
 #pragma once
 
 #include "circuit/panel.h"
+#include "plain_text.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace snapshot {
 
 // The steps of `presses` (buttons 1..8) played one after another from
 // `panel`, numbered on from 1 across the presses; `panel` is left as the
-// presses leave it.
-std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses);
+// presses leave it. Its words in the language `translate` gives, each
+// column as wide as its widest word.
+std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses,
+                      std::string (*translate)(const nand_adder::Message&) = nand_adder::englishText);
+
+// `text` padded with spaces to `width` characters (not bytes), or as it is when longer.
+std::string paddedText(std::string text, std::size_t width);
+// `text` with spaces before it to `width` characters.
+std::string rightAligned(const std::string& text, std::size_t width);
+// The number of characters of UTF-8 `text`.
+std::size_t characterCount(std::string_view text);
 
 }  // namespace snapshot

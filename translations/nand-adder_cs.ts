@@ -162,7 +162,11 @@
     </message>
     <message>
         <source>The course site did not take the score: it is not saved.</source>
-        <translation>Stránky kurzu výsledek nepřevzaly: není uložen.</translation>
+        <translation>Výukový web skóre nepřijal: není uloženo.</translation>
+    </message>
+    <message>
+        <source>Reduced motion: a playback waits at its first step; Page Down steps on, P plays.</source>
+        <translation>Omezený pohyb: přehrávání čeká na prvním kroku; Page Down krokuje dál, P přehraje.</translation>
     </message>
 </context>
 <context>
@@ -328,6 +332,10 @@
     <message>
         <source>Hide a&amp;ll levels</source>
         <translation>Skrýt všechny ú&amp;rovně</translation>
+    </message>
+    <message>
+        <source>Dar&amp;k palette</source>
+        <translation>T&amp;mavé barvy</translation>
     </message>
 </context>
 <context>
@@ -536,8 +544,8 @@
     </message>
     <message>
         <source>Usage: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                  [--palette classic|colourblind]
-                  [--numbers unsigned|signed|hex] [--exercise[=all]]
+                  [--palette classic|colourblind|dark]
+                  [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                   [--tasks LIST] [--zoom N]
 
 Shows a 4-bit adder built from 32 NAND gates. The eight buttons set the bits
@@ -551,13 +559,14 @@ of A (top row) and B (bottom row); every wire shows its level.
                    window (F5 plays or pauses, Page Up and Page Down step,
                    Home and End go to the start and the end)
   --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1) or colourblind (blue 0, orange 1;
-                   colorblind too)
+  --palette P      classic (green 0, red 1), colourblind (blue 0, orange 1;
+                   colorblind too) or dark (the same on a dark background)
   --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
                    signed (two&apos;s complement, -8 to 7, with the overflow flag V
                    and a line on why it is set) or hex numbers
-  --exercise[=all] predict, then press: each task hides the sum wires (all:
-                   every level) until the prediction is checked
+  --exercise[=W]   predict, then press: each task hides the sum wires (W sum,
+                   the default) or every level (W all) until the prediction
+                   is checked
   --tasks LIST     the exercise with a teacher&apos;s tasks in order, such as
                    3+15:A1,7+1:B0,9+6 (A+B, then the button to press, if any)
   --zoom N         enlarge the window by a whole factor 1 to 4
@@ -572,8 +581,8 @@ In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
 </source>
         <translation>Použití: nand-adder [--a N] [--b N] [--slow[=MS]] [--delays] [--marks]
-                    [--palette classic|colourblind]
-                    [--numbers unsigned|signed|hex] [--exercise[=all]]
+                    [--palette classic|colourblind|dark]
+                    [--numbers unsigned|signed|hex] [--exercise[=sum|all]]
                     [--tasks SEZNAM] [--zoom N]
 
 Ukazuje 4bitovou sčítačku složenou z 32 hradel NAND. Osm tlačítek nastavuje
@@ -587,14 +596,16 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
                    časový diagram (F5 přehraje nebo pozastaví, Page Up a Page
                    Down krokují, Home a End skočí na začátek a na konec)
   --marks          ke každému výstupu hradla napíše 0 nebo 1
-  --palette P      classic (zelená 0, červená 1) nebo colourblind (modrá 0,
-                   oranžová 1; též colorblind)
+  --palette P      classic (zelená 0, červená 1), colourblind (modrá 0,
+                   oranžová 1; též colorblind) nebo dark (totéž na tmavém
+                   pozadí)
   --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
                    výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
                    s příznakem přetečení V a řádkem o tom, proč je
                    nastaven) nebo šestnáctkově
-  --exercise[=all] předpověď, pak stisk: každá úloha skryje vodiče součtu
-                   (all: všechny úrovně), dokud předpověď není zkontrolována
+  --exercise[=W]   předpověď, pak stisk: každá úloha skryje vodiče součtu
+                   (W sum, výchozí) nebo všechny úrovně (W all), dokud
+                   předpověď není zkontrolována
   --tasks SEZNAM   cvičení s úlohami učitele v daném pořadí, například
                    3+15:A1,7+1:B0,9+6 (A+B, pak tlačítko ke stisku, je-li)
   --zoom N         zvětší okno celočíselně 1× až 4×
@@ -641,10 +652,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--press: &apos;&apos; neudává žádné tlačítko (číslice 1 až 8)</translation>
     </message>
     <message>
-        <source>--press: %1 holds %2, not a button from 1 to 8</source>
-        <translation>--press: %1 obsahuje %2, což není tlačítko od 1 do 8</translation>
-    </message>
-    <message>
         <source>--scale: %1 is not a whole number from 1 to 4</source>
         <translation>--scale: %1 není celé číslo od 1 do 4</translation>
     </message>
@@ -657,14 +664,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>--waveform: název souboru je prázdný</translation>
     </message>
     <message>
-        <source>--waveform: %1 has no .svg, .png or .ppm extension</source>
-        <translation>--waveform: %1 nemá příponu .svg, .png ani .ppm</translation>
-    </message>
-    <message>
-        <source>--gates: %1 holds %2, not the name of a gate (such as N2_0 or C1)</source>
-        <translation>--gates: %1 obsahuje %2, což není název hradla (jako N2_0 nebo C1)</translation>
-    </message>
-    <message>
         <source>-o: the output file name is empty</source>
         <translation>-o: název výstupního souboru je prázdný</translation>
     </message>
@@ -673,16 +672,8 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>%1 ukazuje kroky stisků: zadejte je pomocí --press ČÍSLICE</translation>
     </message>
     <message>
-        <source>--waveform draws the gate delays of the last press: give it with --press DIGITS</source>
-        <translation>--waveform kreslí zpoždění hradel posledního stisku: zadejte jej pomocí --press ČÍSLICE</translation>
-    </message>
-    <message>
         <source>%1 is a choice for the timing diagram: give --waveform FILE</source>
         <translation>%1 je volba časového diagramu: zadejte --waveform SOUBOR</translation>
-    </message>
-    <message>
-        <source>--format: %1 is not png, ppm or svg</source>
-        <translation>--format: %1 není png, ppm ani svg</translation>
     </message>
     <message>
         <source>--blank draws no levels: %1 has nothing to show</source>
@@ -707,129 +698,6 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
     <message>
         <source>-o: %1 has no .png, .ppm or .svg extension (or give --format)</source>
         <translation>-o: %1 nemá příponu .png, .ppm ani .svg (nebo zadejte --format)</translation>
-    </message>
-    <message>
-        <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
-                           [--schematic-only] [--marks] [--palette classic|colourblind]
-                           [--blank] [--numbers unsigned|signed|hex]
-                           [--format png|ppm|svg] [--trace] [--delays]
-                           [--frames DIR] [--waveform FILE] [--monochrome]
-                           [--gates LIST] [-o FILE]
-
-Renders the 4-bit NAND adder in any state to an image file or a picture to
-print (SVG), and shows the steps of presses gate by gate or gate delay by
-gate delay, as text, as one image per step, or as a timing diagram.
-
-  --a N            set operand A (0 to 15) by pressing its buttons from the start
-  --b N            set operand B (0 to 15) likewise
-  --press DIGITS   then press buttons in this order: 1 to 4 are A3..A0,
-                   5 to 8 are B3..B0 (e.g. --press 8411)
-  --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
-  --schematic-only the 740 x 457 drawing alone, without labels and buttons
-  --marks          write 0 or 1 beside every gate output
-  --palette P      classic (green 0, red 1, the default) or colourblind
-                   (blue 0, orange 1; colorblind too)
-  --blank          a worksheet to colour in: every wire black whatever its
-                   level, the sum readouts left empty (not with --marks,
-                   --palette or --frames)
-  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
-                   signed (two&apos;s complement, -8 to 7, with the overflow flag V
-                   and a line on why it is set) or hex numbers
-  --format F       png, ppm or svg; by default taken from FILE&apos;s extension
-                   (PNG for --frames). SVG draws every line, gate and dot
-                   as a vector shape and the texts as text, sharp at any size
-  --trace          print the steps of the --press presses, one line each:
-                   the gate, its two inputs, its output, whether it changed,
-                   and the five sum bits after it
-  --delays         play the --press presses as real gates switch: all at
-                   once, one gate delay after their inputs. Prints the delays
-                   of each press, one line each: the delay, every net that
-                   switches with its new level (N1_0=0 C0=1), and the five sum
-                   bits; then after how many gate delays the sum settled
-  --frames DIR     write one image per step of the --press presses into the
-                   existing folder DIR (step-001.png ...), the gate being
-                   evaluated framed; with --delays one image per gate delay,
-                   delay 0 first and the settled press last, every gate that
-                   switches framed
-  --waveform FILE  write the timing diagram of the last --press press: a row
-                   per input, carry and sum bit, a column per gate delay;
-                   .svg for a picture to print, .png or .ppm for an image
-  --monochrome     draw the timing diagram in black: 0 and 1 told apart by
-                   the height of the line alone
-  --gates LIST     add the rows of these gates to the timing diagram, named
-                   by the wires they drive, with commas (e.g. N2_0,X_1)
-  -o FILE          the image to write (.png, .ppm or .svg); needed unless
-                   --trace, --delays, --frames or --waveform is given
-  --help           show this text
-
-An option with a value takes it as --name VALUE or --name=VALUE; each option
-may be given once. Bad arguments are refused with a one-line message and exit
-status 2; no file is written, not even a partial one.
-</source>
-        <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
-                             [--schematic-only] [--marks]
-                             [--palette classic|colourblind] [--blank]
-                             [--numbers unsigned|signed|hex]
-                             [--format png|ppm|svg] [--trace] [--delays]
-                             [--frames SLOŽKA] [--waveform SOUBOR] [--monochrome]
-                             [--gates SEZNAM] [-o SOUBOR]
-
-Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku nebo
-do obrázku k tisku (SVG) a ukáže kroky stisků hradlo po hradle nebo zpoždění
-hradla po zpoždění, jako text, jako jeden obrázek na krok nebo jako časový
-diagram.
-
-  --a N            nastaví číslo A (0 až 15) stisky jeho tlačítek od začátku
-  --b N            stejně nastaví číslo B (0 až 15)
-  --press ČÍSLICE  potom stiskne tlačítka v tomto pořadí: 1 až 4 jsou A3..A0,
-                   5 až 8 jsou B3..B0 (např. --press 8411)
-  --scale N        zvětší celočíselně 1× až 4×, s ostrými pixely (výchozí 1)
-  --schematic-only jen kresba 740 x 457, bez popisků a tlačítek
-  --marks          ke každému výstupu hradla napíše 0 nebo 1
-  --palette P      classic (zelená 0, červená 1, výchozí) nebo colourblind
-                   (modrá 0, oranžová 1; též colorblind)
-  --blank          pracovní list k vybarvení: každý vodič černě bez ohledu na
-                   úroveň, údaje součtu prázdné (ne s --marks, --palette
-                   ani --frames)
-  --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
-                   výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
-                   s příznakem přetečení V a řádkem o tom, proč je
-                   nastaven) nebo šestnáctkově
-  --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
-                   (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
-                   jako vektorový tvar a texty jako text, ostré v každé velikosti
-  --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
-                   jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
-                   součtu po něm
-  --delays         přehraje stisky z --press tak, jak přepínají skutečná
-                   hradla: všechna naráz, jedno zpoždění hradla po změně
-                   jejich vstupů. Vypíše zpoždění každého stisku, jedno na
-                   řádek: zpoždění, každý vodič, který se přepne, s jeho novou
-                   úrovní (N1_0=0 C0=1), a pět bitů součtu; nakonec, po kolika
-                   zpožděních hradel se součet ustálil
-  --frames SLOŽKA  zapíše do existující SLOŽKY jeden obrázek na každý krok
-                   stisků z --press (step-001.png ...), s rámečkem kolem
-                   právě vyhodnocovaného hradla; s --delays jeden obrázek na
-                   každé zpoždění hradla, od zpoždění 0 po ustálený stisk,
-                   s rámečkem kolem každého hradla, které se přepne
-  --waveform SOUBOR
-                   zapíše časový diagram posledního stisku z --press: řádek
-                   pro každý vstup, přenos a bit součtu, sloupec pro každé
-                   zpoždění hradla; .svg pro obrázek k tisku, .png nebo .ppm
-                   pro rastrový obrázek
-  --monochrome     nakreslí časový diagram černě: 0 a 1 se liší jen výškou
-                   čáry
-  --gates SEZNAM   přidá do časového diagramu řádky těchto hradel,
-                   pojmenovaných podle vodičů, které budí, oddělených čárkami
-                   (např. N2_0,X_1)
-  -o SOUBOR        obrázek k zápisu (.png, .ppm nebo .svg); nutný, není-li
-                   zadáno --trace, --delays, --frames ani --waveform
-  --help           zobrazí tento text
-
-Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
-volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
-zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
-</translation>
     </message>
     <message>
         <source>%1: cannot write %2: it is a socket, not a file</source>
@@ -858,6 +726,208 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>interrupted: no file was changed</source>
         <translation>přerušeno: žádný soubor se nezměnil</translation>
+    </message>
+    <message>
+        <source>--netlist: %1 has no .v or .json extension</source>
+        <translation>--netlist: %1 nemá příponu .v ani .json</translation>
+    </message>
+    <message>
+        <source>--gates: each net has one row, and these have theirs: %1</source>
+        <translation>--gates: každý vodič má jeden řádek a tyto už svůj mají: %1</translation>
+    </message>
+    <message>
+        <source>--format: %1 is not png, ppm, svg, vcd, json or csv</source>
+        <translation>--format: %1 není png, ppm, svg, vcd, json ani csv</translation>
+    </message>
+    <message>
+        <source>--waveform shows the gate delays of presses: give them with --press DIGITS</source>
+        <translation>--waveform ukazuje zpoždění hradel při stiscích: zadejte je pomocí --press ČÍSLICE</translation>
+    </message>
+    <message>
+        <source>--waveform: %1 has no .svg, .png, .ppm, .vcd, .json or .csv extension (or give --format)</source>
+        <translation>--waveform: %1 nemá příponu .svg, .png, .ppm, .vcd, .json ani .csv (nebo zadejte --format)</translation>
+    </message>
+    <message>
+        <source>--format %1 is a form of the gate delays: give --delays or --waveform FILE</source>
+        <translation>--format %1 je podoba zpoždění hradel: zadejte --delays nebo --waveform SOUBOR</translation>
+    </message>
+    <message>
+        <source>%1 writes images: --format %2 is no image format</source>
+        <translation>%1 zapisuje obrázky: --format %2 není formát obrázku</translation>
+    </message>
+    <message>
+        <source>--monochrome is a choice for the picture: --waveform %1 writes the levels as data</source>
+        <translation>--monochrome je volba pro obrázek: --waveform %1 zapisuje úrovně jako data</translation>
+    </message>
+    <message>
+        <source>Usage: nand-adder-snapshot [--a N] [--b N] [--press DIGITS] [--scale N]
+                           [--schematic-only] [--marks]
+                           [--palette classic|colourblind|dark]
+                           [--blank] [--numbers unsigned|signed|hex]
+                           [--format png|ppm|svg|vcd|json|csv] [--trace]
+                           [--delays] [--frames DIR] [--waveform FILE]
+                           [--monochrome] [--gates LIST] [--netlist FILE]
+                           [-o FILE]
+
+Renders the 4-bit NAND adder in any state to an image file or a picture to
+print (SVG), and shows the steps of presses gate by gate or gate delay by
+gate delay, as text, as one image per step, as a timing diagram or as
+waveform data; writes the 32 gates as a netlist for other tools.
+
+  --a N            set operand A (0 to 15) by pressing its buttons from the start
+  --b N            set operand B (0 to 15) likewise
+  --press DIGITS   then press buttons in this order: 1 to 4 are A3..A0,
+                   5 to 8 are B3..B0 (e.g. --press 8411)
+  --scale N        enlarge by a whole factor 1 to 4, crisp pixels (default 1)
+  --schematic-only the 740 x 457 drawing alone, without labels and buttons
+  --marks          write 0 or 1 beside every gate output
+  --palette P      classic (green 0, red 1, the default), colourblind
+                   (blue 0, orange 1; colorblind too) or dark (the same on a
+                   dark background)
+  --blank          a worksheet to colour in: every wire black whatever its
+                   level, the sum readouts left empty (not with --marks,
+                   --palette or --frames)
+  --numbers N      write A, B and the sum as unsigned (0 to 15, the default),
+                   signed (two&apos;s complement, -8 to 7, with the overflow flag V
+                   and a line on why it is set) or hex numbers
+  --format F       png, ppm or svg; by default taken from FILE&apos;s extension
+                   (PNG for --frames). SVG draws every line, gate and dot
+                   as a vector shape and the texts as text, sharp at any size.
+                   vcd, json or csv: --delays prints the delays in that form
+                   (csv: the levels before each press and after each delay,
+                   one fixed column per net), and a --waveform FILE without
+                   an extension gets it
+  --trace          print the steps of the --press presses, one line each:
+                   the gate, its two inputs, its output, whether it changed,
+                   and the five sum bits after it
+  --delays         play the --press presses as real gates switch: all at
+                   once, one gate delay after their inputs. Prints the delays
+                   of each press, one line each: the delay, every net that
+                   switches with its new level (N1_0=0 C0=1), and the five sum
+                   bits; then after how many gate delays the sum settled
+  --frames DIR     write one image per step of the --press presses into the
+                   existing folder DIR (step-001.png ...), the gate being
+                   evaluated framed; with --delays one image per gate delay,
+                   delay 0 first and the settled press last, every gate that
+                   switches framed
+  --waveform FILE  write the timing diagram of the --press presses: a row
+                   per input, carry and sum bit, a column per gate delay;
+                   .svg for a picture to print, .png or .ppm for an image;
+                   .vcd (a value change dump for GTKWave, one time unit per
+                   gate delay), .json (WaveDrom&apos;s WaveJSON) or .csv (for a
+                   spreadsheet) for the levels of every press, each from
+                   the levels the one before left
+  --monochrome     draw the timing diagram in black: 0 and 1 told apart by
+                   the height of the line alone
+  --gates LIST     add the rows of these gates to the timing diagram, named
+                   by the wires they drive, with commas (e.g. N2_0,X_1), or
+                   all of them with all; a net has one row
+  --netlist FILE   write the 32 gates with their net names: .v for
+                   structural Verilog (module nand_adder, one nand per gate,
+                   the sum bits S4..S0, S4 being the carry out C3), .json
+                   for the netlist in the form Yosys writes
+  -o FILE          the image to write (.png, .ppm or .svg); needed unless
+                   --trace, --delays, --frames, --waveform or --netlist is
+                   given
+  --help           show this text
+
+An option with a value takes it as --name VALUE or --name=VALUE; each option
+may be given once. Bad arguments are refused with a one-line message and exit
+status 2; no file is written, not even a partial one.
+</source>
+        <translation>Použití: nand-adder-snapshot [--a N] [--b N] [--press ČÍSLICE] [--scale N]
+                             [--schematic-only] [--marks]
+                             [--palette classic|colourblind|dark]
+                             [--blank] [--numbers unsigned|signed|hex]
+                             [--format png|ppm|svg|vcd|json|csv] [--trace]
+                             [--delays] [--frames SLOŽKA] [--waveform SOUBOR]
+                             [--monochrome] [--gates SEZNAM] [--netlist SOUBOR]
+                             [-o SOUBOR]
+
+Vykreslí 4bitovou sčítačku z hradel NAND v libovolném stavu do obrázku nebo
+do obrázku k tisku (SVG) a ukáže kroky stisků hradlo po hradle nebo zpoždění
+hradla po zpoždění, jako text, jako jeden obrázek na krok, jako časový
+diagram nebo jako data průběhů; zapíše 32 hradel jako netlist pro jiné
+nástroje.
+
+  --a N            nastaví číslo A (0 až 15) stisky jeho tlačítek od začátku
+  --b N            stejně nastaví číslo B (0 až 15)
+  --press ČÍSLICE  potom stiskne tlačítka v tomto pořadí: 1 až 4 jsou A3..A0,
+                   5 až 8 jsou B3..B0 (např. --press 8411)
+  --scale N        zvětší celočíselně 1× až 4×, s ostrými pixely (výchozí 1)
+  --schematic-only jen kresba 740 x 457, bez popisků a tlačítek
+  --marks          ke každému výstupu hradla napíše 0 nebo 1
+  --palette P      classic (zelená 0, červená 1, výchozí), colourblind
+                   (modrá 0, oranžová 1; též colorblind) nebo dark (totéž
+                   na tmavém pozadí)
+  --blank          pracovní list k vybarvení: každý vodič černě bez ohledu na
+                   úroveň, údaje součtu prázdné (ne s --marks, --palette
+                   ani --frames)
+  --numbers N      píše A, B a součet jako čísla bez znaménka (0 až 15,
+                   výchozí), se znaménkem (dvojkový doplněk, -8 až 7,
+                   s příznakem přetečení V a řádkem o tom, proč je
+                   nastaven) nebo šestnáctkově
+  --format F       png, ppm nebo svg; jinak podle přípony SOUBORU
+                   (pro --frames PNG). SVG kreslí každou čáru, hradlo a tečku
+                   jako vektorový tvar a texty jako text, ostré v každé
+                   velikosti. vcd, json nebo csv: --delays vypíše zpoždění
+                   v této podobě (csv: úrovně před každým stiskem a po každém
+                   zpoždění, pevný sloupec pro každý vodič) a dostane ji
+                   i --waveform SOUBOR bez přípony
+  --trace          vypíše kroky stisků z --press, jeden na řádek: hradlo,
+                   jeho dva vstupy, jeho výstup, zda se změnil, a pět bitů
+                   součtu po něm
+  --delays         přehraje stisky z --press tak, jak přepínají skutečná
+                   hradla: všechna naráz, jedno zpoždění hradla po změně
+                   jejich vstupů. Vypíše zpoždění každého stisku, jedno na
+                   řádek: zpoždění, každý vodič, který se přepne, s jeho novou
+                   úrovní (N1_0=0 C0=1), a pět bitů součtu; nakonec, po kolika
+                   zpožděních hradel se součet ustálil
+  --frames SLOŽKA  zapíše do existující SLOŽKY jeden obrázek na každý krok
+                   stisků z --press (step-001.png ...), s rámečkem kolem
+                   právě vyhodnocovaného hradla; s --delays jeden obrázek na
+                   každé zpoždění hradla, od zpoždění 0 po ustálený stisk,
+                   s rámečkem kolem každého hradla, které se přepne
+  --waveform SOUBOR
+                   zapíše časový diagram stisků z --press: řádek pro každý
+                   vstup, přenos a bit součtu, sloupec pro každé zpoždění
+                   hradla; .svg pro obrázek k tisku, .png nebo .ppm pro
+                   rastrový obrázek; .vcd (záznam změn hodnot pro GTKWave,
+                   jedna časová jednotka na zpoždění hradla), .json (WaveJSON
+                   programu WaveDrom) nebo .csv (pro tabulkový procesor) pro
+                   úrovně každého stisku, každého od úrovní, které zanechal
+                   stisk před ním
+  --monochrome     nakreslí časový diagram černě: 0 a 1 se liší jen výškou
+                   čáry
+  --gates SEZNAM   přidá do časového diagramu řádky těchto hradel,
+                   pojmenovaných podle vodičů, které budí, oddělených čárkami
+                   (např. N2_0,X_1), nebo všech se slovem all; každý vodič
+                   má jeden řádek
+  --netlist SOUBOR zapíše 32 hradel s názvy jejich vodičů: .v jako
+                   strukturní Verilog (modul nand_adder, jedno nand na
+                   hradlo, bity součtu S4..S0, kde S4 je přenos C3), .json
+                   jako netlist v podobě, jakou zapisuje Yosys
+  -o SOUBOR        obrázek k zápisu (.png, .ppm nebo .svg); nutný, není-li
+                   zadáno --trace, --delays, --frames, --waveform ani
+                   --netlist
+  --help           zobrazí tento text
+
+Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA; každou
+volbu lze zadat jen jednou. Chybné argumenty jsou odmítnuty jednořádkovou
+zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část.
+</translation>
+    </message>
+    <message>
+        <source>--press: %1 is not a button from 1 to 8</source>
+        <translation>--press: %1 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--press: %1 in %2 is not a button from 1 to 8</source>
+        <translation>--press: %1 v %2 není tlačítko od 1 do 8</translation>
+    </message>
+    <message>
+        <source>--gates: %1 in %2 is not the name of a gate (such as N2_0 or C1)</source>
+        <translation>--gates: %1 v %2 není název hradla (jako N2_0 nebo C1)</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1087,65 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
 </context>
 <context>
+    <name>trace</name>
+    <message>
+        <source>delay</source>
+        <translation>zpoždění</translation>
+    </message>
+    <message>
+        <source>switching</source>
+        <translation>přepíná</translation>
+    </message>
+    <message>
+        <source>press Button%1 (%2) at A = %3, B = %4</source>
+        <translation>stisk Button%1 (%2) při A = %3, B = %4</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays</source>
+        <translation>ustáleno po %1 zpožděních hradel</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>readouts</source>
+        <translation>údaje</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>gate</source>
+        <translation>hradlo</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>první</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>druhý</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>výstup</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>změna</translation>
+    </message>
+    <message>
+        <source>sum = %1</source>
+        <translation>součet = %1</translation>
+    </message>
+</context>
+<context>
     <name>views</name>
     <message>
         <source>%1: %2 is not a number of milliseconds from %3 to %4</source>
@@ -1025,14 +1154,6 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1 takes no value</source>
         <translation>%1 nepřijímá žádnou hodnotu</translation>
-    </message>
-    <message>
-        <source>%1 needs a value: classic or colourblind</source>
-        <translation>%1 potřebuje hodnotu: classic nebo colourblind</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither classic nor colourblind</source>
-        <translation>%1: %2 není ani classic, ani colourblind</translation>
     </message>
     <message>
         <source>unknown view %1</source>
@@ -1049,6 +1170,14 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1: %2 is neither sum nor all</source>
         <translation>%1: %2 není ani sum, ani all</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: classic, colourblind or dark</source>
+        <translation>%1 potřebuje hodnotu: classic, colourblind nebo dark</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not classic, colourblind or dark</source>
+        <translation>%1: %2 není classic, colourblind ani dark</translation>
     </message>
 </context>
 </TS>

@@ -39,8 +39,8 @@ std::string words(const char* context, const char* text, std::initializer_list<s
 
 // Each command of the views menu by the name the page knows it by, the id or
 // name of the control it builds for it; indexed by ViewsCommand.
-constexpr std::array<std::string_view, 16> kCommandNames{
-    "separator",    "slow",      "slow-time", "marks",  "palette",    "numbers",     "delays",   "play",
+constexpr std::array<std::string_view, 17> kCommandNames{
+    "separator",    "slow",      "slow-time", "marks",  "palette",    "dark",        "numbers",  "delays",   "play",
     "step-forward", "step-back", "to-start",  "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
 };
 static_assert(kCommandNames.size() == std::size_t(ViewsCommand::HideAll) + 1);
@@ -102,10 +102,13 @@ std::string PagePresenter::pageJson(int textInBytes)
     json.number(schematic::kDrawingWidth);
     json.key("height");
     json.number(schematic::kDrawingHeight);
-    json.key("windowColour");
-    json.string(cssColour(schematic::kWindowColour));
     json.key("timingWidth");
     json.number(kLargestTimingDiagram.width);
+    // Said once where the system asks for reduced motion.
+    json.key("still");
+    json.string(words(TRANSLATABLE("Page",
+                                   "Reduced motion: a playback waits at its first step; Page Down steps on, "
+                                   "P plays.")));
     json.key("buttonSize");
     json.number(schematic::kButtonSize);
     json.key("buttonFont");
@@ -140,8 +143,8 @@ std::string PagePresenter::pageJson(int textInBytes)
         json.number(look.pixelHeight);
         json.key("bold");
         json.boolean(look.bold);
-        json.key("colour");
-        json.string(cssColour(look.colour));
+        json.key("readout");
+        json.boolean(look.colour == schematic::kBlue);
         // "A", "B" and "LSB" only say what the drawing shows anyway.
         json.key("read");
         json.boolean(look.meaning.text != nullptr);
@@ -500,6 +503,15 @@ void PagePresenter::writeViews()
             break;
         }
     m_json.endArray();
+    // The window's colour, its text's and the readouts' in the palette.
+    const schematic::PaletteColours& colours = schematic::paletteColours(views.palette);
+    m_json.key("colours");
+    m_json.beginArray();
+    for (const schematic::Rgb colour : {colours.background, colours.ink, colours.readout})
+        m_json.string(cssColour(colour));
+    m_json.endArray();
+    m_json.key("dark");
+    m_json.boolean(views.palette == schematic::Palette::Dark);
     m_json.endObject();
 }
 

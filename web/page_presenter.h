@@ -25,7 +25,9 @@
 //   timing    {shown, width, height (0: no diagram), counter, rows,
 //             picked: [[gate, "M2_2 (shown)"]]}
 //   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
-//             [ms, "70 ms per step"] (the step time slow motion plays at)}
+//             [ms, "70 ms per step"] (the step time slow motion plays at),
+//             colours: [window, text, readouts] as CSS colours of the
+//             palette, dark: whether it is the dark one}
 //   address   the state and views as an address fragment, "a=7&b=1&marks"
 //   score     after a task is checked: {task: "3+15:A1", correct, right,
 //             total (the tasks checked), list (its length, 0 without one),

@@ -469,6 +469,7 @@ private slots:
             {"", QAccessible::Separator},
             {"0 and 1 marks", QAccessible::CheckBox},
             {"Colour-blind palette", QAccessible::CheckBox},
+            {"Dark palette", QAccessible::CheckBox},
             {"", QAccessible::Separator},
             {"Unsigned numbers", QAccessible::RadioButton},
             {"Signed numbers (two's complement)", QAccessible::RadioButton},

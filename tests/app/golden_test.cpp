@@ -45,27 +45,32 @@ constexpr WindowCase kWindowCases[] = {
     {"start", 0, 0}, {"a09-b06", 9, 6}, {"a15-b15", 15, 15}, {"a15-b01", 15, 1}, {"a08-b00", 8, 0},
 };
 
-// The views in a few states: the marks, the colour-blind palette, both, and
-// steps of slow motion with their gate framed (a press on A0 at 14 + 1).
+// The views in a few states: the marks, the colour-blind and the dark
+// palette, both, and steps of slow motion with their gate framed (a press
+// on A0 at 14 + 1).
 struct ViewCase {
     const char* name;
     int a;
     int b;
     bool marks;
-    bool colourBlind;
+    schematic::Palette palette;
     int button;  // 0: no press in steps
     int step;    // 1.. of that press
 };
+constexpr schematic::Palette kClassic = schematic::Palette::Classic;
+constexpr schematic::Palette kColourBlind = schematic::Palette::ColourBlind;
 constexpr ViewCase kViewCases[] = {
-    {"marks-a00-b00", 0, 0, true, false, 0, 0},
-    {"marks-a09-b06", 9, 6, true, false, 0, 0},
-    {"marks-a15-b15", 15, 15, true, false, 0, 0},
-    {"colourblind-a00-b00", 0, 0, false, true, 0, 0},
-    {"colourblind-a15-b01", 15, 1, false, true, 0, 0},
-    {"marks-colourblind-a14-b01", 14, 1, true, true, 0, 0},
-    {"step-a14-b01-button4-03", 14, 1, false, false, 4, 3},
-    {"step-a14-b01-button4-12", 14, 1, false, false, 4, 12},
-    {"step-marks-colourblind-a14-b01-button4-22", 14, 1, true, true, 4, 22},
+    {"marks-a00-b00", 0, 0, true, kClassic, 0, 0},
+    {"marks-a09-b06", 9, 6, true, kClassic, 0, 0},
+    {"marks-a15-b15", 15, 15, true, kClassic, 0, 0},
+    {"colourblind-a00-b00", 0, 0, false, kColourBlind, 0, 0},
+    {"colourblind-a15-b01", 15, 1, false, kColourBlind, 0, 0},
+    {"marks-colourblind-a14-b01", 14, 1, true, kColourBlind, 0, 0},
+    {"step-a14-b01-button4-03", 14, 1, false, kClassic, 4, 3},
+    {"step-a14-b01-button4-12", 14, 1, false, kClassic, 4, 12},
+    {"step-marks-colourblind-a14-b01-button4-22", 14, 1, true, kColourBlind, 4, 22},
+    {"dark-a09-b06", 9, 6, false, schematic::Palette::Dark, 0, 0},
+    {"step-marks-dark-a14-b01-button4-12", 14, 1, true, schematic::Palette::Dark, 4, 12},
 };
 
 // The timing diagram of the worst case, A = 3 and B = 15 with A1 pressed:
@@ -230,7 +235,7 @@ private slots:
     {
         QFETCH(int, index);
         const ViewCase& c = kViewCases[index];
-        schematic::View view{c.marks, c.colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic, 0};
+        schematic::View view{c.marks, c.palette, 0};
         circuit::Panel panel = testing_support::panelAt(c.a, c.b);
         if (c.button) {
             const auto steps = circuit::toggleInSteps(panel, c.button);
@@ -249,6 +254,27 @@ private slots:
         const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
         check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
               "views/window-marks-colourblind-a09-b06.png", "window-marks-colourblind-a09-b06");
+        // The dark palette: the window's background and labels too.
+        const session::ViewOptions dark{true, schematic::Palette::Dark, {}, false};
+        check(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), dark), "views/window-marks-dark-a09-b06.png",
+              "window-marks-dark-a09-b06");
+    }
+
+    // Back from the dark palette, the window is the classic one again, its
+    // background and labels included.
+    void windowBackFromTheDarkPalette()
+    {
+        nand_adder::TForm1 form;
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        for (int button : circuit::pressesToReach(9, 6))
+            form.button(button)->click();
+        form.setPalette(schematic::Palette::Dark);
+        QApplication::processEvents();
+        form.setPalette(schematic::Palette::Classic);
+        QApplication::processEvents();
+        check(nand_adder::renderClientArea(form), "window/a09-b06.png", "window-back-from-dark-a09-b06");
     }
 
     void timingDiagramOfTheWorstCase()
@@ -335,14 +361,16 @@ private slots:
     {
         if (g_rebaseline)
             QSKIP("make docs writes the README's pictures");
-        QString difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6)),
+        // Drawn by the snapshot tool, as handouts are: no button focused.
+        const auto none = nand_adder::PictureFocus::None;
+        QString difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), {}, none),
                                                   QStringLiteral(DOCS_DIR "/window.png"), "docs-window");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         difference = compareWithReference(nand_adder::schematicImage(testing_support::panelAt(15, 15)),
                                           QStringLiteral(DOCS_DIR "/schematic-15-plus-15.png"), "docs-schematic");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         const session::ViewOptions views{true, schematic::Palette::ColourBlind, {}, false};
-        difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views),
+        difference = compareWithReference(nand_adder::clientAreaAfter(circuit::pressesToReach(9, 6), views, none),
                                           QStringLiteral(DOCS_DIR "/views-marks-colourblind.png"), "docs-views");
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The step sequence: a press on A0 at 14 + 1, the carry through every stage.

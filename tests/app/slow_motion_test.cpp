@@ -562,6 +562,44 @@ private slots:
         QVERIFY(m_form->label(13)->caption() != QStringLiteral("?"));
     }
 
+    // An extra window closed from its title bar takes its view off, the menu
+    // unticked and the buttons free; ticking the view brings it back.
+    void closingAnExtraWindowSwitchesItsViewOff_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("exercise");
+        QTest::newRow("the timing diagram") << QStringLiteral("Gate delays") << false;
+        QTest::newRow("the exercise") << QStringLiteral("Exercise: predict, then press") << true;
+    }
+    void closingAnExtraWindowSwitchesItsViewOff()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, exercise);
+        m_form->setSlowMotion(std::nullopt);
+        QAction* action = menuAction(m_form->viewMenu(), entry);
+        QVERIFY(action);
+        const auto window = [this, exercise]() -> QWidget* {
+            if (exercise)
+                return m_form->exerciseWindow();
+            return m_form->timingWindow();
+        };
+        for (int round = 0; round < 2; ++round) {
+            action->trigger();
+            QVERIFY(action->isChecked());
+            QVERIFY(window() && window()->isVisible());
+            QVERIFY(window()->close());
+            QVERIFY(!window()->isVisible());
+            QVERIFY(!action->isChecked());
+            QVERIFY(!m_form->views().gateDelays);
+            QVERIFY(m_form->views().exercise == session::ExerciseView::Off);
+            QVERIFY(!m_form->session().isPredicting());
+            QCOMPARE(m_form->label(13)->caption().toStdString(), m_form->panel().labelCaption(13));
+            const circuit::Panel before = m_form->panel();
+            m_form->button(8)->click();
+            verifyShows(afterPresses(before, {8}));
+        }
+    }
+
     // Every view is a check item; choosing one repaints the whole frame in it.
     void menuItemsSwitchTheViews()
     {
@@ -697,7 +735,8 @@ private slots:
             QCOMPARE(action->isCheckable(), session::isCheckable(entry));
             QVERIFY2(!action->isCheckable() || action->isChecked() == session::isChecked(entry, views),
                      qPrintable(words));
-            QVERIFY2(action->isEnabled() == session::isEnabled(entry, views), qPrintable(words));
+            QVERIFY2(action->isEnabled() == session::isEnabled(entry, views, m_form->session().stepCount() > 0),
+                     qPrintable(words));
             const auto keys = std::count_if(entry.keys.begin(), entry.keys.end(),
                                             [](std::string_view key) { return !key.empty(); });
             QCOMPARE(action->shortcuts().size(), qsizetype(keys));
@@ -710,13 +749,53 @@ private slots:
         QCOMPARE(actions[at + 1]->shortcut(), QKeySequence(Qt::Key_F6));
         QCOMPARE(actions[at + 2]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
+        // With nothing played yet the playback's commands wait; a press
+        // played step by step gives them something to do.
+        QAction* play = menuAction(m_form->viewMenu(), QStringLiteral("Play or pause"));
+        const bool playback = views.gateDelays || views.stepMilliseconds;
+        QVERIFY(!play->isEnabled());
+        m_form->button(4)->click();
+        QCOMPARE(play->isEnabled(), playback && views.exercise == session::ExerciseView::Off);
+
         if (!views.gateDelays)
             return;
         const schematic::Rect box = schematic::gateFrameBox(circuit::Net::N1_0);
         QTest::mouseClick(m_form->schematicView(), Qt::LeftButton, {}, QPoint(box.x + 6, box.y + 6));
         QMenu* gates = menuAction(m_form->viewMenu(), QStringLiteral("Gates in the timing diagram"))->menu();
-        for (QAction* gate : gates->actions())
-            QCOMPARE(gate->isChecked(), !m_form->session().isPredicting() && gate->text() == QStringLiteral("N1_0"));
+        // The carries' and sum bits' rows are always in the diagram: ticked, and not to be chosen.
+        static const QStringList kAlwaysShown{"C0", "C1", "C2", "C3", "S0", "S1", "S2", "S3"};
+        for (QAction* gate : gates->actions()) {
+            if (gate->isSeparator())
+                continue;
+            const bool always = kAlwaysShown.contains(gate->text());
+            QCOMPARE(gate->isChecked(),
+                     always || (!m_form->session().isPredicting() && gate->text() == QStringLiteral("N1_0")));
+            QCOMPARE(gate->isEnabled(), !always);
+        }
+    }
+
+    // An entry that cannot be chosen looks so: written in grey, not in the
+    // black of the others.
+    void disabledEntriesAreWrittenInGrey()
+    {
+        QMenu* menu = m_form->viewMenu();
+        QAction* hideAll = menuAction(menu, QStringLiteral("Hide all levels"));
+        QAction* marks = menuAction(menu, QStringLiteral("0 and 1 marks"));
+        QVERIFY(hideAll && !hideAll->isEnabled() && marks->isEnabled());
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab().toImage();
+        menu->hide();
+        const auto blackIn = [&shot, menu](QAction* action) {
+            const QRect row = menu->actionGeometry(action);
+            int black = 0;
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    black += shot.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            return black;
+        };
+        QVERIFY(blackIn(marks) > 20);
+        QCOMPARE(blackIn(hideAll), 0);
     }
 
     // What the command line sets shows in the menu, a speed that no preset

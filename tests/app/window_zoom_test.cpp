@@ -2,6 +2,7 @@
 // screens.
 #include "client_area.h"
 #include "tform1.h"
+#include "timing_window.h"
 #include "window_test_main.h"
 
 #include "circuit/toggle.h"
@@ -184,6 +185,33 @@ private slots:
         // Zooming presses nothing and keeps the focus where it was.
         QCOMPARE(form.panel(), circuit::startPanel());
         QCOMPARE(QApplication::focusWidget(), form.button(1));
+    }
+
+    // The timing diagram grows with the zoom, each of its pixels a crisp
+    // square, whether the zoom comes before the diagram's window or after.
+    void timingDiagramGrowsWithTheZoom()
+    {
+        TForm1 form;
+        form.show();
+        form.setZoom(2);
+        session::ViewOptions views;
+        views.gateDelays = true;
+        form.setViews(views);
+        form.button(3)->click();
+        nand_adder::TimingWindow* timing = form.timingWindow();
+        QVERIFY(timing);
+        const QImage diagram = timing->diagram();
+        QVERIFY(!diagram.isNull());
+        for (int zoom : {2, 3, 1}) {
+            form.setZoom(zoom);
+            QCOMPARE(timing->zoom(), zoom);
+            const QImage shown = timing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected
+                = diagram.scaled(diagram.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QCOMPARE(shown.width(), std::max(420 * zoom, expected.width()));
+            const QImage part = shown.copy(QRect(QPoint(0, shown.height() - expected.height()), expected.size()));
+            QVERIFY2(differenceOf(part, expected).pixels == 0, qPrintable(QStringLiteral("zoom %1").arg(zoom)));
+        }
     }
 
     // The usual place is kept where the frame fits; otherwise the frame moves

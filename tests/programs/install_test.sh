@@ -61,7 +61,7 @@ untranslated=$(awk -F= '
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<screenshot type="default">' "$root/share/metainfo/$app_id.metainfo.xml" || fail "no screenshot"
 
-for option in 'schematic\-only' 'trace' 'frames' 'marks' 'palette'; do
+for option in 'schematic\-only' 'trace' 'frames' 'marks' 'palette' 'waveform' 'gates' 'netlist'; do
     grep -qF -- "\\-\\-$option" <(zcat "$root/share/man/man1/nand-adder-snapshot.1.gz") || fail "man page: --$option"
 done
 # The window program's page names every option of its --help and the keys.

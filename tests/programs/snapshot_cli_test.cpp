@@ -176,6 +176,18 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--waveform", "w.svg", "--gates", "n2_0", "--press", "4"}, "'n2_0'"},
         {{"--gates", "N2_0", "--press", "4", "--delays"}, "--waveform"},
         {{"--monochrome", "--press", "4", "-o", "out.png"}, "--waveform"},
+        {{"--waveform", "w.vcd", "--gates", "all,Q", "--press", "4"}, "'Q'"},
+        {{"--waveform", "w", "--press", "4", "--format", "xml"}, "'xml'"},
+        {{"--format", "csv", "--press", "4", "--trace"}, "--delays"},
+        {{"--format", "vcd", "--press", "4", "-o", "out"}, "--delays"},
+        {{"--format", "json", "--press", "4", "--delays", "--frames", "."}, "--frames"},
+        {{"--format", "csv", "--press", "4", "--delays", "-o", "out.png"}, "-o writes images"},
+        {{"--gates", "C0", "-o", "out.png"}, "--waveform"},
+        {{"--waveform", "w.csv", "--monochrome", "--press", "4"}, "'w.csv'"},
+        {{"--netlist", "adder.vhdl"}, "'adder.vhdl'"},
+        {{"--netlist", ""}, "''"},
+        {{"--netlist", "/proc/adder.v"}, "--netlist: cannot write '/proc/adder.v'"},
+        {{"--netlist", "a.json", "--waveform", "a.json", "--press", "4"}, "same file"},
         // Pictures to print and worksheets.
         {{"--format", "svg", "-o", "out.png"}, "'out.png'"},
         {{"--format", "ppm", "-o", "out.svg"}, "'out.svg'"},
@@ -194,6 +206,8 @@ TEST_F(SnapshotCli, refusesBadArgumentsWithOneLineAndNoFile)
         {{"--blank"}, "-o"},
         // The diagram is removed again when the image after it cannot be written.
         {{"--waveform", "w.svg", "--press", "4", "-o", "/dev/full", "--format", "ppm"}, "-o: cannot write '/dev/full'"},
+        {{"--netlist", "adder.v", "--waveform", "w.vcd", "--press", "4", "-o", "/dev/full", "--format", "ppm"},
+         "-o: cannot write '/dev/full'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -212,10 +226,12 @@ TEST_F(SnapshotCli, helpDescribesEveryOption)
 {
     const ProcessResult run = runSnapshot({"--help"}, m_directory);
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--a",        "--b",     "--press",      "--scale", "--schematic-only", "--blank",     "--format",
-          "-o",         "--trace", "--frames",     "--marks", "--palette",        "colourblind", "--delays",
-          "--waveform", ".svg",    "--monochrome", "--gates", "--numbers",        "signed"})
+    for (const char* option : {"--a",     "--b",          "--press",     "--scale",   "--schematic-only",
+                               "--blank", "--format",     "-o",          "--trace",   "--frames",
+                               "--marks", "--palette",    "colourblind", "--delays",  "--waveform",
+                               ".svg",    "--monochrome", "--gates",     "--numbers", "signed",
+                               ".vcd",    ".json",        ".csv",        "--netlist", ".v",
+                               "all"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_TRUE(filesLeft().empty());
 }
@@ -558,30 +574,55 @@ TEST_F(SnapshotCli, delayFramesAreThePainterFramesOfEachDelay)
     EXPECT_EQ(last.substr(1, 3), "PNG");
 }
 
-// The timing diagram of the last press: the core's SVG text byte for byte,
-// the core's frame pixel for pixel, and a PNG at the scale asked for.
+// A net has one row: a gate named twice, or one among the standard rows, is
+// said in one line and drawn once; "all" adds every gate and says nothing of
+// those that have a standard row.
+TEST_F(SnapshotCli, gatesNamedAgainAreSaidAndShownOnce)
+{
+    const ProcessResult again
+        = runSnapshot({"--press", "4", "--gates", "N2_0,C0,N2_0,X_1", "--waveform", "again.svg"}, m_directory);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.output, "nand-adder-snapshot: --gates: each net has one row, and these have theirs: C0, N2_0\n");
+    schematic::TimingOptions options{{circuit::Net::N2_0, circuit::Net::X_1}, {}, {}, false, true};
+    EXPECT_EQ(contentsOf(m_directory / "again.svg"),
+              schematic::timingDiagramsSvg({circuit::delaysOfPress(circuit::startPanel(), 4)}, options));
+
+    const ProcessResult all = runSnapshot({"--press", "4", "--gates", "all", "--waveform", "all.svg"}, m_directory);
+    EXPECT_EQ(all.status, 0);
+    EXPECT_TRUE(all.output.empty()) << all.output;
+    options.extraRows.clear();
+    for (const circuit::Gate& gate : circuit::kGates)
+        options.extraRows.push_back(gate.output);
+    EXPECT_EQ(contentsOf(m_directory / "all.svg"),
+              schematic::timingDiagramsSvg({circuit::delaysOfPress(circuit::startPanel(), 4)}, options));
+}
+
+// The timing diagrams of the presses, one below the other, each from the
+// state the one before left and captioned: the core's SVG text byte for
+// byte, the core's frame pixel for pixel, and a PNG at the scale asked for.
 TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
 {
     circuit::Panel panel = testing_support::panelAt(3, 15);
-    circuit::toggle(panel, 8);  // the first press of --press 83
-    const circuit::DelayedPress press = circuit::delaysOfPress(panel, 3);
+    std::vector<circuit::DelayedPress> presses{circuit::delaysOfPress(panel, 8)};
+    circuit::toggle(panel, 8);
+    presses.push_back(circuit::delaysOfPress(panel, 3));
     schematic::TimingOptions options{
-        {circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind, false};
+        {circuit::Net::M3_1, circuit::Net::M2_2}, {}, schematic::Palette::ColourBlind, false, true};
 
     const ProcessResult svg = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
                                            "--gates", "M3_1,M2_2", "--waveform", "timing.svg"},
                                           m_directory);
     ASSERT_EQ(svg.status, 0) << svg.output;
     EXPECT_TRUE(svg.output.empty()) << svg.output;
-    EXPECT_EQ(contentsOf(m_directory / "timing.svg"), schematic::timingDiagramSvg(press, options));
+    EXPECT_EQ(contentsOf(m_directory / "timing.svg"), schematic::timingDiagramsSvg(presses, options));
 
     const ProcessResult ppm = runSnapshot({"--a", "3", "--b", "15", "--press", "83", "--palette", "colourblind",
                                            "--gates", "M3_1,M2_2", "--waveform", "timing.PPM"},
                                           m_directory);
     ASSERT_EQ(ppm.status, 0) << ppm.output;
-    const schematic::Size size = schematic::timingDiagramSize(press, options);
+    const schematic::Size size = schematic::timingDiagramsSize(presses, options);
     testing_support::OwnedFrame expected(size.width, size.height);
-    schematic::paintTimingDiagram(expected.frame(), press, options);
+    schematic::paintTimingDiagrams(expected.frame(), presses, options);
     const std::string header = "P6\n" + std::to_string(size.width) + " " + std::to_string(size.height) + "\n255\n";
     const std::string contents = contentsOf(m_directory / "timing.PPM");
     ASSERT_EQ(contents.substr(0, header.size()), header);
@@ -592,7 +633,7 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
                                             "--gates", "M3_1,M2_2", "--monochrome", "--waveform", "mono.svg"},
                                            m_directory);
     ASSERT_EQ(mono.status, 0) << mono.output;
-    EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramSvg(press, options));
+    EXPECT_EQ(contentsOf(m_directory / "mono.svg"), schematic::timingDiagramsSvg(presses, options));
 
     const ProcessResult png
         = runSnapshot({"--press", "4", "--scale", "2", "--waveform", "timing.png", "-o", "state.png"}, m_directory);
@@ -604,8 +645,10 @@ TEST_F(SnapshotCli, waveformIsTheCoresTimingDiagram)
         return int((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16
                    | (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
     };
+    schematic::TimingOptions captioned;
+    captioned.caption = true;
     const schematic::Size alone
-        = schematic::timingDiagramSize(circuit::delaysOfPress(circuit::startPanel(), 4), schematic::TimingOptions{});
+        = schematic::timingDiagramsSize({circuit::delaysOfPress(circuit::startPanel(), 4)}, captioned);
     EXPECT_EQ(word(16), 2 * alone.width);
     EXPECT_EQ(word(20), 2 * alone.height);
     std::vector<std::string> files = filesLeft();

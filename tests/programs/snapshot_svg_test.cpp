@@ -142,10 +142,12 @@ protected:
     }
 };
 
-// The window's text colours: within a text box, a pixel of these is ink.
+// The window's text colours in every palette: within a text box, a pixel of these is ink.
 bool isInk(QRgb pixel)
 {
-    return pixel == schematic::rgb32(schematic::kBlack) || pixel == schematic::rgb32(schematic::kBlue);
+    return std::any_of(schematic::kPalettes.begin(), schematic::kPalettes.end(), [pixel](const auto& colours) {
+        return pixel == schematic::rgb32(colours.ink) || pixel == schematic::rgb32(colours.readout);
+    });
 }
 
 // The pixels that differ outside the text boxes and the round shapes, with
@@ -199,6 +201,8 @@ TEST_F(SnapshotSvg, drawnAtOneTimesIsThePngAwayFromText)
         {"a07-b01-signed", {"--a", "7", "--b", "1", "--numbers", "signed"}},
         {"a03-b02-signed-colourblind-drawing",
          {"--a", "3", "--b", "2", "--numbers", "signed", "--palette", "colourblind", "--schematic-only"}},
+        {"a09-b06-marks-dark", {"--a", "9", "--b", "6", "--marks", "--palette", "dark"}},
+        {"a07-b01-signed-dark", {"--a", "7", "--b", "1", "--numbers", "signed", "--palette", "dark"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> png = c.arguments;
@@ -299,7 +303,7 @@ TEST_F(SnapshotSvg, isWellFormedVectorShapes)
     EXPECT_EQ(elements["use"], 64);     // 32 gate symbols and 32 bubbles
     EXPECT_EQ(elements["path"], 1);     // the ampersand, defined once
     EXPECT_GT(elements["circle"], 29);  // the bubble, defined once, and the dots
-    EXPECT_GT(elements["rect"], 300);
+    EXPECT_GT(elements["rect"], 250);   // the wires and dots, the buttons; no focus rectangle
     // The marks, the thirteen labels and the eight buttons' captions.
     EXPECT_EQ(elements["text"], 32 + circuit::kLabelCount + circuit::kButtonCount);
 }
@@ -348,3 +352,29 @@ TEST_F(SnapshotImages, blankPngShowsNoLevel)
 }
 
 }  // namespace
+
+// A handout, PNG or SVG, a worksheet too, shows no keyboard focus: A bit 3
+// looks as A bit 2 beside it does with the same caption, and the SVG has no
+// focus rectangle's dots.
+TEST_F(SnapshotImages, handoutsShowNoKeyboardFocus)
+{
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--blank"}}) {
+        std::vector<std::string> png = options;
+        png.insert(png.end(), {"-o", "handout.png"});
+        std::vector<std::string> svg = options;
+        svg.insert(svg.end(), {"-o", "handout.svg"});
+        ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, png), 0);
+        ASSERT_EQ(run(m_directory, SNAPSHOT_BINARY, svg), 0);
+        const QImage handout = image("handout.png");
+        const schematic::SceneEntry& first = schematic::controlPlace(schematic::ItemKind::Button, 1);
+        const schematic::SceneEntry& second = schematic::controlPlace(schematic::ItemKind::Button, 2);
+        // The columns each shows of itself: the next button covers the last.
+        for (int y = 0; y < schematic::kButtonSize; ++y)
+            for (int x = 0; x < second.x - first.x; ++x)
+                ASSERT_EQ(handout.pixel(first.x + x, first.y + y), handout.pixel(second.x + x, second.y + y))
+                    << "at " << x << "," << y << (options.empty() ? "" : " on a worksheet");
+        std::ifstream in(m_directory / "handout.svg");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find(R"(width="1" height="1")"), std::string::npos);
+    }
+}

@@ -39,15 +39,28 @@ cases=(
     "LANG=de_DE.UTF-8|$nand_adder --help|0|Usage: nand-adder"
     "LANG=cs_CZ.UTF-8|$nand_adder --version|0|nand-adder "
     "LANG=cs_CZ.UTF-8|$nand_adder --zoom 9|2|nand-adder: --zoom: '9' není celé číslo od 1 do 4"
-    "LANG=cs_CZ.UTF-8|$nand_adder --palette %2|2|nand-adder: --palette: '%2' není ani classic, ani colourblind"
+    "LANG=cs_CZ.UTF-8|$nand_adder --palette %2|2|nand-adder: --palette: '%2' není classic, colourblind ani dark"
     "LANG=cs_CZ.UTF-8 DISPLAY=|$nand_adder|1|nand-adder: nelze otevřít X displej ''"
     "LANG=en_US.UTF-8 DISPLAY=|$nand_adder|1|nand-adder: cannot open the X display ''"
     "LANG=cs_CZ.UTF-8|$snapshot --help|0|Použití: nand-adder-snapshot"
     "LANG=cs_CZ.UTF-8|$snapshot --scale 5 -o x.png|2|nand-adder-snapshot: --scale: '5' není celé číslo od 1 do 4"
     "LANG=cs_CZ.UTF-8|$snapshot -o $scratch|2|nand-adder-snapshot: -o: '$scratch' nemá příponu .png, .ppm ani .svg"
+    "LANG=cs_CZ.UTF-8|$snapshot --press 149 -o x.png|2|nand-adder-snapshot: --press: '9' v '149' není tlačítko od 1 do 8"
+    "LANG=cs_CZ.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise: 'some' není ani sum, ani all"
+    "LANG=en_US.UTF-8|$nand_adder --exercise=some|2|nand-adder: --exercise: 'some' is neither sum nor all"
+    # The tables of steps and delays, their headings and words in Czech too.
+    "LANG=cs_CZ.UTF-8|$snapshot --a 14 --b 1 --press 4 --trace|0|stisk Button4 (A0) při A = 14, B = 1
+krok  hradlo    první        druhý      výstup  změna    C3 S3 S2 S1 S0
+   1  A0        -            -          1       ano       0  1  1  1  1
+   2  údaje     A = 15       B = 1      -       -         0  1  1  1  1"
+    "LANG=cs_CZ.UTF-8|$snapshot --a 7 --b 1 --press 8 --delays|0|stisk Button8 (B0) při A = 7, B = 1
+zpoždění  přepíná      C3 S3 S2 S1 S0
+       0  B0=0          0  1  0  0  0"
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r environment command status expected <<<"$case"
+    # A case's text may run over several lines: read up to the end.
+    IFS='|' read -r -d '' environment command status expected <<<"$case" || true
+    expected=${expected%$'\n'}
     set +e
     # shellcheck disable=SC2086 # the environment and the command are split on purpose
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG QT_QPA_PLATFORM=xcb $environment $command \

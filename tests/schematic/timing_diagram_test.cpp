@@ -78,9 +78,9 @@ TEST(TimingDiagram, rowsAreTheOperandsCarriesAndSumsThenEachPickedGateOnce)
                                     Net::C1, Net::C2, Net::C3, Net::S0, Net::S1, Net::S2, Net::S3, Net::N2_0, Net::X_3};
     EXPECT_EQ(rows, expected);
 
-    // Sixteen rows of 16 pixels under a 12-pixel header; eleven columns of
-    // 20 pixels after the 34-pixel names and the 8-pixel lead-in; 4-pixel margins.
-    EXPECT_EQ(schematic::timingDiagramSize(16, 11), (schematic::Size{34 + 8 + 11 * 20 + 4, 12 + 16 * 16 + 4}));
+    // Sixteen rows of 20 pixels under a 12-pixel header; eleven columns of
+    // 20 pixels after the 56-pixel names and the 8-pixel lead-in; 4-pixel margins.
+    EXPECT_EQ(schematic::timingDiagramSize(16, 11), (schematic::Size{56 + 8 + 11 * 20 + 4, 12 + 16 * 20 + 4}));
     const circuit::DelayedPress worst = delaysAt(3, 15, 3);
     EXPECT_EQ(schematic::timingDiagramSize(worst, {{Net::N2_0, Net::C1}, {}, {}, false}),
               schematic::timingDiagramSize(17, 11));
@@ -189,22 +189,23 @@ TEST(TimingDiagram, theDelayOnScreenIsMarked)
     EXPECT_EQ(ink, 14);  // the pixels of the digit 3
 }
 
-// Every row's name in the small font at the left, and every delay's number
-// over its column: the ink is exactly the glyphs' bits, in black.
+// Every row's name at the left in the small font doubled, each of its
+// pixels a 2 x 2 square, and every delay's number over its column in the
+// small font: the ink is exactly the glyphs' bits, in black.
 TEST(TimingDiagram, namesAndNumbersAreTheFontsGlyphs)
 {
     const std::vector<Net> extra{Net::N1_0, Net::M3_2, Net::X_1};
     const circuit::DelayedPress press = delaysAt(14, 1, 4);
     const Diagram diagram(press, {extra, 2, {}, false});
-    const auto expectText = [&diagram](const std::string& text, int left, int top) {
+    const auto expectText = [&diagram](const std::string& text, int left, int top, int scale = 1) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const schematic::SmallGlyph* glyph = schematic::smallGlyph(text[i]);
             ASSERT_NE(glyph, nullptr) << text;
-            for (int y = 0; y < schematic::kSmallGlyphHeight; ++y)
-                for (int x = 0; x < schematic::kSmallGlyphAdvance; ++x) {
-                    const bool ink
-                        = x < schematic::kSmallGlyphWidth && ((glyph->rows[std::size_t(y)] >> (4 - x)) & 1u) != 0;
-                    const int px = left + int(i) * schematic::kSmallGlyphAdvance + x;
+            for (int y = 0; y < scale * schematic::kSmallGlyphHeight; ++y)
+                for (int x = 0; x < scale * schematic::kSmallGlyphAdvance; ++x) {
+                    const bool ink = x < scale * schematic::kSmallGlyphWidth
+                        && ((glyph->rows[std::size_t(y / scale)] >> (4 - x / scale)) & 1u) != 0;
+                    const int px = left + int(i) * scale * schematic::kSmallGlyphAdvance + x;
                     ASSERT_EQ(diagram.at(px, top + y) == schematic::kBlack, ink)
                         << text << " at (" << px << ", " << top + y << ")";
                 }
@@ -213,7 +214,7 @@ TEST(TimingDiagram, namesAndNumbersAreTheFontsGlyphs)
     const std::vector<Net> rows = schematic::timingRows(extra);
     for (std::size_t row = 0; row < rows.size(); ++row)
         expectText(std::string(circuit::netName(rows[row])), schematic::kTimingNameLeft,
-                   schematic::timingRowTop(int(row)) + schematic::kTimingNameTop);
+                   schematic::timingRowTop(int(row)) + schematic::kTimingNameTop, schematic::kLargeTextScale);
     expectText("0", schematic::timingColumnLeft(0) + 8, 2);
     expectText("9", schematic::timingColumnLeft(9) + 8, 2);
 }
@@ -321,6 +322,107 @@ TEST(TimingDiagramSvg, namesEveryRowAndDrawsTheFramesRectangles)
     const std::string mono = schematic::timingDiagramSvg(press, {extra, {}, {}, true});
     EXPECT_EQ(count(mono, "#ff0000") + count(mono, "#008000"), 0U);
     EXPECT_GT(count(mono, "fill=\"#000000\""), 17U);
+}
+
+// The SVG carries its data: the press and its state as the document's
+// title, a group per row named by its net and titled with its levels, and
+// one inside it for every edge, for every press from every state.
+TEST(TimingDiagramSvg, everyRowAndEveryEdgeIsNamedAndTitled)
+{
+    std::size_t count = 0;
+    const auto occurrences = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    for (int a = 0; a < 16; a += 5) {
+        for (int b = 0; b < 16; b += 3) {
+            for (int button = 1; button <= 8; ++button) {
+                const circuit::DelayedPress press = delaysAt(a, b, button);
+                const std::string svg = schematic::timingDiagramSvg(press, {{Net::M2_2}, {}, {}, false});
+                EXPECT_NE(svg.find("<title>" + circuit::pressCaption(button, a, b) + "</title>"), std::string::npos);
+                std::size_t edges = 0;
+                for (const Net net : schematic::timingRows({Net::M2_2})) {
+                    const std::string name(circuit::netName(net));
+                    std::string row = "<g id=\"";
+                    row.append(name).append("\">\n<title>").append(name).append(": ");
+                    EXPECT_EQ(occurrences(svg, row), 1U) << name;
+                    bool previous = press.before.level(net);
+                    for (int delay = 0; delay <= press.settledAfter(); ++delay) {
+                        const bool level = press.levels[std::size_t(delay)].level(net);
+                        if (level != previous) {
+                            ++edges;
+                            std::string group = "<g id=\"";
+                            group.append(name).append("-delay").append(std::to_string(delay)).append("\">\n<title>");
+                            group.append(name).append(level ? " rises to 1" : " falls to 0").append(" at delay ");
+                            group.append(std::to_string(delay)).append("</title>");
+                            EXPECT_NE(svg.find(group), std::string::npos) << name << " " << delay;
+                        }
+                        previous = level;
+                    }
+                }
+                EXPECT_EQ(occurrences(svg, "-delay"), edges);
+                EXPECT_EQ(occurrences(svg, "<g"), occurrences(svg, "</g>"));
+                ++count;
+            }
+        }
+    }
+    EXPECT_EQ(count, 4U * 6 * 8);
+    const std::string worst = schematic::timingDiagramSvg(delaysAt(3, 15, 3), {});
+    EXPECT_NE(worst.find("<title>C1: 1 before the press, 0 at delay 2, 1 at delay 5</title>"), std::string::npos);
+    EXPECT_NE(worst.find("<title>A3: 0 throughout</title>"), std::string::npos);
+}
+
+// The diagrams of presses printed on their own: a caption moves a diagram
+// one caption line down and changes no other pixel, and several presses'
+// diagrams lie one below the other, each as it is drawn alone. The window's
+// and the page's diagram has no caption.
+class Diagrams : public OwnedFrame {
+public:
+    Diagrams(const std::vector<circuit::DelayedPress>& presses, const TimingOptions& options)
+        : OwnedFrame(schematic::timingDiagramsSize(presses, options).width,
+                     schematic::timingDiagramsSize(presses, options).height, 0xff123456u)
+    {
+        schematic::paintTimingDiagrams(frame(), presses, options);
+    }
+};
+
+TEST(TimingDiagramCaption, movesTheDiagramDownAndStacksPresses)
+{
+    const circuit::DelayedPress first = delaysAt(3, 15, 3);
+    TimingOptions options{{Net::M3_1}, {}, schematic::Palette::ColourBlind, false};
+    const Diagram plain(first, options);
+    EXPECT_TRUE(Diagrams({first}, options).rgbBytes() == plain.rgbBytes());
+    options.caption = true;
+    EXPECT_TRUE(Diagram(first, options).rgbBytes() == plain.rgbBytes());
+    EXPECT_EQ(schematic::timingDiagramSvg(first, options),
+              schematic::timingDiagramSvg(first, {{Net::M3_1}, {}, schematic::Palette::ColourBlind, false}));
+    const Diagrams captioned({first}, options);
+    ASSERT_EQ(captioned.frame().width, plain.frame().width);
+    ASSERT_EQ(captioned.frame().height, plain.frame().height + schematic::kTimingCaptionHeight);
+    for (int y = 0; y < plain.frame().height; ++y)
+        for (int x = 0; x < plain.frame().width; ++x)
+            ASSERT_EQ(captioned.at(x, y + schematic::kTimingCaptionHeight), plain.at(x, y)) << x << "," << y;
+    // "A=3 B=15 A1=0" in the small font on the caption line.
+    EXPECT_EQ(captioned.at(4 + 2, 3), schematic::paletteColours(schematic::Palette::Classic).ink);
+
+    circuit::Panel after = testing_support::panelAt(3, 15);
+    circuit::toggle(after, 3);
+    const circuit::DelayedPress second = circuit::delaysOfPress(after, 1);
+    const Diagrams secondAlone({second}, options);
+    const schematic::Size size = schematic::timingDiagramsSize({first, second}, options);
+    ASSERT_EQ(size.height, captioned.frame().height + secondAlone.frame().height);
+    OwnedFrame both(size.width, size.height, 0xff123456u);
+    schematic::paintTimingDiagrams(both.frame(), {first, second}, options);
+    for (int y = 0; y < secondAlone.frame().height; ++y)
+        for (int x = 0; x < secondAlone.frame().width; ++x)
+            ASSERT_EQ(both.at(x, captioned.frame().height + y), secondAlone.at(x, y)) << x << "," << y;
+    const std::string svg = schematic::timingDiagramsSvg({first, second}, options);
+    EXPECT_NE(svg.find("<title>press Button3 (A1) at A = 3, B = 15; press Button1 (A3) at A = 1, B = 15</title>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<g id=\"press2-C1\">"), std::string::npos);
+    EXPECT_NE(svg.find(">A=1 B=15 A3=1</text>"), std::string::npos);
 }
 
 class TimingDiagramSvgFile : public ScratchFolderTest {};

@@ -247,6 +247,62 @@ TEST(Palette, colourBlindSwapsTheTwoWireColoursPixelForPixel)
         EXPECT_NE(wire, schematic::kGateMarkColour);
 }
 
+// The dark palette draws the classic picture in its own colours: with
+// marks, a framed gate, the overflow flag and a hidden net, each classic
+// colour becomes one colour of the dark frame (so no shape kept a classic
+// colour), the named ones the palette's; the greys of the ampersand lie
+// between its ink and its paper.
+TEST(Palette, darkRecoloursEveryShapeOfTheClassicPicture)
+{
+    const schematic::PaletteColours& dark = schematic::paletteColours(schematic::Palette::Dark);
+    for (const auto& [a, b] : kStates) {
+        View view;
+        view.marks = true;
+        view.overflowFlag = true;
+        view.frame(Net::C1);
+        view.hiddenNets = std::uint64_t(1) << circuit::index(Net::S0);
+        View darkView = view;
+        darkView.palette = schematic::Palette::Dark;
+        const circuit::Panel panel = panelAt(a, b);
+        const Painted classic(panel, view);
+        const Painted painted(panel, darkView);
+        std::vector<std::pair<Rgb, Rgb>> becomes;
+        for (int y = 0; y < schematic::kDrawingHeight; ++y) {
+            for (int x = 0; x < schematic::kDrawingWidth; ++x) {
+                const Rgb was = classic.at(x, y);
+                const Rgb now = painted.at(x, y);
+                const auto known = std::find_if(becomes.begin(), becomes.end(),
+                                                [&was](const auto& pair) { return pair.first == was; });
+                if (known == becomes.end())
+                    becomes.emplace_back(was, now);
+                else
+                    ASSERT_EQ(now, known->second)
+                        << a << "+" << b << " at " << x << "," << y << " was " << describe(was);
+            }
+        }
+        const std::vector<std::pair<Rgb, Rgb>> named{{schematic::kWindowColour, dark.background},
+                                                     {schematic::kBlack, dark.ink},
+                                                     {schematic::kWhite, dark.paper},
+                                                     {schematic::kLevel0Green, dark.level0},
+                                                     {schematic::kLevel1Red, dark.level1},
+                                                     {schematic::kGateMarkColour, dark.frame}};
+        for (const std::pair<Rgb, Rgb>& expected : named) {
+            const auto found = std::find_if(becomes.begin(), becomes.end(),
+                                            [&expected](const auto& pair) { return pair.first == expected.first; });
+            ASSERT_NE(found, becomes.end()) << describe(expected.first);
+            EXPECT_EQ(found->second, expected.second) << describe(expected.first);
+        }
+        for (const auto& [was, now] : becomes) {
+            if (was.r != was.g || was.g != was.b)
+                continue;  // the levels and the frame, above
+            for (const auto channel : {&Rgb::r, &Rgb::g, &Rgb::b}) {
+                EXPECT_GE(now.*channel, std::min(dark.ink.*channel, dark.paper.*channel)) << describe(was);
+                EXPECT_LE(now.*channel, std::max(dark.ink.*channel, dark.paper.*channel)) << describe(was);
+            }
+        }
+    }
+}
+
 // The frame of the gate being evaluated lies under everything: it changes
 // only pixels of the window colour, inside its box, in its colour, and all
 // round the symbol.
@@ -265,22 +321,50 @@ TEST(GateFrame, liesUnderEveryItemAndAroundItsGate)
                 if (marked.at(x, y) == plain.at(x, y))
                     continue;
                 ASSERT_TRUE(box.contains({x, y, 1, 1})) << circuit::netName(gate.output) << " at " << x << "," << y;
-                ASSERT_EQ(plain.at(x, y), schematic::kWindowColour);
+                // A frame that closes over its symbol's bottom edge covers it there.
+                const bool closing = schematic::frameClosesOverSymbol(gate.output)
+                    && schematic::gateFrameSides(gate.output)[1].contains({x, y, 1, 1});
+                if (!closing) {
+                    ASSERT_EQ(plain.at(x, y), schematic::kWindowColour);
+                }
                 ASSERT_EQ(marked.at(x, y), schematic::kGateMarkColour);
                 ++framePixels;
             }
         }
-        // Most of the ring shows; wires and the bubble cross it. C3's bottom
-        // side lies below the drawing's last row.
+        // Most of the ring shows; wires and the bubble cross it. C3's closes
+        // on the drawing's last rows.
+        const int bottom = std::min(box.bottom(), schematic::kDrawingHeight);
         const Rect inner{box.x + schematic::kGateFrameWidth, box.y + schematic::kGateFrameWidth,
-                         box.width - 2 * schematic::kGateFrameWidth, box.height - 2 * schematic::kGateFrameWidth};
+                         box.width - 2 * schematic::kGateFrameWidth, bottom - box.y - 2 * schematic::kGateFrameWidth};
         int ring = 0;
-        for (int y = box.y; y < std::min(box.bottom(), schematic::kDrawingHeight); ++y)
+        for (int y = box.y; y < bottom; ++y)
             for (int x = box.x; x < box.right(); ++x)
                 ring += inner.contains({x, y, 1, 1}) ? 0 : 1;
         EXPECT_GT(framePixels, ring * 3 / 4) << circuit::netName(gate.output);
         EXPECT_LE(framePixels, ring);
     }
+}
+
+// Every frame is whole in the drawing: its four sides show, the bottom one
+// too where the drawing ends with its gate's symbol (C3's).
+TEST(GateFrame, everyFrameShowsItsFourSides)
+{
+    const circuit::Panel panel = panelAt(3, 15);
+    for (const circuit::Gate& gate : circuit::kGates) {
+        View view;
+        view.frame(gate.output);
+        const Painted marked(panel, view);
+        for (const Rect& side : schematic::gateFrameSides(gate.output)) {
+            ASSERT_TRUE((Rect{0, 0, schematic::kDrawingWidth, schematic::kDrawingHeight}.contains(side)));
+            int magenta = 0;
+            for (int y = side.y; y < side.bottom(); ++y)
+                for (int x = side.x; x < side.right(); ++x)
+                    magenta += marked.at(x, y) == schematic::kGateMarkColour ? 1 : 0;
+            // Wires and the bubble cross a side; most of it shows.
+            EXPECT_GT(magenta, side.width * side.height / 2) << circuit::netName(gate.output);
+        }
+    }
+    EXPECT_TRUE(schematic::frameClosesOverSymbol(circuit::Net::C3));
 }
 
 // What the window does at each step of slow motion: repaint only what the

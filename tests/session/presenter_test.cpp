@@ -340,4 +340,34 @@ TEST(Presenter, panelsFollowTheSession)
     EXPECT_NE(presenter.exercisePanel().verdict, "");
 }
 
+// A panel closed by itself takes its view off, and only its own view; the
+// locks of an open prediction go with the exercise.
+TEST(Presenter, closingAPanelSwitchesItsViewOff)
+{
+    ViewOptions views;
+    views.gateDelays = true;
+    views.marks = true;
+    views.exercise = ExerciseView::HideAll;
+    Presenter presenter(nand_adder::englishText, views);
+    ASSERT_TRUE(presenter.session().isPredicting());
+
+    Update update = presenter.closePanel(session::Panel::Exercise);
+    EXPECT_TRUE(update.viewsChanged);
+    EXPECT_TRUE(update.exerciseChanged);
+    EXPECT_FALSE(presenter.exercisePanel().shown);
+    EXPECT_EQ(presenter.views().exercise, ExerciseView::Off);
+    EXPECT_TRUE(presenter.views().gateDelays && presenter.views().marks);
+    EXPECT_FALSE(presenter.session().isPredicting());
+    EXPECT_FALSE(presenter.session().view().hides(circuit::Net::S0));
+    EXPECT_FALSE(presenter.press(4).shown.pressLocked);
+
+    update = presenter.closePanel(session::Panel::Timing);
+    EXPECT_TRUE(update.viewsChanged);
+    EXPECT_FALSE(presenter.timingPanel().shown);
+    EXPECT_FALSE(presenter.views().gateDelays);
+    EXPECT_TRUE(presenter.views().marks);
+    // Closed again: nothing changes.
+    EXPECT_FALSE(presenter.closePanel(session::Panel::Timing).viewsChanged);
+}
+
 }  // namespace

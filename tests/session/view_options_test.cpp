@@ -1,9 +1,12 @@
 // The one reader of the view options, as both programs and the page use it.
+#include "schematic/timing_diagram.h"
+#include "session/press_session.h"
 #include "session/view_options.h"
 #include "session/views_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
     marks.marks = true;
     ViewOptions colourBlind;
     colourBlind.palette = schematic::Palette::ColourBlind;
+    ViewOptions dark;
+    dark.palette = schematic::Palette::Dark;
     const auto numbers = [](circuit::NumberView view) {
         ViewOptions views;
         views.numbers = view;
@@ -42,6 +47,7 @@ TEST(ViewOptions, acceptTheNamesAndValuesEveryFrontEndGives)
         {"--slow", "0010", slow(10)},
         {"--marks", std::nullopt, marks},
         {"--palette", "colourblind", colourBlind},
+        {"palette", "dark", dark},
         {"palette", "colorblind", colourBlind},
         {"--palette", "classic", {}},
         {"--numbers", "signed", numbers(circuit::NumberView::Signed)},
@@ -103,13 +109,13 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
 // same choice: a link or a command line made from them sets exactly these.
 TEST(ViewOptions, partsReadBackAreTheSameViews)
 {
-    for (int choice = 0; choice < 2 * 2 * 2 * 3 * 3 * 3; ++choice) {
+    for (int choice = 0; choice < 2 * schematic::kPaletteCount * 2 * 3 * 3 * 3; ++choice) {
         ViewOptions views;
         int rest = choice;
         views.marks = rest % 2 != 0;
         rest /= 2;
-        views.palette = rest % 2 != 0 ? schematic::Palette::ColourBlind : schematic::Palette::Classic;
-        rest /= 2;
+        views.palette = schematic::Palette(rest % schematic::kPaletteCount);
+        rest /= schematic::kPaletteCount;
         views.gateDelays = rest % 2 != 0;
         rest /= 2;
         views.numbers = circuit::NumberView(rest % 3);
@@ -165,6 +171,28 @@ TEST(ViewsMenu, eachEntryTicksItsOwnView)
     EXPECT_EQ(session::wordsOf(session::kViewsMenu[0], nand_adder::englishText, false), "Slow motion");
 }
 
+// The colour-blind and the dark palette are two check items of one choice:
+// ticking one unticks the other, unticking either gives the classic one.
+TEST(ViewsMenu, thePalettesChecksExcludeEachOther)
+{
+    const auto entryOf = [](session::ViewsCommand command) {
+        return *std::find_if(session::kViewsMenu.begin(), session::kViewsMenu.end(),
+                             [command](const session::ViewsMenuEntry& entry) { return entry.command == command; });
+    };
+    const session::ViewsMenuEntry colourBlind = entryOf(session::ViewsCommand::ColourBlind);
+    const session::ViewsMenuEntry dark = entryOf(session::ViewsCommand::Dark);
+    ViewOptions views;
+    views.palette = schematic::Palette::ColourBlind;
+    views = session::chosen(dark, views, true);
+    EXPECT_EQ(views.palette, schematic::Palette::Dark);
+    EXPECT_TRUE(session::isChecked(dark, views));
+    EXPECT_FALSE(session::isChecked(colourBlind, views));
+    EXPECT_EQ(session::chosen(dark, views, false).palette, schematic::Palette::Classic);
+    views = session::chosen(colourBlind, views, true);
+    EXPECT_EQ(views.palette, schematic::Palette::ColourBlind);
+    EXPECT_FALSE(session::isChecked(dark, views));
+}
+
 // What lets a front end hold only the first bytes of a long value: every
 // value longer than kLongestViewValue is refused by every view, whether it
 // starts with a value the view takes or not.
@@ -191,3 +219,51 @@ TEST(ViewOptions, refuseEveryValueLongerThanTheLongestOne)
 }
 
 }  // namespace
+
+// The submenu of the timing diagram's gates agrees with the diagram: an item
+// is ticked exactly while the diagram has the gate's row, and can be chosen
+// exactly where choosing it changes the diagram (never a carry or a sum
+// bit, whose rows are always there), with some gates picked or none.
+TEST(ViewsMenu, timingGateItemsAgreeWithTheDiagram)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const std::vector<circuit::Net>& picked :
+         {std::vector<circuit::Net>{}, std::vector<circuit::Net>{circuit::Net::M2_2, circuit::Net::N1_0}}) {
+        for (const circuit::Gate& gate : circuit::kGates) {
+            session::PressSession session;
+            session.setViews(delays);
+            for (circuit::Net net : picked)
+                session.toggleTimingGate(net);
+            const std::string name(circuit::netName(gate.output));
+            const std::vector<circuit::Net> before = schematic::timingRows(session.timingOptions().extraRows);
+            const session::TimingGateItem item = session::timingGateItem(gate.output, session.timingGates(), delays);
+            EXPECT_EQ(item.checked, std::find(before.begin(), before.end(), gate.output) != before.end()) << name;
+            EXPECT_FALSE(session::timingGateItem(gate.output, session.timingGates(), ViewOptions{}).enabled) << name;
+            session.toggleTimingGate(gate.output);
+            const std::vector<circuit::Net> after = schematic::timingRows(session.timingOptions().extraRows);
+            EXPECT_EQ(item.enabled, before != after) << name;
+            if (item.enabled) {
+                EXPECT_NE(session::timingGateItem(gate.output, session.timingGates(), delays).checked, item.checked)
+                    << name;
+            }
+        }
+    }
+}
+
+// The playback's commands wait for a press to play as well as for slow
+// motion or gate delays; every other entry is as the views alone make it.
+TEST(ViewsMenu, playbackCommandsWaitForAPressToPlay)
+{
+    ViewOptions delays;
+    delays.gateDelays = true;
+    for (const ViewOptions& views : {ViewOptions{}, delays}) {
+        for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+            const bool command
+                = entry.command >= session::ViewsCommand::PlayOrPause && entry.command <= session::ViewsCommand::ToEnd;
+            EXPECT_EQ(session::isEnabled(entry, views, true), session::isEnabled(entry, views));
+            EXPECT_EQ(session::isEnabled(entry, views, false), !command && session::isEnabled(entry, views))
+                << session::wordsOf(entry, nand_adder::englishText, false);
+        }
+    }
+}

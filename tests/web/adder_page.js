@@ -90,8 +90,11 @@ function pressLine(button, a, b, focusMoved = false) {
 
 // A page with every request it makes recorded in `requests`, the script
 // errors in `errors` and the console's warnings in `warnings`.
-async function openPage(browser, { url = pageUrl, viewport = { width: 800, height: 500 }, scale = 1 } = {}) {
+// `media`: the system's settings (prefers-color-scheme ...) Chromium emulates from the start.
+async function openPage(browser, { url = pageUrl, viewport = { width: 800, height: 500 }, scale = 1, media } = {}) {
     const page = await browser.newPage();
+    if (media)
+        await page.emulateMediaFeatures(media);
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const errors = [];

@@ -155,7 +155,8 @@ test('the views menu\'s choice of language opens the page again in it, at the sa
     await page.waitForFunction(() => performance.getEntriesByName('nand-adder-first-frame').length > 0);
     const url = new URL(page.url());
     assert.equal(url.searchParams.get('lang'), 'en');
-    assert.equal(url.searchParams.has('marks'), true);
+    // The views a change writes live in the fragment.
+    assert.equal(new URLSearchParams(url.hash.slice(1)).has('marks'), true, url.href);
     assert.equal(await page.$eval('#views-button', (button) => button.textContent), 'Views');
     const shown = await readShown(page);
     assert.deepEqual(shown.labels.slice(-3), ['9', '6', '15']);

@@ -357,7 +357,7 @@ test('the address sets the menu; what it asks for in vain is said on the page an
         { query: '?slow=0', on: [], speed: '150',
             notice: 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000' },
         { query: '?palette=grey&marks&course=7', on: ['marks'], speed: '150',
-            notice: 'Left off: palette: \'grey\' is neither classic nor colourblind', file: viewFile('marks-a00-b00') },
+            notice: 'Left off: palette: \'grey\' is not classic, colourblind or dark', file: viewFile('marks-a00-b00') },
         // A value is all of its bytes: the module's reader gets a NUL or a
         // run of zeros past any value as it is, and refuses it as the
         // command line does; a name with a NUL in it names no view.
@@ -396,7 +396,7 @@ test('refusals that come again are said once with their count, and the notice st
                 'slow is given twice (9,999 times)' },
         { query: `?${Array(3000).fill(views).join('&')}`, on: [], warnings: 4,
             notice: 'Left off: slow: \'x\' is not a number of milliseconds from 10 to 2000; marks takes no value; ' +
-                'palette: \'x\' is neither classic nor colourblind; and 17,997 more' },
+                'palette: \'x\' is not classic, colourblind or dark; and 17,997 more' },
     ];
     for (const c of cases) {
         const { page, warnings, errors } = await openAdder(browser, { url: pageUrl + c.query });
@@ -438,9 +438,9 @@ const menuOpen = (page) => page.evaluate(() => [!document.getElementById('views'
 
 test('the views menu closes when the focus leaves it, on Escape anywhere, and when the worst case plays', async () => {
     const { page, errors } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
-    // Tab through its last entry and on: the focus leaves, the menu closes.
+    // Tab through its last entry (the choice of language) and on: the focus leaves, the menu closes.
     await openViews(page);
-    await page.focus('#copy-link');
+    await page.focus('#language');
     await pressKeys(page, ['Tab']);
     assert.deepEqual((await menuOpen(page)).slice(0, 2), [false, 'false'], 'Tab left the menu');
     // Shift+Tab back from its button.
@@ -649,6 +649,123 @@ test('under forced colours the drawing keeps its colours and its buttons, and th
             assert.notEqual(pixel(first.x + 12, first.y + 12), pixel(second.x + 12, second.y + 12), 'A3 = 1 looks as A2 = 0');
         });
     });
+
+// ---- the system's dark setting and reduced motion ----
+
+// A page opened under the system's settings, as { name: value } of media
+// features: Chromium emulates them; Firefox takes them as preferences, in a
+// browser of its own.
+const FIREFOX_SETTINGS = {
+    'prefers-color-scheme': (value) => ({ 'ui.systemUsesDarkTheme': value === 'dark' ? 1 : 0,
+        'layout.css.prefers-color-scheme.content-override': value === 'dark' ? 0 : 1 }),
+    'prefers-reduced-motion': (value) => ({ 'ui.prefersReducedMotion': value === 'reduce' ? 1 : 0 }),
+};
+async function withSystemSettings(settings, url, use) {
+    if (isChromium()) {
+        const media = Object.entries(settings).map(([name, value]) => ({ name, value }));
+        const { page, errors } = await openAdder(browser, { url, media });
+        await use(page);
+        assert.deepEqual(errors, []);
+        await page.close();
+        return;
+    }
+    const prefs = Object.assign({}, ...Object.entries(settings).map(([name, value]) => FIREFOX_SETTINGS[name](value)));
+    const set = await launchBrowser(browserName, { prefs });
+    try {
+        const { page, errors } = await openAdder(set, { url });
+        await use(page);
+        assert.deepEqual(errors, []);
+    } finally {
+        await set.close();
+    }
+}
+
+// The page's background, text and a readout's colour, and the dark palette's box.
+function pageColours(page) {
+    return page.evaluate(() => ({
+        background: getComputedStyle(document.body).backgroundColor,
+        text: getComputedStyle(document.getElementById('bar')).color,
+        readout: getComputedStyle(document.getElementById('Label13')).color,
+        dark: document.querySelector('input[name="dark"]')?.checked,
+    }));
+}
+const DARK = { background: 'rgb(32, 32, 36)', text: 'rgb(230, 230, 230)', readout: 'rgb(128, 170, 255)', dark: true };
+
+test('with the system\'s dark setting the page draws on a dark background until a palette is chosen', async () => {
+    await withSystemSettings({ 'prefers-color-scheme': 'dark' }, `${pageUrl}#a=9&b=6`, async (page) => {
+        assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
+        await page.waitForSelector('input[name="dark"]');
+        await assertShows(page, 9, 6, null, viewFile('dark-a09-b06'));
+        assert.deepEqual(await pageColours(page), DARK);
+        await keepScreenshot(page, 'dark');
+        if (!isChromium())
+            return;
+        // It follows the system both ways until a palette is chosen.
+        const system = async (value) => {
+            await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value }]);
+            await page.waitForFunction((dark) => matchMedia('(prefers-color-scheme: dark)').matches === dark, {},
+                value === 'dark');
+            // The page's own listener has run once the media query says so and a task has passed.
+            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+        };
+        await system('light');
+        await assertShows(page, 9, 6);
+        await system('dark');
+        await assertShows(page, 9, 6, null, viewFile('dark-a09-b06'));
+        await page.click('#views-button');
+        await page.click('input[name="palette"]');
+        await system('light');
+        await system('dark');
+        assert.equal((await pageColours(page)).background, 'rgb(212, 208, 200)');
+        assert.match(await page.evaluate(() => window.location.hash), /palette=colourblind/);
+    });
+    // A palette in the address wins over the system's setting.
+    await withSystemSettings({ 'prefers-color-scheme': 'dark' }, `${pageUrl}?palette=classic`, async (page) => {
+        await assertShows(page, 0, 0);
+        const colours = await pageColours(page);
+        assert.equal(colours.background, 'rgb(212, 208, 200)');
+    });
+    // The menu's dark palette without the system's setting.
+    const { page } = await openAdder(browser, { url: `${pageUrl}#a=9&b=6` });
+    await page.click('#views-button');
+    await page.click('input[name="dark"]');
+    await assertShows(page, 9, 6, null, viewFile('dark-a09-b06'));
+    assert.deepEqual(await pageColours(page), DARK);
+    await page.close();
+});
+
+test('where the system asks for reduced motion a playback waits at its first step for the step keys', async () => {
+    await withSystemSettings({ 'prefers-reduced-motion': 'reduce' }, `${pageUrl}?slow=20`, async (page) => {
+        const still = () => page.evaluate(() => ({
+            sum: document.getElementById('Label13').lastChild.textContent,
+            a: document.getElementById('Label11').lastChild.textContent,
+            playing: document.getElementById('page').classList.contains('playing'),
+            notice: document.getElementById('notice').textContent,
+            news: [...document.querySelectorAll('#news p')].map((line) => line.textContent),
+        }));
+        await page.click('#Button4');
+        await new Promise((resolve) => setTimeout(resolve, 400));  // 20 steps of 20 ms
+        let shown = await still();
+        // The first step shows the input alone: the readouts wait for the next.
+        assert.deepEqual([shown.a, shown.sum, shown.playing], ['0', '0', false]);
+        const line = 'Reduced motion: a playback waits at its first step; Page Down steps on, P plays.';
+        assert.equal(shown.notice.trim(), line);
+        assert.ok(shown.news.includes(line), shown.news.join(' | '));
+        await pressKeys(page, ['PageDown']);
+        shown = await still();
+        assert.equal(shown.a, '1', 'Page Down shows the next step, the readouts');
+        await pressKeys(page, ['End']);
+        assert.equal((await still()).sum, '1');
+        // Said once; a playback set running with P runs to its end.
+        await page.click('#Button8');
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        shown = await still();
+        assert.equal(shown.sum, '1');
+        assert.equal(shown.notice.split('Reduced motion').length, 2, shown.notice);
+        await pressKeys(page, ['p']);
+        await page.waitForFunction(() => document.getElementById('Label13').lastChild.textContent === '2');
+    });
+});
 
 test('without WebAssembly the page says what to do', async () => {
     const off = await launchBrowser(browserName, isChromium()

@@ -114,7 +114,7 @@ test('views the command line would refuse are left out, said on the page and in 
     assert.equal(warnings.length, 3, warnings.join('\n'));
     assert.equal(await page.$eval('#notice', (notice) => notice.textContent),
         'Left off: slow: \'5\' is not a number of milliseconds from 10 to 2000; marks takes no value; ' +
-        'palette: \'red\' is neither classic nor colourblind');
+        'palette: \'red\' is not classic, colourblind or dark');
     const read = await clickAndRead(page, [4]);
     assert.deepEqual([read.buttons, read.sum], [['1'], '1'], 'an instant press');
     await assertShows(page, 1, 0);
@@ -248,7 +248,7 @@ test('the fragment starts a lesson from its state and follows every press', asyn
         { hash: '#a=15&b=1', a: 15, b: 1, notice: '', after: '#a=15&b=0' },
         { hash: '#a=7&b=x&palette=red', a: 0, b: 0,
             notice: 'Started at 0 + 0: b: \'x\' is not a number from 0 to 15. ' +
-                'Left off: palette: \'red\' is neither classic nor colourblind', after: '#a=0&b=1' },
+                'Left off: palette: \'red\' is not classic, colourblind or dark', after: '#a=0&b=1' },
         { hash: '', a: 0, b: 0, notice: '', after: '#a=0&b=1' },
     ];
     for (const c of cases) {
@@ -311,7 +311,7 @@ test('a changed fragment, Back and Forward show what the address names, refusals
         ['#a=5&a=6', 'Started at 0 + 0: a is given twice'],
         ['#a=5&b=3&a=16', 'Started at 0 + 0: a is given twice'],
         ['#a=2&b=1&slow=100&slow=200&palette=red', 'Left off: slow is given twice; ' +
-            'palette: \'red\' is neither classic nor colourblind'],
+            'palette: \'red\' is not classic, colourblind or dark'],
     ];
     for (const [hash, said] of refusals) {
         await go(hash);
@@ -885,9 +885,9 @@ test('the views menu is built from the core\'s table of views', async () => {
             [button.id, button.getAttribute('aria-label'), button.getAttribute('aria-keyshortcuts')]),
     }));
     assert.deepEqual(menu.words, ['Slow motion', '50 ms per step150 ms per step500 ms per step1000 ms per step',
-        '0 and 1 marks', 'Colour-blind palette', 'Unsigned numbers', 'Signed numbers (two\'s complement)', 'Hex numbers',
-        'Gate delays', 'Worst case: 3 + 15, press A1', 'Exercise: predict, then press', 'Hide all levels', 'Copy link',
-        'Language English\u010ce\u0161tina']);
+        '0 and 1 marks', 'Colour-blind palette', 'Dark palette', 'Unsigned numbers',
+        'Signed numbers (two\'s complement)', 'Hex numbers', 'Gate delays', 'Worst case: 3 + 15, press A1',
+        'Exercise: predict, then press', 'Hide all levels', 'Copy link', 'Language English\u010ce\u0161tina']);
     assert.deepEqual(menu.steps, ['50 ms per step', '150 ms per step', '500 ms per step', '1000 ms per step']);
     // F5 is the browser's: it reloads the page.
     assert.deepEqual(menu.transport, [['to-start', 'To the start', 'Home'], ['step-back', 'Step back', 'PageUp'],

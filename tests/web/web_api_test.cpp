@@ -207,7 +207,6 @@ TEST(WebApi, thePagesTablesAreTheCores)
     const JsonValue page = parseJson(adder_page());
     EXPECT_EQ(page["textInBytes"].integer(), ADDER_TEXT_IN_BYTES);
     EXPECT_EQ(std::pair(page["width"].integer(), page["height"].integer()), std::pair(kWidth, kHeight));
-    EXPECT_EQ(page["windowColour"].text(), "#d4d0c8");
     ASSERT_EQ(page["buttons"].size(), std::size_t(circuit::kButtonCount));
     const char* const names[]
         = {"A bit 3", "A bit 2", "A bit 1", "A bit 0", "B bit 3", "B bit 2", "B bit 1", "B bit 0"};
@@ -220,8 +219,9 @@ TEST(WebApi, thePagesTablesAreTheCores)
     EXPECT_EQ(page["buttons"][7]["top"].integer(), 400);
     ASSERT_EQ(page["labels"].size(), std::size_t(circuit::kLabelCount));
     const JsonValue& sum = page["labels"][12];
-    EXPECT_EQ(std::tuple(sum["left"].integer(), sum["top"].integer(), sum["colour"].text(), sum["read"].truth()),
-              std::tuple(688, 364, std::string("#0000ff"), true));
+    EXPECT_EQ(std::tuple(sum["left"].integer(), sum["top"].integer(), sum["readout"].truth(), sum["read"].truth()),
+              std::tuple(688, 364, true, true));
+    EXPECT_FALSE(page["labels"][0]["readout"].truth()) << "\"A\" is in the window's text colour";
     EXPECT_FALSE(page["labels"][0]["read"].truth()) << "\"A\" says what the drawing shows";
     for (int bit = 0; bit < session::kSumBitCount; ++bit)
         EXPECT_EQ(page["labels"][std::size_t(circuit::kLabelSumBit0 - 1 + bit)]["sumBit"].integer(), bit);
@@ -529,7 +529,7 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
     const std::string zeros(252, '0');
     const std::string shownZeros = std::string("'").append(web::kShownCharacters, '0').append("\u2026'");
     const std::string notSlow = " is not a number of milliseconds from 10 to 2000";
-    const std::string notPalette = " is neither classic nor colourblind";
+    const std::string notPalette = " is not classic, colourblind or dark";
     std::string escapes;
     for (std::size_t i = 0; i < web::kShownCharacters; ++i)
         escapes += "\\x1b";
@@ -626,7 +626,7 @@ TEST(PagePresenter, refusalsThatComeAgainAreSaidOnceWithTheirCount)
             many.presenter.readAddressPart(name, "x", false);
     const JsonValue notice = parseJson(many.presenter.start());
     const std::vector<std::string> said{"slow: 'x' is not a number of milliseconds from 10 to 2000",
-                                        "marks takes no value", "palette: 'x' is neither classic nor colourblind",
+                                        "marks takes no value", "palette: 'x' is not classic, colourblind or dark",
                                         "and 59,997 more"};
     EXPECT_EQ(notice["warnings"].texts(), said);
     EXPECT_EQ(notice["notice"].text(), "Left off: " + said[0] + "; " + said[1] + "; " + said[2] + "; " + said[3]);
@@ -653,8 +653,8 @@ TEST(PagePresenter, eachReadingOfTheAddressSetsWhatItNames)
     const JsonValue refused = parseJson(page.presenter.start());
     EXPECT_EQ(refused["address"].text(), "a=0&b=0");
     EXPECT_EQ(refused["notice"].text(),
-              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is neither classic "
-              "nor colourblind");
+              "Started at 0 + 0: a: '16' is not a number from 0 to 15. Left off: palette: 'red' is not classic, "
+              "colourblind or dark");
     EXPECT_EQ(page.start()["notice"].text(), "") << "what was refused before is not said again";
 
     // The signed view's line on overflow is said at the start, not only shown.
@@ -721,6 +721,15 @@ TEST(PagePresenter, theViewsMenuSetsTheViewsAsTheTableSays)
             EXPECT_EQ(update["views"]["menu"][i][1].truth(), session::isEnabled(session::kViewsMenu[i], views)) << i;
         }
     }
+    // The dark palette comes with the window's and the texts' colours; the
+    // colour-blind one is no longer ticked.
+    const JsonValue dark = page.choose(ViewsCommand::Dark, true);
+    EXPECT_TRUE(dark["views"]["dark"].truth());
+    EXPECT_EQ(dark["views"]["colours"][0].text(), "#202024");
+    EXPECT_EQ(dark["views"]["colours"][2].text(), "#80aaff");
+    EXPECT_NE(dark["address"].text().find("&palette=dark&"), std::string::npos) << dark["address"].text();
+    EXPECT_FALSE(dark["views"]["menu"][std::size_t(entryOf(ViewsCommand::ColourBlind))][0].truth());
+    EXPECT_EQ(page.choose(ViewsCommand::ColourBlind, true)["views"]["colours"][0].text(), "#d4d0c8");
     // Switched off, marks and the palette repaint the classic frame.
     for (const ViewsCommand command :
          {ViewsCommand::Marks, ViewsCommand::ColourBlind, ViewsCommand::GateDelays, ViewsCommand::SlowMotion})

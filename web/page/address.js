@@ -11,14 +11,17 @@ let hostQuery = '';
 
 // Each part of the query, then of the fragment, in order, every byte as
 // given ('+' too); what the module refuses it says in the update
-// adder.start() returns.
+// adder.start() returns. Whether the address names a palette.
 export function readAddress(adder) {
+    let palette = false;
     const read = (text, inFragment) => text.slice(1).split('&').filter((part) => {
         const [name, value] = [...new URLSearchParams(part.replace(/\+/g, '%2B'))][0] || [];
+        palette ||= name === 'palette';
         return part && adder.readAddressPart(name, value || null, inFragment) > 1;
     });
     hostQuery = read(location.search, false).join('&');
     read(location.hash, true);
+    return palette;
 }
 
 export function keepAddress(layoutSoon) {

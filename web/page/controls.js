@@ -56,7 +56,7 @@ export function buildControls(adder, press) {
     const labels = page.labels.map((look, i) => {
         const label = element('div', { id: `Label${i + 1}`, className: 'control label' });
         Object.assign(label.style, { left: `${look.left}px`, top: `${look.top}px`, fontSize: `${look.size}px`,
-            fontWeight: look.bold ? 'bold' : 'normal', color: look.colour, background: page.windowColour });
+            fontWeight: look.bold ? 'bold' : 'normal', color: `var(--${look.readout ? 'readout' : 'ink'})` });
         const read = look.read ? element('span', { className: 'spoken' }) : null;
         const caption = element('span');
         if (read) {

@@ -34,10 +34,23 @@ function isTopLevel() {
 
 function startPage(module) {
     const adder = makeAdder(module, moduleTranslations());
-    document.documentElement.style.background = adder.page.windowColour;
-    document.body.style.background = adder.page.windowColour;
-    readAddress(adder);
+    const entry = (command) => adder.page.menu.findIndex((item) => item.command === command);
+    // The system's dark setting gives the dark palette until one is chosen,
+    // at the start and whenever the address is read again.
+    const darkSystem = matchMedia('(prefers-color-scheme: dark)');
+    let followSystem = false;
+    const readWholeAddress = () => {
+        followSystem = !readAddress(adder);
+        if (followSystem && darkSystem.matches)
+            adder.readAddressPart('palette', 'dark', false);
+    };
+    readWholeAddress();
     const first = adder.start();
+    // Where the system asks for reduced motion a playback waits at its
+    // first step, unless Play set it running.
+    const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+    let running = false;
+    let saidStill = false;
 
     const fit = makeFit(adder.page.width, adder.page.height, adder.page.timingWidth);
     const news = byId('news');
@@ -47,15 +60,31 @@ function startPage(module) {
     // Every move's update goes to every part; the lines to say replace
     // what the live region said, each line a sentence of its own; while
     // the update says so, the next step follows after its time.
-    function show(update) {
+    function show(update, played = false) {
         clearTimeout(playback);
         for (const part of parts)
             part.show(update);
+        if (update.views) {
+            update.views.colours.forEach((colour, i) =>
+                document.documentElement.style.setProperty(['--window', '--ink', '--readout'][i], colour));
+            document.documentElement.classList.toggle('dark', update.views.dark);
+        }
         if (update.spoken.length)
             news.replaceChildren(...update.spoken.map((line) => element('p', { textContent: line })));
         if (update.overflow !== undefined && overflowLine.textContent !== update.overflow) {
             overflowLine.textContent = update.overflow;
             fit.layoutSoon();  // the bar may take another line, or give one back
+        }
+        running = update.playing && (running || played);
+        if (update.playing && !running && reducedMotion.matches) {
+            if (!saidStill) {
+                saidStill = true;
+                news.append(element('p', { textContent: adder.page.still }));
+                byId('notice').append(` ${adder.page.still}`);
+                fit.layoutSoon();
+            }
+            show(adder.choose(entry('play'), true));
+            return;
         }
         playback = update.playing ? setTimeout(() => show(adder.advance()), update.ms) : null;
     }
@@ -101,8 +130,15 @@ function startPage(module) {
     fit.layout();
     // An address edited, or Back and Forward: the page shows what it names.
     window.addEventListener('hashchange', () => {
-        readAddress(adder);
+        readWholeAddress();
         show(adder.start());
+    });
+    darkSystem.addEventListener('change', () => {
+        if (followSystem)
+            show(adder.choose(entry('dark'), darkSystem.matches));
+    });
+    byId('views').addEventListener('change', (event) => {
+        followSystem &&= event.target.name !== 'palette' && event.target.name !== 'dark';
     });
     // Only a page of its own takes the keyboard; in a lesson's frame the
     // host's focus and scroll position stay as they are.

@@ -5,7 +5,7 @@ import { byId, element, setText } from './dom.js';
 import { pageText } from './language.js';
 
 // The checks of the table by the name the module gives them: each a box.
-const CHECKS = new Set(['slow', 'marks', 'palette', 'delays', 'exercise', 'hide-all']);
+const CHECKS = new Set(['slow', 'marks', 'palette', 'dark', 'delays', 'exercise', 'hide-all']);
 // The playback's commands: the page shows each as a small button of its
 // own, in the order of a player's buttons; play's is its word.
 const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': null, 'step-forward': '>', 'to-end': '>|' };
@@ -33,7 +33,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
         if (command !== 'play')
             made.setAttribute('aria-label', entry.words);
         made.setAttribute('aria-keyshortcuts', keysOf(entry).join(' '));
-        made.addEventListener('click', () => show(adder.choose(index, true)));
+        made.addEventListener('click', () => show(adder.choose(index, true), command === 'play'));
         transportButtons.set(command, made);
         transport.append(made);
     }
@@ -118,7 +118,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
             (event.target instanceof Element && event.target.closest('select, input, textarea')))
             return;
         event.preventDefault();
-        show(adder.choose(index, true));
+        show(adder.choose(index, true), menu[index].command === 'play');
     });
 
     function open(opened) {
