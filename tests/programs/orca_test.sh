@@ -12,7 +12,8 @@
 # in order; F6 to the timing diagram's window, whose rows the keypad reviews
 # (the level before the press told) without moving the playback; hex
 # readings said as numbers, a menu entry with its key, the signed view's
-# lamp and line reviewed; and in an exercise's window every prediction
+# lamp and line reviewed; and in an exercise's window, Tab in the order the
+# window reads (the task before sum bit 4), every prediction
 # said with its value, a sum out of range refused, the verdict and the tally
 # each heard once. In Czech, Orca and the program both run
 # under a Czech locale, and no English word for a role or a state may be
@@ -78,7 +79,7 @@ case $language in
         worst_key=w hex_key=x cue="delay %d" step="delay %d: " press_a1="A bit 1 is 0. A 1 plus B 15 equals 16."
         timing="Timing diagram" row_a1="A1: 1 before the press, then 0 0 0 0 0 0 0 0 0 0 0; at delay 10: 0"
         hex="A hex 1, 1 plus B hex F, 15 equals hex 10, 16."
-        exercise="Exercise" bit4="Sum bit 4" bit4_is_0="sum bit 4: 0" sum_key=s gate_key=g check_key=c
+        exercise="Exercise" task="What is A = 7 plus B = 1? Predict the sum bits." bit4="Sum bit 4" bit4_is_0="sum bit 4: 0" sum_key=s gate_key=g check_key=c
         refused="'99' is not a sum from 0 to 31." sum_8="sum: 8"
         n1_0="N1_0: not predicted" n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
         verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
@@ -97,7 +98,7 @@ case $language in
         worst_key=n hex_key=t cue="zpoždění %d" step="zpoždění %d: " press_a1="A, bit 1 je 0. A 1 plus B 15 se rovná 16."
         timing="Časový diagram" row_a1="A1: 1 před stiskem, pak 0 0 0 0 0 0 0 0 0 0 0; při zpoždění 10: 0"
         hex="A šestnáctkově 1, 1 plus B šestnáctkově F, 15 se rovná šestnáctkově 10, 16."
-        exercise="Cvičení" bit4="Bit součtu 4" bit4_is_0="bit součtu 4: 0" sum_key=s gate_key=h check_key=z
+        exercise="Cvičení" task="Kolik je A = 7 plus B = 1? Předpovězte bity součtu." bit4="Bit součtu 4" bit4_is_0="bit součtu 4: 0" sum_key=s gate_key=h check_key=z
         refused="není součet od 0 do 31." sum_8="součet: 8"
         n1_0="N1_0: nepředpovězeno" n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
@@ -406,6 +407,10 @@ remember
 xdotool key F6
 press_for F6 "$exercise" "the exercise's window, reached by F6 twice"
 await "$bit4" "sum bit 4, focused in the exercise's window"
+# Tab goes as the window reads: the task comes before sum bit 4.
+remember
+press_for shift+Tab "$task" "the task, before sum bit 4"
+press_for Tab "$bit4" "sum bit 4 again, after the task"
 press_for space "$bit4_is_0" "sum bit 4's new value after Space"
 remember
 press_for "alt+$sum_key" "Enter" "the sum field by its label's key"
