@@ -29,7 +29,13 @@ if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     # Orca refuses to start beside another of the same user, and stopping the
     # user's own screen reader is not a test's business.
     # An ended Orca left unreaped (a container's first process may not reap)
-    # is no running screen reader.
+    # is no running screen reader. Orca itself refuses to start beside any
+    # process of its name (pgrep -x orca), an ended one not yet reaped too:
+    # the last run's Orca is given a few seconds to go.
+    for _ in $(seq 50); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 0.2
+    done
     if ps -u "$(id -u)" -o stat=,comm= | awk '$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'; then
         echo "skipped: an Orca of this user is running"
         exit 77
