@@ -30,6 +30,8 @@ public:
         std::function<void(int bit)> cycleSumBit;
         std::function<void(const std::string& typed)> typeSum;
         std::function<void(circuit::Net gate)> cycleGate;
+        // The gate list's current item moved to `gate`: what is predicted of it is said.
+        std::function<void(circuit::Net gate)> sayGate;
         std::function<void(const std::string& typed)> check;
         std::function<void()> next;
     };
@@ -46,6 +48,11 @@ public:
     QLineEdit* sumField() const { return m_sum; }
     QPushButton* checkButton() const { return m_check; }
     QPushButton* nextButton() const { return m_next; }
+    QComboBox* gateList() const { return m_gate; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // Closed from its title bar: the exercise is to go off.
@@ -55,6 +62,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The gate list's move to the next or previous item, without acting on it.
+    void moveGateList(int by);
+    // Fits the window's height to its texts at its fixed width.
+    void fitHeight();
+
     Moves m_moves;
     QLabel* m_task;
     std::array<QPushButton*, session::kSumBitCount> m_sumBits{};
@@ -65,6 +77,8 @@ private:
     QPushButton* m_next;
     QLabel* m_verdict;
     QLabel* m_tally;
+    std::string m_shownSum;  // the panel's sum and task last shown
+    std::string m_shownTask;
 };
 
 }  // namespace nand_adder

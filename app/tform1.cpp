@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessible/accessibility.h"
 #include "accessible/schematic_accessible.h"
 #include "command_line.h"
 #include "exercise_window.h"
@@ -24,7 +25,9 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace nand_adder {
@@ -188,25 +191,53 @@ void TForm1::showUpdate(const session::Update& update)
     } else {
         showEnabledInMenu();
     }
+    QStringList opened;
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
-        showPanelWindows(update);
+        opened = showPanelWindows(update);
     // Nothing to do while no screen reader listens.
-    if (!update.spoken.empty() && QAccessible::isActive())
-        say(update);
+    if ((!update.spoken.empty() || !opened.isEmpty()) && QAccessible::isActive())
+        say(update, opened);
     showNextStepLater(shown.stepMoved);
 }
 
-// Each line once, in order. The press's announcement, the last line when
-// the update has one, goes with the gates whose levels it changed.
-void TForm1::say(const session::Update& update)
+// Each line once, in order, in the window that has the keyboard: a screen
+// reader hears it there. The windows that opened come first. The press's
+// announcement, the last line when the update has one, goes with the gates
+// whose levels it changed.
+void TForm1::say(const session::Update& update, const QStringList& opened)
 {
+    QWidget* active = QApplication::activeWindow();
+    const bool aside = active != nullptr && (active == m_timing || active == m_exerciseWindow);
+    const auto sayLine = [this, active, aside](const QString& text) {
+        if (!aside || !announceIn(active, text))
+            announceText(m_schematic, text);
+    };
+    for (const QString& line : opened)
+        sayLine(line);
     for (std::size_t line = 0; line < update.spoken.size(); ++line) {
         const QString text = QString::fromStdString(update.spoken[line]);
-        if (update.shown.announcement && line + 1 == update.spoken.size())
-            announcePress(m_schematic, update.shown.announcement->levelsBefore, text);
-        else
-            announceText(m_schematic, text);
+        if (update.shown.announcement && line + 1 == update.spoken.size()) {
+            if (aside)
+                announceIn(active, text);
+            // The gates' changes go to the drawing's objects, wherever the line was said.
+            announcePress(m_schematic, update.shown.announcement->levelsBefore, aside ? QString() : text);
+        } else {
+            sayLine(text);
+        }
     }
+}
+
+// F6 and Shift+F6: the next or previous of the program's windows on screen.
+void TForm1::activateNextWindow(bool forward)
+{
+    QList<QWidget*> shown{this};
+    for (QWidget* window : std::initializer_list<QWidget*>{m_timing, m_exerciseWindow})
+        if (window && window->isVisible())
+            shown << window;
+    const qsizetype at = std::max<qsizetype>(shown.indexOf(QApplication::activeWindow()), 0);
+    QWidget* next = shown[(at + (forward ? 1 : shown.size() - 1)) % shown.size()];
+    next->raise();
+    next->activateWindow();
 }
 
 // The window's background and its labels' texts in the palette's colours;
@@ -244,13 +275,15 @@ void TForm1::showNextStepLater(bool stepMoved)
     });
 }
 
-void TForm1::showPanelWindows(const session::Update& update)
+QStringList TForm1::showPanelWindows(const session::Update& update)
 {
     // Each extra window lives beside this one, only while its view is on,
     // and is placed as it opens.
+    QStringList opened;
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
         m_timing = new TimingWindow(this);
+        leaveKeypadToScreenReader(m_timing);
         m_timing->setZoom(m_zoom);
         connect(m_timing, &TimingWindow::closed, this, [this] { closePanel(session::Panel::Timing); });
     }
@@ -264,7 +297,7 @@ void TForm1::showPanelWindows(const session::Update& update)
         m_exerciseWindow->showPanel(exercise);
     if (!update.viewsChanged) {
         keepPanelWindowsOnScreen();
-        return;
+        return opened;
     }
     const bool timingOpens = m_timing != nullptr && timing.shown && isVisible() && !m_timing->isVisible();
     const bool exerciseOpens
@@ -277,6 +310,11 @@ void TForm1::showPanelWindows(const session::Update& update)
         m_timing->setVisible(timing.shown && isVisible());
     if (m_exerciseWindow)
         m_exerciseWindow->setVisible(exercise.shown && isVisible());
+    if (timingOpens)
+        opened << tr("The timing diagram's window opened; F6 moves between the windows.");
+    if (exerciseOpens)
+        opened << tr("The exercise's window opened; F6 moves between the windows.");
+    return opened;
 }
 
 void TForm1::placePanelWindows()
@@ -336,10 +374,12 @@ void TForm1::makeExerciseWindow()
         [this](int bit) { showUpdate(m_presenter.cycleSumBit(bit)); },
         [this](const std::string& typed) { showUpdate(m_presenter.typeSum(typed)); },
         [this](circuit::Net gate) { showUpdate(m_presenter.cycleGate(gate)); },
+        [this](circuit::Net gate) { showUpdate(m_presenter.tellGate(gate)); },
         [this](const std::string& typed) { showUpdate(m_presenter.check(typed)); },
         [this] { showUpdate(m_presenter.nextTask(QRandomGenerator::global()->generate())); },
     };
     m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
+    leaveKeypadToScreenReader(m_exerciseWindow);
     connect(m_exerciseWindow, &ExerciseWindow::closed, this, [this] { closePanel(session::Panel::Exercise); });
 }
 
@@ -440,6 +480,18 @@ void TForm1::buildViewMenu()
             group->addAction(m_otherSpeedAction);
             connect(m_otherSpeedAction, &QAction::triggered, this, [this](bool on) { choose(m_otherSpeed, on); });
         }
+    }
+
+    // After the table: the window's own key to its other windows.
+    m_viewMenu->addSeparator();
+    for (const auto& [words, keys, forward] :
+         {std::tuple{tr("Next window"), QKeySequence(Qt::Key_F6), true},
+          std::tuple{tr("Previous window"), QKeySequence(Qt::SHIFT | Qt::Key_F6), false}}) {
+        QAction* action = m_viewMenu->addAction(words);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, [this, forward = forward] { activateNextWindow(forward); });
+        addAction(action);
     }
 
     auto* open = new QAction(this);

@@ -19,6 +19,8 @@
 #include "session/presenter.h"
 #include "session/views_menu.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -115,7 +117,8 @@ private:
     // Shows what a move changed and says its lines, then holds a step of a
     // playback for its time before the next.
     void showUpdate(const session::Update& update);
-    void say(const session::Update& update);
+    void say(const session::Update& update, const QStringList& opened);
+    void activateNextWindow(bool forward);
     // Holds the step on screen for its time before the next; a step already
     // held keeps its time unless `stepMoved` or its time changed.
     void showNextStepLater(bool stepMoved);
@@ -126,7 +129,8 @@ private:
     void showPaletteColours();
     // The timing diagram's and the exercise's windows, each made when its
     // view is first switched on and shown while it is on.
-    void showPanelWindows(const session::Update& update);
+    // Returns a line for each window that opened.
+    QStringList showPanelWindows(const session::Update& update);
     void makeExerciseWindow();
     // Places the timing diagram's and the exercise's windows that are
     // shown, beside this window where they fit (window_placement.h).

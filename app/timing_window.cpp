@@ -1,5 +1,6 @@
 #include "timing_window.h"
 
+#include "accessible/accessibility.h"
 #include "schematic_view.h"
 #include "translations.h"
 
@@ -8,6 +9,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+
+#include <utility>
 
 namespace nand_adder {
 
@@ -37,12 +40,21 @@ void TimingWindow::showPanel(const session::TimingPanel& panel)
     m_counter->setPalette(counterColours);
     m_counter->setText(m_empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
     m_diagram = m_empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
-    QString rows;
+    QStringList lines;
     for (const std::string& line : panel.rows)
-        rows += QString::fromStdString(line) + QLatin1Char('\n');
-    setAccessibleDescription(rows.trimmed());
+        lines << QString::fromStdString(line);
+    const QStringList before = std::exchange(m_lines, lines);
     fitToDiagram();
     update();
+    showLinesChanged(this, before);
+}
+
+QRect TimingWindow::lineRect(int line) const
+{
+    if (line == 0)
+        return {0, kCounterHeight * m_zoom, width(), schematic::kTimingHeaderHeight * m_zoom};
+    return {0, (kCounterHeight + schematic::timingRowTop(line - 1)) * m_zoom, width(),
+            schematic::kTimingRowHeight * m_zoom};
 }
 
 void TimingWindow::setZoom(int zoom)

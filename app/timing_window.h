@@ -3,13 +3,16 @@
 // size and layout: a counter ("delay 3 of 9", "settled after 9 gate
 // delays") above the diagram the core paints, both as the presenter's
 // session::TimingPanel has them. A screen reader reads the counter, and the
-// diagram row by row from its description.
+// diagram line by line: a heading, then each row with its levels, each line
+// lying over its row (see accessibility.cpp), so a review of the screen
+// reads them in the diagram's order.
 #pragma once
 
 #include "session/presenter.h"
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +36,12 @@ public:
     // The diagram at its classic size.
     const QImage& diagram() const { return m_diagram; }
     QString counter() const;
+    // The diagram read as lines (session::timingDiagramLines), none while
+    // it is empty; 0 <= line < lines().size().
+    const QStringList& lines() const { return m_lines; }
+    // Where line `line` lies in the window: the heading over the delay
+    // numbers, each row over its waveform.
+    QRect lineRect(int line) const;
 
 signals:
     // Closed from its title bar: the view it belongs to is to go off.
@@ -48,6 +57,7 @@ private:
     QLabel* m_counter;
     QFont m_counterFont;  // at zoom 1
     QImage m_diagram;
+    QStringList m_lines;
     bool m_empty = true;
     int m_zoom = 1;
     QColor m_background;

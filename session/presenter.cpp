@@ -32,7 +32,8 @@ std::string Presenter::gateLevelText(Net output) const
 std::string Presenter::readoutText(int label) const
 {
     const schematic::Translatable& meaning = schematic::kLabelLooks[std::size_t(label - 1)].meaning;
-    std::string caption(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label));
+    std::string caption = spokenNumber(
+        std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)), m_translate);
     if (meaning.text == nullptr)
         return caption;
     return m_translate(
@@ -45,13 +46,30 @@ std::string Presenter::pressText(int button, bool bitAlreadySaid) const
 {
     const circuit::Panel& panel = m_session.panel();
     const std::string name = m_translate(schematic::buttonName(button));
-    const std::string a = panel.labelCaption(circuit::kLabelA);
-    const std::string b = panel.labelCaption(circuit::kLabelB);
-    const std::string sum = panel.labelCaption(circuit::kLabelSum);
+    const std::string a = spokenNumber(panel.labelCaption(circuit::kLabelA), m_translate);
+    const std::string b = spokenNumber(panel.labelCaption(circuit::kLabelB), m_translate);
+    const std::string sum = spokenNumber(panel.labelCaption(circuit::kLabelSum), m_translate);
     std::string text = bitAlreadySaid
         ? m_translate({TRANSLATABLE("SchematicAccessible", "%1: A %2 plus B %3 equals %4."), {name, a, b, sum}})
         : m_translate({TRANSLATABLE("SchematicAccessible", "%1 is %2. A %3 plus B %4 equals %5."),
                        {name, panel.buttonCaption(button), a, b, sum}});
+    if (!m_overflowLine.empty())
+        text += ' ' + m_overflowLine;
+    return text;
+}
+
+// The readouts in the number view just chosen: "A 0x8 plus B 0x1 equals
+// 0x9." as "A hex 8, 8 plus B hex 1, 1 equals hex 9, 9.", with the
+// overflow line where the signed view has one. A readout the drawing hides
+// (an open prediction's sum) is said as shown.
+std::string Presenter::readingsText() const
+{
+    const auto shown = [this](int label) {
+        const std::string caption(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label));
+        return caption.empty() ? std::string(kNotSettled) : spokenNumber(caption, m_translate);
+    };
+    std::string text = m_translate({TRANSLATABLE("numbers", "A %1 plus B %2 equals %3."),
+                                    {shown(circuit::kLabelA), shown(circuit::kLabelB), shown(circuit::kLabelSum)}});
     if (!m_overflowLine.empty())
         text += ' ' + m_overflowLine;
     return text;
@@ -123,7 +141,7 @@ TimingPanel Presenter::timingPanelNow() const
     panel.press = m_session.delays();
     const int delay = m_session.stepNumber() - 1;
     panel.counter = delayCounterText(*panel.press, delay, m_translate);
-    panel.rows = timingDiagramLines(*panel.press, m_session.timingGates(), m_translate);
+    panel.rows = timingDiagramLines(*panel.press, m_session.timingGates(), m_translate, panel.options.markedDelay);
     return panel;
 }
 
@@ -150,8 +168,12 @@ Update Presenter::finishMove(const Shown& shown, std::vector<std::string> spoken
     if (shown.announcement) {
         spoken.push_back(pressText(shown.announcement->button, std::exchange(m_bitSaid, false)));
     } else if (shown.stepMoved && m_timing.press != nullptr) {
-        // Each gate delay in one line; the settled press is announced instead.
-        spoken.push_back(delayStepText(*m_timing.press, m_session.stepNumber() - 1, m_translate));
+        // Each gate delay in one line; the settled press is announced
+        // instead. A step that the playback passes through has its cue
+        // alone: the listener hears the whole line where it stops.
+        const int delay = m_session.stepNumber() - 1;
+        spoken.push_back(m_session.isPlaying() ? delayCueText(delay, m_translate)
+                                               : delayStepText(*m_timing.press, delay, m_translate));
     }
     update.spoken = std::move(spoken);
     return update;
@@ -192,7 +214,11 @@ Update Presenter::playOrPause()
 {
     if (m_session.isPlaying()) {
         m_session.pause();
-        return finishMove({});
+        // Where it pauses, the step on screen is said in full.
+        std::vector<std::string> spoken;
+        if (m_timing.press != nullptr)
+            spoken.push_back(delayStepText(*m_timing.press, m_session.stepNumber() - 1, m_translate));
+        return finishMove({}, std::move(spoken));
     }
     return finishMove(m_session.resume());
 }
@@ -201,12 +227,15 @@ Update Presenter::setViews(const ViewOptions& views)
 {
     const bool exerciseStarts = m_session.views().exercise == ExerciseView::Off && views.exercise != ExerciseView::Off;
     const bool changed = !(views == m_session.views());
+    const bool numbersChange = views.numbers != m_session.views().numbers;
     const Shown shown = m_session.setViews(views);
     m_note.clear();
     std::vector<std::string> spoken;
     if (exerciseStarts)
         spoken.push_back(exerciseTaskText(m_session.exercise().task(), m_translate));
     Update update = finishMove(shown, std::move(spoken));
+    if (numbersChange)
+        update.spoken.push_back(readingsText());
     update.viewsChanged = changed;
     return update;
 }
@@ -316,12 +345,26 @@ Update Presenter::cycleGate(Net gate)
     m_note.clear();
     m_session.cycleGatePrediction(gate);
     Update update = finishMove({});
+    update.spoken.push_back(gatePredictionText(gate));
+    return update;
+}
+
+// "C2: predicted 0", "N1_0: not predicted".
+std::string Presenter::gatePredictionText(Net gate) const
+{
     std::optional<bool> level;
     for (const auto& [net, predicted] : m_session.exercise().predictedGates())
         if (net == gate)
             level = predicted;
-    update.spoken.push_back(m_translate(
-        {TRANSLATABLE("exercise", "%1: %2"), {std::string(circuit::netName(gate)), predictionText(level)}}));
+    return m_translate(
+        {TRANSLATABLE("exercise", "%1: %2"), {std::string(circuit::netName(gate)), predictionText(level)}});
+}
+
+Update Presenter::tellGate(Net gate) const
+{
+    Update update;
+    if (m_session.isPredicting() && !circuit::isInput(gate))
+        update.spoken.push_back(gatePredictionText(gate));
     return update;
 }
 

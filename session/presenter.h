@@ -162,6 +162,8 @@ public:
     // note, spoken, and changes no prediction.
     Update typeSum(std::string_view typed);
     Update cycleGate(circuit::Net gate);
+    // Says what is predicted of `gate`, as a list of gates passes over it; changes nothing.
+    Update tellGate(circuit::Net gate) const;
     // Checks the prediction; `typed`, when not empty, is taken first as
     // typeSum takes it (a sum typed but not yet entered still counts), and
     // a refused one leaves the prediction open.
@@ -185,6 +187,8 @@ private:
     Update finishMove(const Shown& shown, std::vector<std::string> spoken = {});
     std::string pressText(int button, bool bitAlreadySaid) const;
     std::string predictionText(std::optional<bool> level) const;
+    std::string readingsText() const;
+    std::string gatePredictionText(circuit::Net gate) const;
     std::string verdictText() const;
     void refreshPanels(Update& update);
     ExercisePanel exercisePanelNow() const;

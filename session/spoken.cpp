@@ -4,6 +4,8 @@
 #include "schematic/controls.h"
 #include "schematic/timing_diagram.h"
 
+#include <charconv>
+
 namespace session {
 
 using circuit::Net;
@@ -55,6 +57,16 @@ std::string gateText(const circuit::Panel& panel, Net output, Translate translat
     return translate({TRANSLATABLE("SchematicAccessible", "%1: %2, output %3"), {name, inputs, level(output)}});
 }
 
+std::string spokenNumber(const std::string& caption, Translate translate)
+{
+    if (caption.rfind("0x", 0) != 0)
+        return caption;
+    const std::string digits = caption.substr(2);
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    return translate({TRANSLATABLE("numbers", "hex %1, %2"), {digits, std::to_string(value)}});
+}
+
 std::string stageText(int stage, Translate translate)
 {
     if (stage == 0)
@@ -99,6 +111,11 @@ std::string delayCounterText(const circuit::DelayedPress& press, int delay, Tran
     return translate({TRANSLATABLE("delays", "settled after %1 gate delays"), {count}});
 }
 
+std::string delayCueText(int delay, Translate translate)
+{
+    return translate({TRANSLATABLE("delays", "delay %1"), {std::to_string(delay)}});
+}
+
 std::string delayStepText(const circuit::DelayedPress& press, int delay, Translate translate)
 {
     if (press.levels.empty())
@@ -126,15 +143,25 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
 }
 
 std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, const std::vector<Net>& extraRows,
-                                            Translate translate)
+                                            Translate translate, std::optional<int> markedDelay)
 {
-    std::vector<std::string> lines{translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1"),
-                                              {std::to_string(std::max(press.settledAfter(), 0))}})};
+    const std::string last = std::to_string(std::max(press.settledAfter(), 0));
+    const bool marked = markedDelay && *markedDelay >= 0 && std::size_t(*markedDelay) < press.levels.size();
+    std::vector<std::string> lines{
+        marked ? translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1, delay %2 on screen"),
+                            {last, std::to_string(*markedDelay)}})
+               : translate({TRANSLATABLE("delays", "timing diagram, gate delays 0 to %1"), {last}})};
     for (Net net : schematic::timingRows(extraRows)) {
         std::string levels;
         for (const circuit::NetLevels& atDelay : press.levels)
             levels += (levels.empty() ? "" : " ") + circuit::bitText(atDelay.level(net));
-        lines.push_back(translate({TRANSLATABLE("delays", "%1: %2"), {nameOf(net), levels}}));
+        std::string row = translate({TRANSLATABLE("delays", "%1: %2 before the press, then %3"),
+                                     {nameOf(net), circuit::bitText(press.before.level(net)), levels}});
+        if (marked)
+            row = translate({TRANSLATABLE("delays", "%1; at delay %2: %3"),
+                             {row, std::to_string(*markedDelay),
+                              circuit::bitText(press.levels[std::size_t(*markedDelay)].level(net))}});
+        lines.push_back(std::move(row));
     }
     return lines;
 }
@@ -158,6 +185,14 @@ std::string overflowText(const PressSession& session, Translate translate)
         {TRANSLATABLE("numbers", "%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out"), values});
 }
 
+std::string overflowFlagText(const PressSession& session, Translate translate)
+{
+    if (!session.view().overflowFlag)
+        return {};
+    return translate(
+        {TRANSLATABLE("numbers", "overflow flag V = %1"), {circuit::bitText(circuit::overflow(session.panel()))}});
+}
+
 std::string exerciseTaskText(const ExerciseTask& task, Translate translate)
 {
     const std::string a = std::to_string(task.a);
@@ -173,7 +208,7 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
 {
     if (verdict.predicted == 0)
         return translate({TRANSLATABLE("exercise", "Nothing was predicted."), {}});
-    std::string text = translate({TRANSLATABLE("exercise", "%1 of %2 right."),
+    std::string text = translate({TRANSLATABLE("exercise", "this task: %1 of %2 right."),
                                   {std::to_string(verdict.right), std::to_string(verdict.predicted)}});
     const circuit::NetLevels answer = circuit::levelsOf(answerOf(task));
     const auto wrong = [&](const std::string& what, bool level) {
@@ -196,7 +231,7 @@ std::string exerciseVerdictText(const Verdict& verdict, const ExerciseTask& task
 
 std::string exerciseTallyText(const Exercise& exercise, Translate translate)
 {
-    nand_adder::Message tally{TRANSLATABLE("exercise", "%1 of %2 right"),
+    nand_adder::Message tally{TRANSLATABLE("exercise", "all tasks so far: %1 of %2 right"),
                               {std::to_string(exercise.tallyRight()), std::to_string(exercise.tallyChecked())}};
     if (exercise.listDone()) {
         tally
@@ -204,7 +239,7 @@ std::string exerciseTallyText(const Exercise& exercise, Translate translate)
     } else if (!exercise.list().empty()) {
         tally.values.push_back(std::to_string(exercise.tallyChecked() + (exercise.verdict() ? 0 : 1)));
         tally.values.push_back(std::to_string(exercise.list().size()));
-        tally = {TRANSLATABLE("exercise", "%1 of %2 right; task %3 of %4"), std::move(tally.values)};
+        tally = {TRANSLATABLE("exercise", "all tasks so far: %1 of %2 right; task %3 of %4"), std::move(tally.values)};
     }
     return translate(tally);
 }

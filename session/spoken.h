@@ -16,6 +16,7 @@
 #include "plain_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ std::string gateText(const circuit::Panel& panel, circuit::Net output, Translate
 // "0", "1", or "?" for a net of `hiddenNets`.
 std::string levelText(const circuit::Panel& panel, circuit::Net net, std::uint64_t hiddenNets = 0);
 
+// A readout's caption as a listener hears it: a hex one, "0x10", as
+// "hex 10, 16" (a screen reader would say "zero ex ten"); any other as it is.
+std::string spokenNumber(const std::string& caption, Translate translate);
+
 // "Stage 1, full adder of A1, B1 and the carry C0"; 0 <= stage < kStageCount.
 std::string stageText(int stage, Translate translate);
 
@@ -48,6 +53,10 @@ std::string stageText(int stage, Translate translate);
 // "settled after 9 gate delays" for the settled step.
 std::string delayCounterText(const circuit::DelayedPress& press, int delay, Translate translate);
 
+// The short cue for a delay step passed through while a playback runs on,
+// "delay 3": its full line would still be spoken long after the next steps.
+std::string delayCueText(int delay, Translate translate);
+
 // What a screen reader says of one delay step, in one line:
 //   "delay 3: C0 and N2_0 switch; the sum wires read 1 1 1 1 1, 31, not settled"
 // the nets that change at that delay (the pressed input at delay 0) in the
@@ -58,11 +67,14 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
 
 // The timing diagram (schematic/timing_diagram.h) as lines a screen reader
 // reads one by one: a heading, then one line per row of
-// schematic::timingRows(extraRows), the levels at delays 0..N:
-//   "timing diagram, gate delays 0 to 9"
-//   "S0: 1 1 0 0 0 0 1 1 1 1"
+// schematic::timingRows(extraRows), the level before the press and then
+// the levels at delays 0..N; with `markedDelay`, the delay on screen
+// (0..N), that delay's level too:
+//   "timing diagram, gate delays 0 to 9, delay 3 on screen"
+//   "S0: 1 before the press, then 1 1 0 0 0 0 1 1 1 1; at delay 3: 0"
 std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
-                                            const std::vector<circuit::Net>& extraRows, Translate translate);
+                                            const std::vector<circuit::Net>& extraRows, Translate translate,
+                                            std::optional<int> markedDelay = std::nullopt);
 
 // The signed view's one line on the sum on screen, A + B = S3..S0 as signed
 // numbers and why the overflow flag V = C2 xor C3 is what it is:
@@ -73,13 +85,17 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
 // the drawing hides the flag (an open prediction).
 std::string overflowText(const PressSession& session, Translate translate);
 
+// The signed view's lamp, "overflow flag V = 1"; empty while the drawing
+// does not show it (the other number views, an open prediction).
+std::string overflowFlagText(const PressSession& session, Translate translate);
+
 // An exercise's texts, shown and spoken alike:
 //   exerciseTaskText   "From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."
 //                      "What is A = 7 plus B = 1? Predict the sum bits."
-//   exerciseVerdictText "4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
-//   exerciseTallyText  "7 of 9 right"  (tasks right as a whole, of those checked); with a
-//                      teacher's list "2 of 3 right; task 4 of 6", and once it is done
-//                      "5 of 6 tasks right. Next starts the list again."
+//   exerciseVerdictText "this task: 4 of 5 right. Sum bit 0 is 0, not 1."  (each wrong prediction named)
+//   exerciseTallyText  "all tasks so far: 7 of 9 right"  (tasks right as a whole, of those
+//                      checked); with a teacher's list "all tasks so far: 2 of 3 right; task 4 of 6", and once it is
+//                      done "5 of 6 tasks right. Next starts the list again."
 //   exerciseListWaitsText "Check this task first: the list goes on after it." (Next while a
 //                      list's task is open)
 //   exerciseLockedText "Predict first: the buttons wait for the check. Press A bit 1 to check."

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AnnouncementsAccessible</name>
+    <message>
+        <source>Readouts</source>
+        <translation>Údaje</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1 bit %2</source>
@@ -134,10 +141,6 @@
         <translation>Předpovězená hradla: %1</translation>
     </message>
     <message>
-        <source>So far: %1</source>
-        <translation>Zatím: %1</translation>
-    </message>
-    <message>
         <source>the press shows after the check</source>
         <translation>stisk se ukáže po kontrole</translation>
     </message>
@@ -250,10 +253,6 @@
     <message>
         <source>%1 is %2. A %3 plus B %4 equals %5.</source>
         <translation>%1 je %2. A %3 plus B %4 se rovná %5.</translation>
-    </message>
-    <message>
-        <source>Readouts</source>
-        <translation>Údaje</translation>
     </message>
     <message>
         <source>Schematic of the 4-bit adder</source>
@@ -382,8 +381,20 @@
         <translation>časový diagram, zpoždění hradel 0 až %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>delay %1</source>
+        <translation>zpoždění %1</translation>
+    </message>
+    <message>
+        <source>timing diagram, gate delays 0 to %1, delay %2 on screen</source>
+        <translation>časový diagram, zpoždění hradel 0 až %1, na obrazovce zpoždění %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 before the press, then %3</source>
+        <translation>%1: %2 před stiskem, pak %3</translation>
+    </message>
+    <message>
+        <source>%1; at delay %2: %3</source>
+        <translation>%1; při zpoždění %2: %3</translation>
     </message>
 </context>
 <context>
@@ -401,20 +412,12 @@
         <translation>Nic nebylo předpovězeno.</translation>
     </message>
     <message>
-        <source>%1 of %2 right.</source>
-        <translation>%1 z %2 správně.</translation>
-    </message>
-    <message>
         <source>%1 is %2, not %3.</source>
         <translation>%1 je %2, ne %3.</translation>
     </message>
     <message>
         <source>Sum bit %1</source>
         <translation>Bit součtu %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 z %2 správně</translation>
     </message>
     <message>
         <source>Predict first: the buttons wait for the check. Use Check.</source>
@@ -445,6 +448,14 @@
         <translation>Předpovězená hradla: %1</translation>
     </message>
     <message>
+        <source>this task: %1 of %2 right.</source>
+        <translation>tato úloha: %1 z %2 správně.</translation>
+    </message>
+    <message>
+        <source>all tasks so far: %1 of %2 right</source>
+        <translation>všechny dosavadní úlohy: %1 z %2 správně</translation>
+    </message>
+    <message>
         <source>The task counts as right only with every sum bit predicted.</source>
         <translation>Úloha se počítá jako správná, jen když jsou předpovězeny všechny bity součtu.</translation>
     </message>
@@ -453,8 +464,8 @@
         <translation>%1 z %2 úloh správně. Další úloha spustí seznam znovu.</translation>
     </message>
     <message>
-        <source>%1 of %2 right; task %3 of %4</source>
-        <translation>%1 z %2 správně; úloha %3 z %4</translation>
+        <source>all tasks so far: %1 of %2 right; task %3 of %4</source>
+        <translation>všechny dosavadní úlohy: %1 z %2 správně; úloha %3 z %4</translation>
     </message>
     <message>
         <source>Check this task first: the list goes on after it.</source>
@@ -946,16 +957,12 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <translation>&amp;Součet (Enter):</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>žádné</translation>
-    </message>
-    <message>
         <source>Predict a gate&apos;s output</source>
         <translation>Předpovězte výstup hradla</translation>
     </message>
     <message>
-        <source>&amp;Gate:</source>
-        <translation>&amp;Hradlo:</translation>
+        <source>&amp;Gate (Enter predicts):</source>
+        <translation>&amp;Hradlo (Enter předpoví):</translation>
     </message>
 </context>
 <context>
@@ -983,6 +990,22 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
         <source>Views</source>
         <translation>Zobrazení</translation>
     </message>
+    <message>
+        <source>The timing diagram&apos;s window opened; F6 moves between the windows.</source>
+        <translation>Otevřelo se okno časového diagramu; F6 přechází mezi okny.</translation>
+    </message>
+    <message>
+        <source>The exercise&apos;s window opened; F6 moves between the windows.</source>
+        <translation>Otevřelo se okno cvičení; F6 přechází mezi okny.</translation>
+    </message>
+    <message>
+        <source>Next window</source>
+        <translation>Další okno</translation>
+    </message>
+    <message>
+        <source>Previous window</source>
+        <translation>Předchozí okno</translation>
+    </message>
 </context>
 <context>
     <name>nand_adder::TimingWindow</name>
@@ -1008,6 +1031,18 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out</source>
         <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná přenosu z něj</translation>
+    </message>
+    <message>
+        <source>A %1 plus B %2 equals %3.</source>
+        <translation>A %1 plus B %2 se rovná %3.</translation>
+    </message>
+    <message>
+        <source>hex %1, %2</source>
+        <translation>šestnáctkově %1, %2</translation>
+    </message>
+    <message>
+        <source>overflow flag V = %1</source>
+        <translation>příznak přetečení V = %1</translation>
     </message>
 </context>
 <context>

@@ -429,9 +429,7 @@ void PagePresenter::writeExercise()
     m_json.key("verdict");
     m_json.string(panel.note.empty() ? panel.verdict : panel.note);
     m_json.key("tally");
-    m_json.string(m_presenter.session().exercise().listDone()
-                      ? panel.tally
-                      : words(TRANSLATABLE("Page", "So far: %1"), {panel.tally}));
+    m_json.string(panel.tally);
     m_json.endObject();
 }
 

@@ -1,18 +1,25 @@
 #include "accessibility.h"
 
+#include "accessible/announcements.h"
 #include "accessible/button_accessible.h"
 #include "accessible/schematic_accessible.h"
+#include "exercise_window.h"
 #include "schematic_view.h"
 #include "tbutton.h"
 #include "tform.h"
+#include "timing_window.h"
 #include "tlabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+
+#include <vector>
 
 namespace nand_adder {
 
@@ -60,10 +67,14 @@ class MenuAccessible : public QAccessibleWidget {
 public:
     explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
+    // A submenu's parent is its entry in the menu above it.
     QAccessibleInterface* parent() const override
     {
-        QWidget* window = menu()->parentWidget();
-        return window ? QAccessible::queryAccessibleInterface(window) : QAccessibleWidget::parent();
+        QWidget* holder = menu()->parentWidget();
+        if (auto* above = qobject_cast<QMenu*>(holder);
+            above != nullptr && above->actions().contains(menu()->menuAction()))
+            return QAccessible::queryAccessibleInterface(menu()->menuAction());
+        return holder != nullptr ? QAccessible::queryAccessibleInterface(holder) : QAccessibleWidget::parent();
     }
     // An open menu with no entry chosen holds the keyboard itself; Orca
     // says its name when told so (see TForm1::buildViewMenu).
@@ -108,9 +119,16 @@ public:
     QObject* object() const override { return m_action; }
     QWindow* window() const override { return m_menu->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*item*/) const override { return -1; }
+    // An entry that opens a submenu holds it, as a screen reader's tree has it.
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && m_action->menu() ? QAccessible::queryAccessibleInterface(m_action->menu()) : nullptr;
+    }
+    int childCount() const override { return m_action->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        return item != nullptr && m_action->menu() != nullptr && item->object() == m_action->menu() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QRect rect() const override
     {
@@ -143,6 +161,11 @@ public:
         state.focused = m_menu->activeAction() == m_action;
         state.checkable = m_action->isCheckable();
         state.checked = m_action->isChecked();
+        if (const QMenu* submenu = m_action->menu()) {
+            state.expandable = true;
+            state.expanded = submenu->isVisible();
+            state.collapsed = !submenu->isVisible();
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -161,7 +184,14 @@ public:
         if (m_action->isEnabled() && (actionName == pressAction() || actionName == toggleAction()))
             m_action->trigger();
     }
-    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+    // As a screen reader reads a key binding, "mnemonic;path;accelerator":
+    // the entry's own key is its accelerator, said with it ("F5").
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override
+    {
+        if (m_action->shortcut().isEmpty())
+            return {};
+        return {QString(), QString(), m_action->shortcut().toString(QKeySequence::NativeText)};
+    }
 
 private:
     QPointer<QMenu> m_menu;
@@ -174,7 +204,7 @@ private:
 // that is gone: it would say nothing as the menu takes the keyboard.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(TForm* form) : QAccessibleWidget(form) {}
+    explicit WindowAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
     int childCount() const override { return QAccessibleWidget::childCount() + int(menus().size()); }
     QAccessibleInterface* child(int index) const override
@@ -196,6 +226,144 @@ private:
     QList<QMenu*> menus() const { return widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly); }
 };
 
+// A window beside the main one (the timing diagram, the exercise): a frame
+// with its title, its widgets, then the lines said while it is active
+// (announcements.h), where a screen reader hears them.
+class PanelWindowAccessible : public QAccessibleWidget {
+public:
+    explicit PanelWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ~PanelWindowAccessible() override
+    {
+        if (m_readouts)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_readouts));
+    }
+    PanelWindowAccessible(const PanelWindowAccessible&) = delete;
+    PanelWindowAccessible& operator=(const PanelWindowAccessible&) = delete;
+
+    void say(const QString& text) { readouts()->say(text); }
+
+protected:
+    // The window's widgets come first among its children.
+    int widgetCount() const { return QAccessibleWidget::childCount(); }
+    QAccessibleInterface* widgetChild(int index) const { return QAccessibleWidget::child(index); }
+
+public:
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        return index < widgets ? QAccessibleWidget::child(index) : index == widgets ? readouts() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        return item == m_readouts ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(item);
+    }
+
+private:
+    AnnouncementsAccessible* readouts() const
+    {
+        if (!m_readouts) {
+            m_readouts
+                = new AnnouncementsAccessible([this] { return const_cast<PanelWindowAccessible*>(this); }, widget());
+            QAccessible::registerAccessibleInterface(m_readouts);
+        }
+        return m_readouts;
+    }
+
+    mutable AnnouncementsAccessible* m_readouts = nullptr;
+};
+
+// One line of the timing diagram, lying over its row: read-only text.
+class TimingLineAccessible : public QAccessibleInterface {
+public:
+    TimingLineAccessible(TimingWindow* window, int line) : m_window(window), m_line(line) {}
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*item*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_line < m_window->lines().size() ? m_window->lines()[m_line] : QString();
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+    QRect rect() const override
+    {
+        const QRect box = m_window->lineRect(m_line);
+        return {m_window->mapToGlobal(box.topLeft()), box.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = m_line >= m_window->lines().size() || !m_window->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<TimingWindow> m_window;
+    int m_line;
+};
+
+// The timing diagram's window: the counter, then the diagram's lines.
+class TimingWindowAccessible : public PanelWindowAccessible {
+public:
+    explicit TimingWindowAccessible(TimingWindow* window) : PanelWindowAccessible(window) {}
+    ~TimingWindowAccessible() override
+    {
+        for (QAccessibleInterface* line : m_lines)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(line));
+    }
+    TimingWindowAccessible(const TimingWindowAccessible&) = delete;
+    TimingWindowAccessible& operator=(const TimingWindowAccessible&) = delete;
+
+    int childCount() const override { return PanelWindowAccessible::childCount() + lineCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = widgetCount();
+        if (index < widgets)
+            return widgetChild(index);
+        if (index < widgets + lineCount())
+            return line(index - widgets);
+        return PanelWindowAccessible::child(index - lineCount());
+    }
+    int indexOfChild(const QAccessibleInterface* item) const override
+    {
+        for (int i = 0; i < lineCount(); ++i)
+            if (line(i) == item)
+                return widgetCount() + i;
+        const int index = PanelWindowAccessible::indexOfChild(item);
+        return index >= widgetCount() ? index + lineCount() : index;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < lineCount(); ++i)
+            if (line(i)->rect().contains(x, y))
+                return line(i);
+        return PanelWindowAccessible::childAt(x, y);
+    }
+
+    // 0 <= index < lineCount(): made on first use, kept until this goes.
+    QAccessibleInterface* line(int index) const
+    {
+        while (int(m_lines.size()) <= index) {
+            auto* made = new TimingLineAccessible(static_cast<TimingWindow*>(widget()), int(m_lines.size()));
+            QAccessible::registerAccessibleInterface(made);
+            m_lines.push_back(made);
+        }
+        return m_lines[std::size_t(index)];
+    }
+    int lineCount() const { return int(static_cast<const TimingWindow*>(widget())->lines().size()); }
+
+private:
+    mutable std::vector<QAccessibleInterface*> m_lines;
+};
+
 QMenu* menuHolding(QObject* action)
 {
     for (QObject* holder : static_cast<QAction*>(action)->associatedObjects())
@@ -214,6 +382,10 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
         return new SchematicAccessible(static_cast<SchematicView*>(object));
     if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new WindowAccessible(static_cast<TForm*>(object));
+    if (className == QLatin1String(TimingWindow::staticMetaObject.className()))
+        return new TimingWindowAccessible(static_cast<TimingWindow*>(object));
+    if (className == QLatin1String(ExerciseWindow::staticMetaObject.className()))
+        return new PanelWindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(QMenu::staticMetaObject.className()))
         return new MenuAccessible(static_cast<QMenu*>(object));
     if (className == QLatin1String(QAction::staticMetaObject.className()))
@@ -222,6 +394,59 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     return nullptr;
 }
 }  // namespace
+
+bool announceIn(QWidget* window, const QString& text)
+{
+    auto* frame = dynamic_cast<PanelWindowAccessible*>(QAccessible::queryAccessibleInterface(window));
+    if (frame)
+        frame->say(text);
+    return frame != nullptr;
+}
+
+void showLinesChanged(TimingWindow* window, const QStringList& before)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* face = dynamic_cast<TimingWindowAccessible*>(QAccessible::queryAccessibleInterface(window));
+    if (!face)
+        return;
+    const QStringList& now = window->lines();
+    if (now.size() != before.size()) {
+        QAccessibleEvent reordered(face, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+    for (int line = 0; line < now.size(); ++line) {
+        if (line < before.size() && before[line] == now[line])
+            continue;
+        QAccessibleEvent renamed(face->line(line), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+namespace {
+// Leaves the keypad's keys to the screen reader in a window beside the main
+// one, as TButton does in the main window: the main window's playback
+// shortcuts reach its tool windows too, and would take keypad Home and Page
+// Up, Orca's review keys, for themselves.
+class KeypadForScreenReader : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == parent()
+            && static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::KeypadModifier)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+void leaveKeypadToScreenReader(QWidget* window) { qApp->installEventFilter(new KeypadForScreenReader(window)); }
 
 void installAccessibility()
 {

@@ -5,7 +5,25 @@
 // with the entries that can be checked told as check boxes and radio buttons.
 #pragma once
 
+#include <QStringList>
+
+class QWidget;
+
 namespace nand_adder {
+
+class TimingWindow;
+
+// Tells a screen reader which of the timing diagram's lines changed from `before`.
+void showLinesChanged(TimingWindow* window, const QStringList& before);
+
+// Says `text` in `window`, a window beside the main one (the timing
+// diagram's, the exercise's), as a fresh notification; false, and nothing
+// said, for any other window.
+bool announceIn(QWidget* window, const QString& text);
+
+// The keypad's keys in `window` go to the screen reader (its review keys),
+// never to a shortcut. The filter lives as long as `window`.
+void leaveKeypadToScreenReader(QWidget* window);
 
 // Makes Qt ask for the window's own accessible objects. Called once at
 // start-up, after the application object exists and before the window is

@@ -9,10 +9,9 @@ namespace {
 constexpr int kBevel = 2;
 }  // namespace
 
-ButtonAccessible::ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::CheckBox)
-{
-    addControllingSignal(QStringLiteral("clicked(bool)"));
-}
+// No controlling signal: the window receives every button's clicks, and a
+// screen reader would hear that each button controls the whole window.
+ButtonAccessible::ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
 
 TButton* ButtonAccessible::button() const { return static_cast<TButton*>(widget()); }
 

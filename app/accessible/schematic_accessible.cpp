@@ -1,10 +1,13 @@
 #include "schematic_accessible.h"
 
+#include "announcements.h"
+
 #include "schematic_view.h"
 #include "translations.h"
 #include "zoom.h"
 
 #include "schematic/scene.h"
+#include "schematic/view.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -40,9 +43,6 @@ constexpr bool everyGateDrawn()
     return true;
 }
 static_assert(everyGateDrawn());
-
-// Whether the drawing hides `net`'s level: an open prediction's answer.
-bool hidden(const SchematicView& view, Net net) { return view.view().hides(net); }
 
 }  // namespace
 
@@ -82,9 +82,10 @@ private:
     const SchematicAccessible* m_owner;
 };
 
-// One gate: its text, its output level as the value, its symbol's box. A
-// level the drawing hides is "?" in the texts, and has no value.
-class GateAccessible : public VirtualAccessible, public QAccessibleValueInterface {
+// One gate: its text and its output level, read only, with no actions (a
+// value would bring a screen reader's Increase and Decrease, which a gate
+// cannot take); its symbol's box. A level the drawing hides is "?".
+class GateAccessible : public VirtualAccessible {
 public:
     GateAccessible(const SchematicAccessible* owner, int gate) : VirtualAccessible(owner), m_gate(gate) {}
 
@@ -109,25 +110,9 @@ public:
         state.readOnly = true;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ValueInterface && !hidden(*owner()->view(), output())
-            ? static_cast<QAccessibleValueInterface*>(this)
-            : nullptr;
-    }
-
-    QVariant currentValue() const override
-    {
-        return hidden(*owner()->view(), output()) ? QVariant() : QVariant(int(level()));
-    }
-    void setCurrentValue(const QVariant& /*value*/) override {}
-    QVariant maximumValue() const override { return 1; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
 private:
     Net output() const { return kGates[m_gate].output; }
-    bool level() const { return owner()->view()->panel().level(output()); }
 
     int m_gate;
 };
@@ -167,47 +152,33 @@ private:
     std::vector<int> m_gates;
 };
 
-// The sentence that tells what the last press did. Hidden until the first press.
-class AnnouncementAccessible : public VirtualAccessible {
-public:
-    using VirtualAccessible::VirtualAccessible;
-
-    void announce(const QString& text) { m_text = text; }
-
-    QAccessibleInterface* parent() const override { return owner()->readouts(); }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = m_text.isEmpty();
-        return state;
-    }
-
-private:
-    QString m_text;
-};
-
-// A status bar that only holds the announcement: hidden, so that a review of
-// the screen passes it by.
-class ReadoutsAccessible : public VirtualAccessible {
+// The signed view's lamp V, on its box: "overflow flag V = 1". Hidden
+// while the drawing does not show it.
+class OverflowLampAccessible : public VirtualAccessible {
 public:
     using VirtualAccessible::VirtualAccessible;
 
     QAccessibleInterface* parent() const override { return const_cast<SchematicAccessible*>(owner()); }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? owner()->announcement() : nullptr; }
-    int childCount() const override { return 1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? SchematicAccessible::tr("Readouts") : QString();
+        if (t != QAccessible::Name)
+            return {};
+        return QString::fromStdString(
+            session::overflowFlagText(owner()->view()->presenter().session(), translatedText));
     }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QRect rect() const override
+    {
+        const schematic::Rect box = schematic::kOverflowBox;
+        const SchematicView* view = owner()->view();
+        const QRect shown = zoomed(QRect(box.x, box.y, box.width, box.height), view->zoom());
+        return {view->mapToGlobal(shown.topLeft()), shown.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = true;
+        state.readOnly = true;
+        state.invisible = text(QAccessible::Name).isEmpty();
         return state;
     }
 };
@@ -222,15 +193,16 @@ SchematicAccessible::~SchematicAccessible()
 
 void SchematicAccessible::makeChildren() const
 {
-    if (m_announcement)
+    if (m_readouts)
         return;
     auto keep = [this](QAccessibleInterface* face) { m_ids.push_back(QAccessible::registerAccessibleInterface(face)); };
     for (int gate = 0; gate < kGateCount; ++gate)
         keep(m_gates[gate] = new GateAccessible(this, gate));
     for (int stage = 0; stage < kStageCount; ++stage)
         keep(m_stages[stage] = new StageAccessible(this, stage));
-    keep(m_readouts = new ReadoutsAccessible(this));
-    keep(m_announcement = new AnnouncementAccessible(this));
+    keep(m_overflowLamp = new OverflowLampAccessible(this));
+    keep(m_readouts = new AnnouncementsAccessible([this] { return const_cast<SchematicAccessible*>(this); },
+                                                  static_cast<QWidget*>(object())));
 }
 
 const SchematicView* SchematicAccessible::view() const { return static_cast<const SchematicView*>(object()); }
@@ -253,12 +225,6 @@ QAccessibleInterface* SchematicAccessible::readouts() const
     return m_readouts;
 }
 
-QAccessibleInterface* SchematicAccessible::announcement() const
-{
-    makeChildren();
-    return m_announcement;
-}
-
 QRect SchematicAccessible::gateRect(int gate) const
 {
     const schematic::Rect box = schematic::extent(schematic::kScene[kGateItems[gate]]);
@@ -273,7 +239,7 @@ QString SchematicAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int SchematicAccessible::childCount() const { return QAccessibleWidget::childCount() + kStageCount + 1; }
+int SchematicAccessible::childCount() const { return QAccessibleWidget::childCount() + kStageCount + 2; }
 
 QAccessibleInterface* SchematicAccessible::child(int index) const
 {
@@ -282,7 +248,11 @@ QAccessibleInterface* SchematicAccessible::child(int index) const
         return QAccessibleWidget::child(index);
     if (index < widgets + kStageCount)
         return stage(index - widgets);
-    return index == widgets + kStageCount ? readouts() : nullptr;
+    if (index == widgets + kStageCount) {
+        makeChildren();
+        return m_overflowLamp;
+    }
+    return index == widgets + kStageCount + 1 ? readouts() : nullptr;
 }
 
 int SchematicAccessible::indexOfChild(const QAccessibleInterface* item) const
@@ -301,38 +271,35 @@ QAccessibleInterface* SchematicAccessible::childAt(int x, int y) const
     for (int index = 0; index < kStageCount; ++index)
         if (QAccessibleInterface* group = stage(index); group->childAt(x, y))
             return group;
-    return nullptr;
+    makeChildren();
+    return !m_overflowLamp->state().invisible && m_overflowLamp->rect().contains(x, y) ? m_overflowLamp : nullptr;
 }
 
 void SchematicAccessible::says(const QString& announcement)
 {
     makeChildren();
-    m_announcement->announce(announcement);
-    QAccessibleEvent renamed(m_announcement, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    m_readouts->say(announcement);
 }
 
 void SchematicAccessible::pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement)
 {
     // The announcement goes first: a screen reader works through the gates'
-    // changes after it, so they do not delay what the user hears.
-    says(announcement);
+    // changes after it, so they do not delay what the user hears. An empty
+    // one was said elsewhere.
+    if (!announcement.isEmpty())
+        says(announcement);
+
+    QAccessibleEvent lamp(m_overflowLamp, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&lamp);
 
     const circuit::Panel& after = view()->panel();
     auto changed = [&](Net net) { return before[circuit::overlayBase(net)] != after.level(net); };
     for (int gate = 0; gate < kGateCount; ++gate) {
         const circuit::Gate& wiring = kGates[gate];
-        const bool outputChanged = changed(wiring.output);
-        if (!outputChanged && !changed(wiring.first) && !changed(wiring.second))
+        if (!changed(wiring.output) && !changed(wiring.first) && !changed(wiring.second))
             continue;
         QAccessibleEvent nameChanged(m_gates[gate], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
-        if (outputChanged && !hidden(*view(), wiring.output)) {
-            QAccessibleValueChangeEvent valueChanged(m_gates[gate], int(after.level(wiring.output)));
-            QAccessible::updateAccessibility(&valueChanged);
-        }
     }
 }
 

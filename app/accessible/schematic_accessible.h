@@ -10,8 +10,9 @@
 //
 //   SchematicView          the labels and buttons, then
 //     Stage 0 .. Stage 3   groupings, each with its gates in netlist order
-//     Readouts             a hidden status bar holding
-//       the last press     a notification, re-shown after every press
+//     overflow flag V = 1  the signed view's lamp, hidden in the others
+//     Readouts             a hidden status bar holding each line said
+//                          (announcements.h), the newest first
 //
 // The announcement is a notification because Orca 43 speaks a notification
 // when it is shown, and leaves out the word "notification" for one inside a
@@ -34,8 +35,8 @@ namespace nand_adder {
 class SchematicView;
 class StageAccessible;
 class GateAccessible;
-class ReadoutsAccessible;
-class AnnouncementAccessible;
+class AnnouncementsAccessible;
+class OverflowLampAccessible;
 
 using session::kStageCount;
 
@@ -54,8 +55,9 @@ public:
     int indexOfChild(const QAccessibleInterface* item) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
-    // After a press: shows `announcement`, then every gate whose output or
-    // inputs differ from `before` reports the change.
+    // After a press: shows `announcement` (unless empty: said in another
+    // window), then every gate whose output or inputs differ from `before`
+    // reports the change.
     void pressed(const std::array<bool, circuit::kOverlayTotal>& before, const QString& announcement);
     // Says `announcement` as a press's announcement is said, with no gate events.
     void says(const QString& announcement);
@@ -65,7 +67,6 @@ public:
     QAccessibleInterface* stage(int stage) const;
     QAccessibleInterface* gate(int gate) const;
     QAccessibleInterface* readouts() const;
-    QAccessibleInterface* announcement() const;
     // The gate's symbol on the screen.
     QRect gateRect(int gate) const;
 
@@ -76,8 +77,8 @@ private:
 
     mutable std::array<StageAccessible*, kStageCount> m_stages{};
     mutable std::array<GateAccessible*, circuit::kGateCount> m_gates{};
-    mutable ReadoutsAccessible* m_readouts = nullptr;
-    mutable AnnouncementAccessible* m_announcement = nullptr;
+    mutable OverflowLampAccessible* m_overflowLamp = nullptr;
+    mutable AnnouncementsAccessible* m_readouts = nullptr;
     mutable std::vector<QAccessible::Id> m_ids;
 };
 

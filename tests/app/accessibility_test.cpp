@@ -264,7 +264,9 @@ private slots:
                              QStringLiteral("%1 = %2").arg(nameOf(wiring.second), bit(panel.level(wiring.second)))),
                          qPrintable(text));
                 QVERIFY2(text.endsWith(QStringLiteral("output %1").arg(bit(panel.level(*output)))), qPrintable(text));
-                QCOMPARE(gate->valueInterface()->currentValue().toInt(), int(panel.level(*output)));
+                // Read-only text: no value, so no Increase and Decrease to offer.
+                QVERIFY(gate->valueInterface() == nullptr);
+                QVERIFY(gate->actionInterface() == nullptr);
                 QCOMPARE(gate->text(QAccessible::Value), bit(panel.level(*output)));
 
                 for (const schematic::SceneEntry& item : schematic::kScene)
@@ -330,6 +332,10 @@ private slots:
         QVERIFY(face->state().checked);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("1"));
         QVERIFY(!QAccessible::queryAccessibleInterface(m_form->button(8))->state().checked);
+        // The window takes every button's clicks; no button controls the window.
+        QVERIFY(face->relations(QAccessible::Controlled).isEmpty());
+        // The windows are frames, with their titles.
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_form.get())->role(), QAccessible::Window);
     }
 
     // A button's name is its text too, on its face: a review of the screen
@@ -409,6 +415,29 @@ private slots:
         }
     }
 
+    // The signed view's lamp V has a name on its box, follows each press,
+    // and is hidden in the other views.
+    void overflowLampIsNamed()
+    {
+        const auto lamp = [this]() -> QAccessibleInterface* {
+            for (QAccessibleInterface* child : virtualChildren(schematicFace(*m_form)))
+                if (child->role() == QAccessible::StaticText)
+                    return child;
+            return nullptr;
+        };
+        QVERIFY(lamp());
+        QVERIFY(lamp()->state().invisible);
+        m_form->setNumbers(circuit::NumberView::Signed);
+        m_form->setOperands(7, 0);
+        QVERIFY(!lamp()->state().invisible);
+        QCOMPARE(lamp()->text(QAccessible::Name), QStringLiteral("overflow flag V = 0"));
+        press(QStringLiteral("8"));
+        QCOMPARE(lamp()->text(QAccessible::Name), QStringLiteral("overflow flag V = 1"));
+        const schematic::Rect box = schematic::kOverflowBox;
+        QCOMPARE(lamp()->rect(),
+                 QRect(m_form->schematicView()->mapToGlobal(QPoint(box.x, box.y)), QSize(box.width, box.height)));
+    }
+
     // The menu of views has a name, is a child of its window (a screen
     // reader ignores a menu its parent does not list), and says of each
     // entry that can be checked whether it is: a check box, or a radio
@@ -457,6 +486,9 @@ private slots:
             {"", QAccessible::Separator},
             {"Exercise: predict, then press", QAccessible::CheckBox},
             {"Hide all levels", QAccessible::CheckBox},
+            {"", QAccessible::Separator},
+            {"Next window", QAccessible::MenuItem},
+            {"Previous window", QAccessible::MenuItem},
         };
         QCOMPARE(face->childCount(), int(entries.size()));
         for (int i = 0; i < face->childCount(); ++i) {
@@ -468,6 +500,33 @@ private slots:
             QCOMPARE(entry->state().checkable,
                      entries[i].role == QAccessible::CheckBox || entries[i].role == QAccessible::RadioButton);
         }
+        // Entries with keys say them, as a screen reader reads an accelerator;
+        // the gates' submenu lies in the tree below its entry.
+        const auto entryNamed = [face](const char* name) {
+            for (int i = 0; i < face->childCount(); ++i)
+                if (face->child(i)->text(QAccessible::Name) == QLatin1String(name))
+                    return face->child(i);
+            return static_cast<QAccessibleInterface*>(nullptr);
+        };
+        const auto keysOf = [](QAccessibleInterface* entry) {
+            QAccessibleActionInterface* actions = entry->actionInterface();
+            return actions->keyBindingsForAction(actions->actionNames().value(0));
+        };
+        QCOMPARE(keysOf(entryNamed("Play or pause")), (QStringList{QString(), QString(), QStringLiteral("F5")}));
+        QCOMPARE(keysOf(entryNamed("Step forward")).value(2),
+                 QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText));
+        QCOMPARE(keysOf(entryNamed("Next window")).value(2), QStringLiteral("F6"));
+        QVERIFY(keysOf(entryNamed("Worst case: 3 + 15, press A1")).isEmpty());
+        QAccessibleInterface* gatesEntry = entryNamed("Gates in the timing diagram");
+        QCOMPARE(gatesEntry->childCount(), 1);
+        QAccessibleInterface* gatesMenu = gatesEntry->child(0);
+        QCOMPARE(gatesMenu->role(), QAccessible::PopupMenu);
+        QCOMPARE(gatesMenu->parent(), gatesEntry);
+        QCOMPARE(gatesEntry->indexOfChild(gatesMenu), 0);
+        QVERIFY(gatesEntry->state().expandable && gatesEntry->state().collapsed);
+        QCOMPARE(gatesMenu->child(0)->text(QAccessible::Name), QStringLiteral("N1_0"));
+        QCOMPARE(gatesMenu->child(0)->role(), QAccessible::CheckBox);
+
         auto checked = [face](int entry) { return face->child(entry)->state().checked; };
         QVERIFY(!checked(0));
         QVERIFY(checked(2));  // the default speed, though slow motion is off
@@ -597,7 +656,6 @@ private slots:
 
         auto changed = [&](Net net) { return old.level(net) != now.level(net); };
         std::set<Net> renamed;
-        std::map<Net, int> values;
         int checkedSent = -1;
         int shown = -1;
         int firstGate = -1;
@@ -617,8 +675,7 @@ private slots:
                     firstGate = i;
                 if (event.type == QAccessible::NameChanged)
                     renamed.insert(*gate);
-                if (event.type == QAccessible::ValueChanged)
-                    values[*gate] = event.value.toInt();
+                QVERIFY(event.type != QAccessible::ValueChanged);
             }
         }
         QVERIFY(checkedSent >= 0);
@@ -628,10 +685,6 @@ private slots:
         for (const circuit::Gate& gate : circuit::kGates) {
             const bool levelsChanged = changed(gate.output) || changed(gate.first) || changed(gate.second);
             QVERIFY2(renamed.contains(gate.output) == levelsChanged, qPrintable(nameOf(gate.output)));
-            if (changed(gate.output))
-                QCOMPARE(values.at(gate.output), int(now.level(gate.output)));
-            else
-                QVERIFY(!values.contains(gate.output));
         }
 
         const QList<QAccessibleInterface*> hidden = virtualChildren(schematicFace(*m_form));
@@ -693,16 +746,13 @@ private slots:
                 const QString level = view.hides(output) ? QStringLiteral("?") : bit(panel.level(output));
                 QVERIFY2(text.endsWith(QStringLiteral("output ") + level), qPrintable(text));
                 QCOMPARE(gate->text(QAccessible::Value), level);
-                QCOMPARE(gate->valueInterface() == nullptr, view.hides(output));
                 hiddenSeen += int(view.hides(output));
             }
             QCOMPARE(hiddenSeen, hideAll ? circuit::kGateCount : 5);
             QVERIFY(!m_form->overflowLine()->isVisible());
             if (delays) {
                 QVERIFY(m_form->timingWindow()->diagram().isNull());
-                QVERIFY(QAccessible::queryAccessibleInterface(m_form->timingWindow())
-                            ->text(QAccessible::Description)
-                            .isEmpty());
+                QVERIFY(m_form->timingWindow()->lines().isEmpty());
             }
         }
 
@@ -759,7 +809,13 @@ private slots:
             {"7 + 0 set", [this] { m_form->setOperands(7, 0); }, [](Presenter& p) { return p.setOperands(7, 0); }},
             {"B bit 0 again: an overflow", [this] { press(QStringLiteral("8")); },
              [](Presenter& p) { return p.press(8); }},
-            {"the exercise", menu("Exercise: predict, then press"), [&](Presenter& p) { return p.setViews(exercise); }},
+            {"the exercise, its window opening", menu("Exercise: predict, then press"),
+             [&](Presenter& p) {
+                 session::Update update = p.setViews(exercise);
+                 update.spoken.insert(update.spoken.begin(),
+                                      "The exercise's window opened; F6 moves between the windows.");
+                 return update;
+             }},
             {"a press that waits for the check", key(Qt::Key_Space), [](Presenter& p) { return p.press(8); }},
             {"a sum bit predicted", [&] { exerciseWindow()->sumBitButton(3)->click(); },
              [](Presenter& p) { return p.cycleSumBit(3); }},
@@ -769,7 +825,7 @@ private slots:
                  QTest::keyClick(exerciseWindow()->sumField(), Qt::Key_Return);
              },
              [](Presenter& p) { return p.typeSum("8"); }},
-            {"a gate picked from the list",
+            {"a gate picked from the open list",
              [&] {
                  auto* gates = exerciseWindow()->findChild<QComboBox*>();
                  const int item = gates->findText(QStringLiteral("C2"));
@@ -777,9 +833,29 @@ private slots:
                  emit gates->activated(item);
              },
              [](Presenter& p) { return p.cycleGate(Net::C2); }},
+            {"the gate list reached: the gate it shows, said",
+             [&] {
+                 QApplication::setActiveWindow(exerciseWindow());
+                 exerciseWindow()->gateList()->setFocus(Qt::ShortcutFocusReason);
+             },
+             [](Presenter& p) { return p.tellGate(Net::C2); }},
+            {"the closed list's Down: the next gate, said", key(Qt::Key_Down),
+             [](Presenter& p) { return p.tellGate(Net::N1_3); }},
+            {"Enter on it: predicted once", key(Qt::Key_Return), [](Presenter& p) { return p.cycleGate(Net::N1_3); }},
+            {"back in the main window, which says nothing",
+             [this] {
+                 QApplication::setActiveWindow(m_form.get());
+                 m_form->button(1)->setFocus(Qt::OtherFocusReason);
+             },
+             [](Presenter&) { return session::Update{}; }},
             {"Check", [&] { exerciseWindow()->checkButton()->click(); }, [](Presenter& p) { return p.check("8"); }},
-            {"the worst case: the next task", menu("Worst case: 3 + 15, press A1"),
-             [](Presenter& p) { return p.playWorstCase(); }},
+            {"the worst case: the next task, the timing diagram's window opening", menu("Worst case: 3 + 15, press A1"),
+             [](Presenter& p) {
+                 session::Update update = p.playWorstCase();
+                 update.spoken.insert(update.spoken.begin(),
+                                      "The timing diagram's window opened; F6 moves between the windows.");
+                 return update;
+             }},
             {"the task's button, clicked: the check, played as gate delays", [this] { press(QStringLiteral("3")); },
              [](Presenter& p) { return p.press(3, true); }},
             {"a delay stepped forward", key(Qt::Key_PageDown), [](Presenter& p) { return p.stepForward(); }},

@@ -8,6 +8,7 @@
 #include "window_test_main.h"
 
 #include "tform1.h"
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -378,8 +379,20 @@ private slots:
         QVERIFY(menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         menuAction(gates, QStringLiteral("N1_0"))->trigger();
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + 2 * schematic::kTimingRowHeight);
-        QVERIFY(accessibleText(m_form->timingWindow(), QAccessible::Description)
-                    .endsWith(QStringLiteral("\nN1_0: 0 0 0 0 0 0 0 0 0 0 0")));
+        // A screen reader finds the new row as the window's last line, over its waveform.
+        QAccessibleInterface* timingFace = QAccessible::queryAccessibleInterface(m_form->timingWindow());
+        QAccessibleInterface* lastLine = nullptr;
+        for (int i = 0; i < timingFace->childCount(); ++i)
+            if (QAccessibleInterface* line = timingFace->child(i); line->role() == QAccessible::StaticText)
+                lastLine = line;
+        QVERIFY(lastLine);
+        QCOMPARE(lastLine->text(QAccessible::Name),
+                 QStringLiteral("N1_0: 0 before the press, then 0 0 0 0 0 0 0 0 0 0 0; at delay 0: 0"));
+        QCOMPARE(lastLine->parent(), timingFace);
+        QCOMPARE(timingFace->indexOfChild(lastLine), timingFace->childCount() - 2);  // the readouts after it
+        QCOMPARE(lastLine->rect().height(), schematic::kTimingRowHeight);
+        QVERIFY(QRect(m_form->timingWindow()->mapToGlobal(QPoint(0, 0)), m_form->timingWindow()->size())
+                    .contains(lastLine->rect()));
         clickGate(circuit::Net::M2_2);
         QVERIFY(!menuAction(gates, QStringLiteral("M2_2"))->isChecked());
         QCOMPARE(m_form->timingWindow()->diagram().height(), standardHeight + schematic::kTimingRowHeight);
@@ -391,6 +404,68 @@ private slots:
         QVERIFY(m_form->isPlaying());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));
+    }
+
+    // The exercise's window by keyboard: it opens on sum bit 4, after the
+    // task; Tab follows the screen; a label's key moves the focus and
+    // changes nothing; the closed gate list's arrows move through the gates
+    // and Enter predicts the one shown, once; a sum out of range is refused
+    // on screen and is no miss; Check takes the sum typed, Enter or not.
+    void exerciseWindowByKeyboard()
+    {
+        reach(7, 1);
+        session::ViewOptions views;
+        views.exercise = session::ExerciseView::HideSum;
+        m_form->setViews(views);
+        nand_adder::ExerciseWindow* window = m_form->exerciseWindow();
+        QVERIFY(window && window->isVisible());
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), window->sumBitButton(4));
+        // A frame with its title; no button claims to control it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), QStringLiteral("Exercise"));
+        for (QPushButton* button : {window->sumBitButton(4), window->checkButton(), window->nextButton()})
+            QVERIFY(QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Controlled).isEmpty());
+
+        QList<QWidget*> order;
+        for (QWidget* widget = window->sumBitButton(4); order.size() < 10; widget = widget->nextInFocusChain())
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget;
+        const QList<QWidget*> expected{window->sumBitButton(4), window->sumBitButton(3), window->sumBitButton(2),
+                                       window->sumBitButton(1), window->sumBitButton(0), window->sumField(),
+                                       window->gateList(),      window->checkButton(),   window->nextButton()};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        QVERIFY(order.at(expected.size())->inherits("QLabel"));  // the task, before sum bit 4 again
+
+        window->sumBitButton(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), window->sumBitButton(4));
+        QCOMPARE(window->sumBitButton(4)->text(), QStringLiteral("?"));
+
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), window->gateList());
+        QTest::keyClick(window->gateList(), Qt::Key_Down);
+        QTest::keyClick(window->gateList(), Qt::Key_Down);
+        QCOMPARE(window->gateList()->currentText(), QStringLiteral("N3_0"));
+        QVERIFY(m_form->session().exercise().predictedGates().empty());
+        QTest::keyClick(window->gateList(), Qt::Key_Return);
+        QCOMPARE(m_form->presenter().exercisePanel().gatesLine, "Gates predicted: N3_0 = 0");
+        QCOMPARE(window->gateList()->currentText(), QStringLiteral("N3_0"));
+
+        QTest::keyClicks(window->sumField(), QStringLiteral("99"));
+        QTest::keyClick(window->sumField(), Qt::Key_Return);
+        QCOMPARE(window->verdictText(), QStringLiteral("'99' is not a sum from 0 to 31."));
+        window->checkButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("'99' is not a sum from 0 to 31."));
+        QCOMPARE(m_form->session().exercise().tallyChecked(), 0);
+        QVERIFY(m_form->session().isPredicting());
+
+        window->sumField()->clear();
+        QTest::keyClicks(window->sumField(), QStringLiteral("8"));
+        window->checkButton()->click();
+        QCOMPARE(window->verdictText(), QStringLiteral("this task: 5 of 6 right. N3_0 is 1, not 0."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 1 right"));
     }
 
     // An exercise from the menu: the state on screen is the task, its sum
@@ -418,7 +493,7 @@ private slots:
         QCOMPARE(window->verdictText(), QStringLiteral("Check this task first: the list goes on after it."));
         QTest::keyClicks(window->sumField(), QStringLiteral("16"));
         window->checkButton()->click();
-        QCOMPARE(window->tallyText(), QStringLiteral("1 of 1 right; task 1 of 2"));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 1 of 1 right; task 1 of 2"));
         playToTheEnd();
         window->nextButton()->click();
         QCOMPARE(window->taskText(), QStringLiteral("What is A = 7 plus B = 1? Predict the sum bits."));
@@ -450,8 +525,8 @@ private slots:
         QTest::keyClick(window->sumField(), Qt::Key_Return);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("9"));
         window->checkButton()->click();
-        QCOMPARE(window->verdictText(), QStringLiteral("4 of 5 right. Sum bit 0 is 0, not 1."));
-        QCOMPARE(window->tallyText(), QStringLiteral("0 of 1 right"));
+        QCOMPARE(window->verdictText(), QStringLiteral("this task: 4 of 5 right. Sum bit 0 is 0, not 1."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 1 right"));
         verifyShows(testing_support::panelAt(7, 1));
         QVERIFY(!window->checkButton()->isEnabled());
 
@@ -470,9 +545,10 @@ private slots:
         window->sumBitButton(4)->click();  // ? 0 1: 18 is 10010
         m_form->button(3)->click();
         // A task is right only as a whole: one bit right of five predicted is not.
-        QCOMPARE(window->verdictText(),
-                 QStringLiteral("1 of 1 right. The task counts as right only with every sum bit predicted."));
-        QCOMPARE(window->tallyText(), QStringLiteral("0 of 2 right"));
+        QCOMPARE(
+            window->verdictText(),
+            QStringLiteral("this task: 1 of 1 right. The task counts as right only with every sum bit predicted."));
+        QCOMPARE(window->tallyText(), QStringLiteral("all tasks so far: 0 of 2 right"));
         QVERIFY(!window->checkButton()->isEnabled());
         playToTheEnd();
         verifyShows(testing_support::panelAt(1, 15));
@@ -667,7 +743,11 @@ private slots:
             for (const QKeySequence& key : action->shortcuts())
                 QVERIFY2(!key.isEmpty() && m_form->actions().contains(action), qPrintable(words));
         }
-        QCOMPARE(at, actions.size());
+        // After the table, the window's own: its keys to its other windows.
+        QCOMPARE(at + 3, actions.size());
+        QVERIFY(actions[at]->isSeparator());
+        QCOMPARE(actions[at + 1]->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(actions[at + 2]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
         // With nothing played yet the playback's commands wait; a press
         // played step by step gives them something to do.

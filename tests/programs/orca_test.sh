@@ -6,7 +6,16 @@
 # own debug log of what it spoke must hold each new bit and sum (a click's
 # bit once, with the focus), the menu's name and an entry's state, the row
 # of A's buttons each name before its state, and a gate with its updated
-# levels, in the language asked for. In Czech, Orca and the program both run
+# levels, in the language asked for. Then the lesson around the window: with
+# gate delays, the worst case's playback heard as one cue per delay and its
+# press, Home and Page Down walking every delay's line, each exactly once and
+# in order; F6 to the timing diagram's window, whose rows the keypad reviews
+# (the level before the press told) without moving the playback; hex
+# readings said as numbers, a menu entry with its key, the signed view's
+# lamp and line reviewed; and in an exercise's window, Tab in the order the
+# window reads (the task before sum bit 4), every prediction
+# said with its value, a sum out of range refused, the verdict and the tally
+# each heard once. In Czech, Orca and the program both run
 # under a Czech locale, and no English word for a role or a state may be
 # spoken: Orca says the role names itself, in its own locale's language, and
 # Qt says the names of its actions.
@@ -20,7 +29,13 @@ if [[ -z "${ORCA_TEST_WORK:-}" ]]; then
     # Orca refuses to start beside another of the same user, and stopping the
     # user's own screen reader is not a test's business.
     # An ended Orca left unreaped (a container's first process may not reap)
-    # is no running screen reader.
+    # is no running screen reader. Orca itself refuses to start beside any
+    # process of its name (pgrep -x orca), an ended one not yet reaped too:
+    # the last run's Orca is given a few seconds to go.
+    for _ in $(seq 50); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 0.2
+    done
     if ps -u "$(id -u)" -o stat=,comm= | awk '$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'; then
         echo "skipped: an Orca of this user is running"
         exit 77
@@ -67,6 +82,15 @@ case $language in
         a_row="A bit 3 not checked A bit 2 checked A bit 1 not checked A bit 0 not checked"
         gate="N2_2: NAND of A2 = 1, N1_2 = 1, output 0"
         carry="C2, carry out of stage 2: NAND of M1_2 = 1, N1_2 = 1, output 0"
+        worst_key=w hex_key=x cue="delay %d" step="delay %d: " press_a1="A bit 1 is 0. A 1 plus B 15 equals 16."
+        timing="Timing diagram" row_a1="A1: 1 before the press, then 0 0 0 0 0 0 0 0 0 0 0; at delay 10: 0"
+        hex="A hex 1, 1 plus B hex F, 15 equals hex 10, 16."
+        exercise="Exercise" task="What is A = 7 plus B = 1? Predict the sum bits." bit4="Sum bit 4" bit4_is_0="sum bit 4: 0" sum_key=s gate_key=g check_key=c
+        refused="'99' is not a sum from 0 to 31." sum_8="sum: 8"
+        n1_0="N1_0: not predicted" n2_0="N2_0: not predicted" n2_0_is_0="N2_0: predicted 0"
+        verdict="this task: 5 of 6 right. N2_0 is 1, not 0." tally="all tasks so far: 0 of 1 right"
+        lamp="overflow flag V = 1" overflow="7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"
+        signed_key=i signed="A 7 plus B 0 equals 7. 7 + 0 = 7: no overflow" previous_window="Previous window"
         ;;
     cs)
         orca_on="Čtečka obrazovky zapnuta" checked="zaškrtnuto" not_checked="nezaškrtnuto"
@@ -77,6 +101,15 @@ case $language in
         a_row="A, bit 3 nezaškrtnuto A, bit 2 zaškrtnuto A, bit 1 nezaškrtnuto A, bit 0 nezaškrtnuto"
         gate="N2_2: NAND z A2 = 1, N1_2 = 1, výstup 0"
         carry="C2, přenos ze stupně 2: NAND z M1_2 = 1, N1_2 = 1, výstup 0"
+        worst_key=n hex_key=t cue="zpoždění %d" step="zpoždění %d: " press_a1="A, bit 1 je 0. A 1 plus B 15 se rovná 16."
+        timing="Časový diagram" row_a1="A1: 1 před stiskem, pak 0 0 0 0 0 0 0 0 0 0 0; při zpoždění 10: 0"
+        hex="A šestnáctkově 1, 1 plus B šestnáctkově F, 15 se rovná šestnáctkově 10, 16."
+        exercise="Cvičení" task="Kolik je A = 7 plus B = 1? Předpovězte bity součtu." bit4="Bit součtu 4" bit4_is_0="bit součtu 4: 0" sum_key=s gate_key=h check_key=z
+        refused="není součet od 0 do 31." sum_8="součet: 8"
+        n1_0="N1_0: nepředpovězeno" n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
+        verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
+        lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
+        signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení" previous_window="Předchozí okno"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
 esac
@@ -229,6 +262,180 @@ for _ in $(seq 40); do
 done
 await "$gate" "gate N2_2 in flat review"
 await "$carry" "carry C2 in flat review"
+
+# The lesson around the window: each line the program says is heard once,
+# in order, in whichever of its windows has the keyboard. What Orca said
+# after the line `mark`, one utterance a line, without Orca's quoting.
+heard() { written | grep -a "SPEECH OUTPUT" | perl -ne "print \"\$1\\n\" if /SPEECH OUTPUT: '(.*)'[\\[{]/"; }
+# Fails unless the utterances matching the extended regex `pattern` since
+# `mark` are exactly `expected` (one a line), in order: none lost, none twice.
+heard_exactly() {
+    local pattern=$1 expected=$2 what=$3 got
+    # Orca ends a sentence with a full stop where it has none.
+    got=$(heard | sed 's/\.$//' | grep -aE -- "$pattern" || true)
+    expected=$(sed 's/\.$//' <<<"$expected")
+    if [[ "$got" != "$expected" ]]; then
+        echo "FAIL: $what: Orca said"
+        sed 's/^/    /' <<<"$got"
+        echo "  not"
+        sed 's/^/    /' <<<"$expected"
+        echo "  What it said:"
+        spoken | sed 's/^/    /'
+        exit 1
+    fi
+}
+# Presses `keys` and waits for `text`.
+press_for() {
+    local keys=$1 text=$2 what=$3
+    # shellcheck disable=SC2086 # several keys, each a word
+    xdotool key $keys
+    await "$text" "$what"
+}
+# Presses the review key `key` a line at a time, each answered before the
+# next, until every one of the texts that follow has been said.
+review_until() {
+    local key=$1 text lines deadline all
+    shift
+    for _ in $(seq 40); do
+        all=1
+        for text in "$@"; do
+            said "$text" || all=0
+        done
+        ((all)) && return 0
+        lines=$(written | grep -ac "SPEECH OUTPUT" || true)
+        xdotool key "$key"
+        deadline=$((SECONDS + 60))
+        until (($(written | grep -ac "SPEECH OUTPUT" || true) > lines)); do
+            if ((SECONDS >= deadline)); then
+                echo "FAIL: Orca said nothing after $key in flat review (did the window take the key?). What it said:"
+                spoken | sed 's/^/    /'
+                exit 1
+            fi
+            sleep 0.1
+        done
+    done
+}
+restart() {
+    kill "${pids[-1]}" 2>/dev/null || true
+    ended "${pids[-1]}" || kill -KILL "${pids[-1]}" 2>/dev/null || true
+    unset 'pids[-1]'
+    remember
+    "$program" "$@" >"$work/program.out" 2>&1 &
+    pids+=($!)
+    await "$a3" "the focused button when the window opens again ($*)"
+    window=$(xdotool search --onlyvisible --name "4-bitov" | head -n 1)
+    xdotool windowfocus --sync "$window"
+}
+number_lines() {
+    local format=$1 last=$2 suffix=$3 delay
+    for delay in $(seq 0 "$last"); do
+        # shellcheck disable=SC2059 # the format is the language's
+        printf "$format$suffix\n" "$delay"
+    done
+}
+cue_pattern="^$(printf "$cue" 0 | sed 's/0$//')[0-9]+$"
+step_pattern="^$(printf "$step" 0 | sed 's/0: $//')[0-9]+: "
+
+# Gate delays: the worst case from the menu plays with a short cue per
+# delay, each once and in order, then the press in full; Home and Page
+# Down walk it, every delay's line once and in order.
+restart --delays
+remember
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$worst_key" "$press_a1" "the worst case's press at the end of its playback"
+heard_exactly "$cue_pattern" "$(number_lines "$cue" 10 "")" "the worst case's cues"
+heard_exactly "$step_pattern" "" "no delay's whole line while the playback runs"
+remember
+press_for Home "$(printf "$step" 0)" "delay 0 after Home"
+for delay in $(seq 1 10); do
+    press_for Next "$(printf "$step" "$delay")" "delay $delay after Page Down"
+done
+# Each delay's line named by its start, "delay 3:".
+got=$(heard | grep -aE -- "$step_pattern" | sed -E 's/^([^:]*:).*/\1/')
+want=$(number_lines "$step" 10 "" | sed -E 's/^([^:]*:).*/\1/')
+if [[ "$got" != "$want" ]]; then
+    echo "FAIL: the delays walked by Home and Page Down were said as"
+    sed 's/^/    /' <<<"$got"
+    echo "  What Orca said:"
+    spoken | sed 's/^/    /'
+    exit 1
+fi
+
+# F6 reaches the timing diagram's window; the keypad reviews its lines, the
+# playback staying where it is, and a row says its level before the press.
+remember
+press_for F6 "$timing" "the timing diagram's window, reached by F6"
+remember
+xdotool key KP_Up
+review_until KP_Page_Up "$row_a1"
+await "$row_a1" "the row of A1 in flat review of the timing window"
+heard_exactly "$step_pattern|$cue_pattern" "" "no step while the keypad reviews the timing window"
+
+# Back in the main window, a menu entry says its key, and hex numbers are
+# said as numbers.
+remember
+press_for F6 "$a3" "the main window again, reached by F6"
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+remember
+press_for Up "$previous_window" "the menu's last entry"
+await "Shift+F6" "the key of the menu's last entry"
+remember
+press_for Escape "$a3" "the focus back after Escape"
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$hex_key" "$hex" "the readings in hex"
+
+# The signed view, switched on from the menu, says its readings; flat
+# review reaches the lamp V by its name, on the lines of B's buttons, and
+# the line on why it is set, at the top.
+restart --a 7 --b 0
+remember
+xdotool key shift+F10
+await "$views" "the menu of views opening"
+press_for "$signed_key" "$signed" "the readings in the signed view"
+remember
+press_for shift+Tab "$b0" "the newly focused Button8"
+press_for space "$overflow" "the press that overflows, with its line"
+remember
+xdotool key KP_Up
+review_until KP_Page_Up "$lamp"
+review_until KP_Home "$overflow"
+await "$lamp" "the lamp V in flat review"
+await "$overflow" "the overflow line in flat review"
+
+# An exercise with gate delays: F6 twice to its window, which opens on sum
+# bit 4; every prediction is said with its new value, a sum out of range
+# refused aloud, and Check says the verdict and the tally.
+restart --exercise --delays --a 7 --b 1
+remember
+xdotool key F6
+press_for F6 "$exercise" "the exercise's window, reached by F6 twice"
+await "$bit4" "sum bit 4, focused in the exercise's window"
+# Tab goes as the window reads: the task comes before sum bit 4.
+remember
+press_for shift+Tab "$task" "the task, before sum bit 4"
+press_for Tab "$bit4" "sum bit 4 again, after the task"
+press_for space "$bit4_is_0" "sum bit 4's new value after Space"
+remember
+press_for "alt+$sum_key" "Enter" "the sum field by its label's key"
+xdotool type 99
+press_for Return "$refused" "a sum out of range, refused"
+xdotool key ctrl+a
+xdotool type 8
+press_for Return "$sum_8" "the sum typed and entered"
+remember
+press_for "alt+$gate_key" "$n1_0" "the gate list by its label's key, with the gate it shows"
+press_for Down "$n2_0" "the gate list's next item with its prediction"
+press_for Return "$n2_0_is_0" "the gate predicted by Enter"
+heard_exactly "^N[0-9]_" "$n1_0
+$n2_0
+$n2_0_is_0" "the gate list: each item said once, predicted once"
+remember
+press_for "alt+$check_key" "$tally" "the tally after Check"
+heard_exactly "^(${verdict%.}|$tally)$" "$verdict
+$tally" "the verdict and the tally, once each"
 
 # In Czech nothing is spoken in English: the role and state words that Orca
 # adds to what the program says, and the names Qt gives to actions.

@@ -118,8 +118,8 @@ TEST(ExerciseTexts, sayTheTaskTheWrongPredictionsAndTheTally)
     exercise.predictSum(9);
     exercise.cycleGate(Net::C2);  // 0, but C2 is 1
     EXPECT_EQ(session::exerciseVerdictText(exercise.check(), exercise.task(), nand_adder::englishText),
-              "4 of 6 right. Sum bit 0 is 0, not 1. C2 is 1, not 0.");
-    EXPECT_EQ(session::exerciseTallyText(exercise, nand_adder::englishText), "0 of 2 right");
+              "this task: 4 of 6 right. Sum bit 0 is 0, not 1. C2 is 1, not 0.");
+    EXPECT_EQ(session::exerciseTallyText(exercise, nand_adder::englishText), "all tasks so far: 0 of 2 right");
     EXPECT_EQ(session::exerciseLockedText({3, 15, 3}, nand_adder::englishText),
               "Predict first: the buttons wait for the check. Press A bit 1 to check.");
     EXPECT_EQ(session::exerciseLockedText({7, 1, 0}, nand_adder::englishText),

@@ -115,6 +115,8 @@ TEST(Presenter, eachMoveSaysItsLinesOnceInOrder)
     };
     ViewOptions signedNumbers;
     signedNumbers.numbers = circuit::NumberView::Signed;
+    ViewOptions hex;
+    hex.numbers = circuit::NumberView::Hex;
     ViewOptions exercise;
     exercise.exercise = ExerciseView::HideSum;
     const std::vector<Case> cases{
@@ -163,13 +165,25 @@ TEST(Presenter, eachMoveSaysItsLinesOnceInOrder)
          7,
          1,
          [](Presenter& p) { return p.check("8"); },
-         {"5 of 5 right.", "1 of 1 right"}},
+         {"this task: 5 of 5 right.", "all tasks so far: 1 of 1 right"}},
         {"a check with nothing predicted",
          exercise,
          7,
          1,
          [](Presenter& p) { return p.check(); },
-         {"Nothing was predicted.", "0 of 1 right"}},
+         {"Nothing was predicted.", "all tasks so far: 0 of 1 right"}},
+        {"a hex press, each number said as a number",
+         hex,
+         15,
+         0,
+         [](Presenter& p) { return p.press(8); },
+         {"B bit 0 is 1. A hex F, 15 plus B hex 1, 1 equals hex 10, 16."}},
+        {"a number view chosen, said with its readings",
+         {},
+         7,
+         1,
+         [&signedNumbers](Presenter& p) { return p.setViews(signedNumbers); },
+         {"A 7 plus B 1 equals -8. 7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"}},
     };
     for (const Case& c : cases) {
         Presenter presenter(nand_adder::englishText);
@@ -199,14 +213,15 @@ TEST(Presenter, refusedSumIsNoMiss)
     EXPECT_EQ(presenter.exercisePanel().sum, "8");
 }
 
-// Every delay of the worst case is said once, in order, stepping forward;
+// Every delay of the worst case is said once, in order, stepping forward:
+// the playback's first step has its cue, its pause the step's whole line;
 // the settled step says the press instead.
 TEST(Presenter, everyDelayIsSaidOnceStepByStep)
 {
     Presenter presenter(nand_adder::englishText);
     Update update = presenter.playWorstCase();
-    std::vector<std::string> heard = update.spoken;
-    presenter.playOrPause();
+    EXPECT_EQ(update.spoken, std::vector<std::string>{"delay 0"});
+    std::vector<std::string> heard = presenter.playOrPause().spoken;
     while (presenter.session().stepNumber() < presenter.session().stepCount()) {
         update = presenter.stepForward();
         heard.insert(heard.end(), update.spoken.begin(), update.spoken.end());
@@ -215,6 +230,23 @@ TEST(Presenter, everyDelayIsSaidOnceStepByStep)
     for (int delay = 0; delay <= 10; ++delay)
         EXPECT_EQ(heard[std::size_t(delay)].rfind("delay " + std::to_string(delay) + ":", 0), 0U) << heard[delay];
     EXPECT_EQ(heard.back(), "A bit 1 is 0. A 1 plus B 15 equals 16.");
+}
+
+// While a playback runs, each delay it passes has its short cue, once, in
+// order, and only where it ends is a whole line said: the press's.
+TEST(Presenter, playbackSaysACuePerDelayAndThePressAtItsEnd)
+{
+    Presenter presenter(nand_adder::englishText);
+    std::vector<std::string> heard = presenter.playWorstCase().spoken;
+    while (presenter.session().isPlaying()) {
+        const Update update = presenter.advance();
+        heard.insert(heard.end(), update.spoken.begin(), update.spoken.end());
+    }
+    std::vector<std::string> expected;
+    for (int delay = 0; delay <= 10; ++delay)
+        expected.emplace_back("delay " + std::to_string(delay));
+    expected.emplace_back("A bit 1 is 0. A 1 plus B 15 equals 16.");
+    EXPECT_EQ(heard, expected);
 }
 
 // A click that brought the focus had its bit said with it: its press,
@@ -286,6 +318,18 @@ TEST(Presenter, panelsFollowTheSession)
     EXPECT_TRUE(update.timingChanged);
     EXPECT_TRUE(update.viewsChanged);
     EXPECT_EQ(presenter.timingPanel().rows.size(), rows + 1);
+    // A press with gate delays off leaves no older press in the diagram
+    // once they are on again.
+    views.gateDelays = false;
+    presenter.setViews(views);
+    presenter.press(8);
+    views.gateDelays = true;
+    update = presenter.setViews(views);
+    EXPECT_TRUE(update.timingChanged);
+    EXPECT_EQ(presenter.timingPanel().press, nullptr);
+    EXPECT_TRUE(presenter.timingPanel().rows.empty());
+    presenter.press(4);
+    ASSERT_NE(presenter.timingPanel().press, nullptr);
     views.exercise = ExerciseView::HideSum;
     update = presenter.setViews(views);
     EXPECT_TRUE(update.timingChanged);

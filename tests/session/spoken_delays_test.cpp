@@ -75,39 +75,47 @@ TEST(SpokenDelays, everyPartIsTranslated)
               "[delay 2: [[[N2_0, N3_0] and C0] switch]; the sum wires read 0 1 1 1 1, 15, not settled]");
     EXPECT_EQ(session::delayStepText(press, 10, bracketed),
               "[[settled after 9 gate delays]; the sum wires read 1 0 0 0 0, 16]");
-    EXPECT_EQ(session::timingDiagramLines(press, {}, bracketed).at(1), "[A3: 1 1 1 1 1 1 1 1 1 1]");
+    EXPECT_EQ(session::timingDiagramLines(press, {}, bracketed).at(1),
+              "[A3: 1 before the press, then 1 1 1 1 1 1 1 1 1 1]");
+    EXPECT_EQ(session::timingDiagramLines(press, {}, bracketed, 2).at(1),
+              "[[A3: 1 before the press, then 1 1 1 1 1 1 1 1 1 1]; at delay 2: 1]");
 }
 
-// The diagram's rows in its order, the levels at delays 0..N: S0 high from
-// delay 3 on, the glitch of N2_0 at delay 1 one level among ones.
+// The diagram's rows in its order, the level before the press, then the
+// levels at delays 0..N: B0 falls from 1, S0 high from delay 3 on, the
+// glitch of N2_0 at delay 1 one level among ones; the delay on screen is
+// named with each row's level there.
 TEST(SpokenDelays, timingDiagramReadsRowByRow)
 {
     const std::vector<std::string> lines
         = session::timingDiagramLines(delaysAt(7, 1, 8), {Net::N2_0, Net::S0}, englishText);
     const std::vector<std::string> expected{
         "timing diagram, gate delays 0 to 8",
-        "A3: 0 0 0 0 0 0 0 0 0",
-        "A2: 1 1 1 1 1 1 1 1 1",
-        "A1: 1 1 1 1 1 1 1 1 1",
-        "A0: 1 1 1 1 1 1 1 1 1",
-        "B3: 0 0 0 0 0 0 0 0 0",
-        "B2: 0 0 0 0 0 0 0 0 0",
-        "B1: 0 0 0 0 0 0 0 0 0",
-        "B0: 0 0 0 0 0 0 0 0 0",
-        "C0: 1 1 0 0 0 0 0 0 0",
-        "C1: 1 1 1 1 0 0 0 0 0",
-        "C2: 1 1 1 1 1 1 0 0 0",
-        "C3: 0 0 0 0 0 0 0 0 0",
-        "S0: 0 0 0 1 1 1 1 1 1",
-        "S1: 0 0 0 0 0 1 1 1 1",
-        "S2: 0 0 0 0 0 0 0 1 1",
-        "S3: 1 1 1 1 1 1 1 1 0",
-        "N2_0: 1 1 0 0 0 0 0 0 0",
+        "A3: 0 before the press, then 0 0 0 0 0 0 0 0 0",
+        "A2: 1 before the press, then 1 1 1 1 1 1 1 1 1",
+        "A1: 1 before the press, then 1 1 1 1 1 1 1 1 1",
+        "A0: 1 before the press, then 1 1 1 1 1 1 1 1 1",
+        "B3: 0 before the press, then 0 0 0 0 0 0 0 0 0",
+        "B2: 0 before the press, then 0 0 0 0 0 0 0 0 0",
+        "B1: 0 before the press, then 0 0 0 0 0 0 0 0 0",
+        "B0: 1 before the press, then 0 0 0 0 0 0 0 0 0",
+        "C0: 1 before the press, then 1 1 0 0 0 0 0 0 0",
+        "C1: 1 before the press, then 1 1 1 1 0 0 0 0 0",
+        "C2: 1 before the press, then 1 1 1 1 1 1 0 0 0",
+        "C3: 0 before the press, then 0 0 0 0 0 0 0 0 0",
+        "S0: 0 before the press, then 0 0 0 1 1 1 1 1 1",
+        "S1: 0 before the press, then 0 0 0 0 0 1 1 1 1",
+        "S2: 0 before the press, then 0 0 0 0 0 0 0 1 1",
+        "S3: 1 before the press, then 1 1 1 1 1 1 1 1 0",
+        "N2_0: 1 before the press, then 1 1 0 0 0 0 0 0 0",
     };
     EXPECT_EQ(lines, expected);
+    const std::vector<std::string> marked = session::timingDiagramLines(delaysAt(7, 1, 8), {}, englishText, 3);
+    EXPECT_EQ(marked.front(), "timing diagram, gate delays 0 to 8, delay 3 on screen");
+    EXPECT_EQ(marked.at(13), "S0: 0 before the press, then 0 0 0 1 1 1 1 1 1; at delay 3: 1");
 
     const std::vector<std::string> glitch = session::timingDiagramLines(delaysAt(14, 1, 4), {Net::N2_0}, englishText);
-    EXPECT_EQ(glitch.back(), "N2_0: 1 0 1 1 1 1 1 1 1 1");
+    EXPECT_EQ(glitch.back(), "N2_0: 1 before the press, then 1 0 1 1 1 1 1 1 1 1");
 }
 
 }  // namespace

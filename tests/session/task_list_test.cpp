@@ -100,7 +100,7 @@ TEST(TaskList, playsInOrderScoresEachTaskWholeAndOffersTheListAgain)
     EXPECT_EQ(started.spoken,
               std::vector<std::string>{"From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."});
     EXPECT_EQ(presenter.session().exercise().task(), (ExerciseTask{3, 15, 3}));
-    EXPECT_EQ(presenter.exercisePanel().tally, "0 of 0 right; task 1 of 3");
+    EXPECT_EQ(presenter.exercisePanel().tally, "all tasks so far: 0 of 0 right; task 1 of 3");
 
     EXPECT_EQ(presenter.nextTask(0).spoken,
               std::vector<std::string>{"Check this task first: the list goes on after it."});
@@ -125,8 +125,9 @@ TEST(TaskList, playsInOrderScoresEachTaskWholeAndOffersTheListAgain)
     checked = presenter.check();
     EXPECT_TRUE(checked.scored);
     EXPECT_EQ(checked.spoken,
-              (std::vector<std::string>{"1 of 1 right. The task counts as right only with every sum bit predicted.",
-                                        "1 of 2 right; task 2 of 3"}));
+              (std::vector<std::string>{
+                  "this task: 1 of 1 right. The task counts as right only with every sum bit predicted.",
+                  "all tasks so far: 1 of 2 right; task 2 of 3"}));
     score = presenter.lastScore();
     EXPECT_FALSE(score.correct);
     EXPECT_EQ(score.response, "?1???");
@@ -147,7 +148,7 @@ TEST(TaskList, playsInOrderScoresEachTaskWholeAndOffersTheListAgain)
 
     presenter.nextTask(0);
     EXPECT_EQ(presenter.session().exercise().task(), (ExerciseTask{3, 15, 3})) << "the list again";
-    EXPECT_EQ(presenter.exercisePanel().tally, "0 of 0 right; task 1 of 3");
+    EXPECT_EQ(presenter.exercisePanel().tally, "all tasks so far: 0 of 0 right; task 1 of 3");
 }
 
 // The progress a host kept takes the list on where it was; another list's
@@ -161,21 +162,21 @@ TEST(TaskList, resumesWhereTheProgressLeftIt)
         Presenter presenter(nand_adder::englishText);
         presenter.startTaskList(tasks);
         EXPECT_FALSE(presenter.resumeTaskList(refused).exerciseChanged) << refused;
-        EXPECT_EQ(presenter.exercisePanel().tally, "0 of 0 right; task 1 of 3") << refused;
+        EXPECT_EQ(presenter.exercisePanel().tally, "all tasks so far: 0 of 0 right; task 1 of 3") << refused;
     }
     Presenter presenter(nand_adder::englishText);
     presenter.startTaskList(tasks);
     const session::Update resumed = presenter.resumeTaskList("3+15:A1,7+1,9+6:B0;2;1");
     EXPECT_EQ(resumed.spoken,
               std::vector<std::string>{"From A = 9, B = 6, what does pressing B bit 0 show? Predict the sum bits."});
-    EXPECT_EQ(presenter.exercisePanel().tally, "1 of 2 right; task 3 of 3");
+    EXPECT_EQ(presenter.exercisePanel().tally, "all tasks so far: 1 of 2 right; task 3 of 3");
     EXPECT_EQ(circuit::operandA(presenter.session().panel()), 9);
     presenter.check("16");
     EXPECT_EQ(presenter.lastScore().progress, "3+15:A1,7+1,9+6:B0;3;2");
 
     // A list done before starts again.
     presenter.resumeTaskList("3+15:A1,7+1,9+6:B0;3;2");
-    EXPECT_EQ(presenter.exercisePanel().tally, "0 of 0 right; task 1 of 3");
+    EXPECT_EQ(presenter.exercisePanel().tally, "all tasks so far: 0 of 0 right; task 1 of 3");
 }
 
 }  // namespace

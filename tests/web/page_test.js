@@ -219,8 +219,8 @@ test('gate delays: the worst case walked by keys beside its timing diagram', asy
     assert.ok((await canvasPixels(page, 'timing-diagram')).equals(expected.rgba), 'the timing diagram differs');
     const rows = await page.$$eval('#timing-rows li', (items) => items.map((item) => item.textContent));
     assert.equal(rows.length, 1 + 16 + 3);
-    assert.equal(rows[0], 'timing diagram, gate delays 0 to 10');
-    assert.match(rows.at(-1), /^M2_3: /);
+    assert.equal(rows[0], 'timing diagram, gate delays 0 to 10, delay 6 on screen');
+    assert.match(rows.at(-1), /^M2_3: [01] before the press, then [01 ]+; at delay 6: [01]$/);
 
     // P plays on from there and pauses again; the end is the instant press.
     await pressKeys(page, ['p']);
@@ -677,7 +677,7 @@ test('exercise: the address sets the task, its answer hidden until the check', a
         const checked = await readExercise(page);
         // The verdict and the tally, each a line of its own.
         assert.deepEqual([checked.verdict, checked.tally, checked.checkable, checked.news],
-            ['Nothing was predicted.', 'So far: 0 of 1 right', false, ['Nothing was predicted.', '0 of 1 right']],
+            ['Nothing was predicted.', 'all tasks so far: 0 of 1 right', false, ['Nothing was predicted.', 'all tasks so far: 0 of 1 right']],
             c.query);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'next', 'the focus is not lost');
         assert.deepEqual([errors, warnings.filter((warning) => warning.startsWith('nand-adder'))], [[], []], c.query);
@@ -738,7 +738,7 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         await page.click('#check');
         const checked = await readExercise(page);
         assert.deepEqual([checked.verdict, checked.tally, checked.marks, checked.gates],
-            ['6 of 7 right. N1_0 is 1, not 0.', 'So far: 0 of 1 right', Array(5).fill('right'),
+            ['this task: 6 of 7 right. N1_0 is 1, not 0.', 'all tasks so far: 0 of 1 right', Array(5).fill('right'),
                 'Gates predicted: S0 = 1 (right), N1_0 = 0 (wrong)']);
         await assertShows(page, 9, 6);
         await page.click('#Button1');
@@ -763,8 +763,8 @@ test('exercise: predictions by toggles, the readouts, typing and gates; Check ma
         await assertShows(page, 2, 15, 'Button4');
         const verdict = await readExercise(page);
         assert.deepEqual([verdict.verdict, verdict.tally, verdict.marks, verdict.news],
-            ['4 of 5 right. Sum bit 0 is 1, not 0.', 'So far: 0 of 2 right', ['right', 'right', 'right', 'right', 'wrong'],
-                ['4 of 5 right. Sum bit 0 is 1, not 0.', '0 of 2 right', pressLine(4, 2, 15, true)]]);
+            ['this task: 4 of 5 right. Sum bit 0 is 1, not 0.', 'all tasks so far: 0 of 2 right', ['right', 'right', 'right', 'right', 'wrong'],
+                ['this task: 4 of 5 right. Sum bit 0 is 1, not 0.', 'all tasks so far: 0 of 2 right', pressLine(4, 2, 15, true)]]);
         assert.deepEqual(errors, []);
         await page.close();
     });
@@ -806,8 +806,8 @@ test('the live region says the presenter\'s lines after a press and after a chec
         { address: '#a=8&b=0', clicks: ['#Button4'], said: ['A bit 0: A 9 plus B 0 equals 9.'] },
         { address: '?numbers=signed#a=7&b=0', keys: ['ArrowLeft', 'Space'],
             said: [`B bit 0 is 1. A 7 plus B 1 equals -8. ${signedLine}`] },
-        { address: '?exercise#a=7&b=1', clicks: ['#check'], said: ['Nothing was predicted.', '0 of 1 right'] },
-        { address: '?exercise#a=7&b=1', type: '8', clicks: ['#check'], said: ['5 of 5 right.', '1 of 1 right'] },
+        { address: '?exercise#a=7&b=1', clicks: ['#check'], said: ['Nothing was predicted.', 'all tasks so far: 0 of 1 right'] },
+        { address: '?exercise#a=7&b=1', type: '8', clicks: ['#check'], said: ['this task: 5 of 5 right.', 'all tasks so far: 1 of 1 right'] },
         { address: '?exercise#a=7&b=1', clicks: ['#Button1'],
             said: ['Predict first: the buttons wait for the check. Use Check.'] },
         { address: '?exercise#a=7&b=1', type: '40', said: ['\'40\' is not a sum from 0 to 31.'] },

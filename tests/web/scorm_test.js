@@ -189,7 +189,7 @@ test('a second visit goes on from the progress in cmi.suspend_data', async () =>
         interactions: kept.interactions });
     const shown = await shownIn(second.frame);
     assert.equal(shown.task, 'What is A = 9 plus B = 6? Predict the sum bits.');
-    assert.equal(shown.tally, 'So far: 1 of 2 right; task 3 of 3');
+    assert.equal(shown.tally, 'all tasks so far: 1 of 2 right; task 3 of 3');
     await answer(second.frame, 15);
     const set = valuesSet(await callsOf(second.page));
     assert.equal(set['cmi.core.score.raw'], '67');

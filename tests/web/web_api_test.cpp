@@ -382,8 +382,8 @@ TEST(PagePresenter, eachMoveSaysThePresentersLines)
     for (const std::string& line :
          {std::string("A bit 0 is 1. A 9 plus B 0 equals 9."), std::string("B bit 0: A 9 plus B 1 equals 10."),
           overflow, std::string("What is A = 7 plus B = 1? Predict the sum bits."),
-          std::string("'32' is not a sum from 0 to 31."), std::string("5 of 6 right. C2 is 1, not 0."),
-          std::string("0 of 1 right"), std::string("C2: predicted 0"),
+          std::string("'32' is not a sum from 0 to 31."), std::string("this task: 5 of 6 right. C2 is 1, not 0."),
+          std::string("all tasks so far: 0 of 1 right"), std::string("C2: predicted 0"),
           std::string("A bit 1 is 0. A 1 plus B 15 equals 16.")})
         EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line;
 }
@@ -784,7 +784,7 @@ TEST(PagePresenter, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDi
     EXPECT_EQ(differing, 0);
     const std::vector<std::string> rows = timing["rows"].texts();
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "timing diagram, gate delays 0 to 10");
+    EXPECT_EQ(rows.front(), "timing diagram, gate delays 0 to 10, delay 3 on screen");
     EXPECT_EQ(rows.back().rfind("M2_2: ", 0), 0U);
 
     update = page.choose(ViewsCommand::ToEnd);
@@ -805,7 +805,7 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
     const JsonValue* panel = &update["exercise"];
     EXPECT_EQ(update["spoken"].texts(), std::vector<std::string>{"What is A = 9 plus B = 6? Predict the sum bits."});
     EXPECT_EQ((*panel)["task"].text(), "What is A = 9 plus B = 6? Predict the sum bits.");
-    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 0 right");
+    EXPECT_EQ((*panel)["tally"].text(), "all tasks so far: 0 of 0 right");
     EXPECT_EQ((*panel)["bits"][0][2].text(), "sum bit 4: ?");
     EXPECT_EQ(update["timing"]["counter"].text(), "the press shows after the check");
 
@@ -821,12 +821,14 @@ TEST(PagePresenter, anExerciseTakesThePredictionAndChecksIt)
     update = parseJson(page.presenter.check(""));
     panel = &update["exercise"];
     EXPECT_FALSE((*panel)["predicting"].truth());
-    EXPECT_EQ((*panel)["verdict"].text(), "5 of 6 right. N1_0 is 1, not 0.");
-    EXPECT_EQ((*panel)["tally"].text(), "So far: 0 of 1 right");
+    EXPECT_EQ((*panel)["verdict"].text(), "this task: 5 of 6 right. N1_0 is 1, not 0.");
+    EXPECT_EQ((*panel)["tally"].text(), "all tasks so far: 0 of 1 right");
     EXPECT_EQ((*panel)["gatesText"].text(), "Gates predicted: N1_0 = 0 (wrong)");
     EXPECT_EQ((*panel)["bits"][4][1].text(), "right");
     EXPECT_EQ((*panel)["bits"][4][2].text(), "sum bit 0: 1, right");
-    EXPECT_EQ(update["spoken"].texts(), (std::vector<std::string>{"5 of 6 right. N1_0 is 1, not 0.", "0 of 1 right"}));
+    EXPECT_EQ(
+        update["spoken"].texts(),
+        (std::vector<std::string>{"this task: 5 of 6 right. N1_0 is 1, not 0.", "all tasks so far: 0 of 1 right"}));
     EXPECT_EQ(page.frame(), expectedFrame(9, 6));
 
     update = parseJson(page.presenter.nextTask(0x4f3));
@@ -853,7 +855,7 @@ TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
     JsonValue update = page.start({{"exercise", "all"}, {"tasks", "3 15:A1,7 1"}}, 9, 6);
     EXPECT_EQ(update["spoken"].texts(),
               std::vector<std::string>{"From A = 3, B = 15, what does pressing A bit 1 show? Predict the sum bits."});
-    EXPECT_EQ(update["exercise"]["tally"].text(), "So far: 0 of 0 right; task 1 of 2");
+    EXPECT_EQ(update["exercise"]["tally"].text(), "all tasks so far: 0 of 0 right; task 1 of 2");
     EXPECT_EQ(update["address"].text(), "a=3&b=15&exercise=all");
     EXPECT_EQ(update["notice"].text(), "");
     EXPECT_FALSE(update.has("score"));
@@ -884,7 +886,7 @@ TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
     again.start({{"tasks", "3+15:A1,7+1"}});
     update = parseJson(again.presenter.resume("3+15:A1,7+1;1;1"));
     EXPECT_EQ(update["exercise"]["task"].text(), "What is A = 7 plus B = 1? Predict the sum bits.");
-    EXPECT_EQ(update["exercise"]["tally"].text(), "So far: 1 of 1 right; task 2 of 2");
+    EXPECT_EQ(update["exercise"]["tally"].text(), "all tasks so far: 1 of 1 right; task 2 of 2");
     EXPECT_EQ(parseJson(again.presenter.resume("9+6;0;0"))["spoken"].size(), 0U) << "another list's progress";
 
     TestPage refused;
