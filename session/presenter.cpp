@@ -303,6 +303,13 @@ Update Presenter::runCommand(ViewsCommand command)
 
 Update Presenter::toggleTimingGate(Net gate)
 {
+    // A click on such a gate says why nothing changes.
+    if (schematic::isStandardTimingRow(gate)) {
+        Update update;
+        if (views().gateDelays)
+            update.spoken.push_back(alwaysInTimingDiagramText(gate, m_translate));
+        return update;
+    }
     m_session.toggleTimingGate(gate);
     Update update = finishMove({});
     update.viewsChanged = true;

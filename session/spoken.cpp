@@ -142,6 +142,12 @@ std::string delayStepText(const circuit::DelayedPress& press, int delay, Transla
     return translate({TRANSLATABLE("delays", "delay %1: %2; the sum wires read %3, %4, settled"), values});
 }
 
+std::string alwaysInTimingDiagramText(Net net, Translate translate)
+{
+    return translate(
+        {TRANSLATABLE("delays", "%1 always has its row in the timing diagram."), {std::string(circuit::netName(net))}});
+}
+
 std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press, const std::vector<Net>& extraRows,
                                             Translate translate, std::optional<int> markedDelay)
 {

@@ -76,6 +76,11 @@ std::vector<std::string> timingDiagramLines(const circuit::DelayedPress& press,
                                             const std::vector<circuit::Net>& extraRows, Translate translate,
                                             std::optional<int> markedDelay = std::nullopt);
 
+// Said when a row that the timing diagram always shows (an input, a carry,
+// a sum bit) is asked to be added or taken away:
+//   "S1 always has its row in the timing diagram."
+std::string alwaysInTimingDiagramText(circuit::Net net, Translate translate);
+
 // The signed view's one line on the sum on screen, A + B = S3..S0 as signed
 // numbers and why the overflow flag V = C2 xor C3 is what it is:
 //   "7 + 1 = -8: overflow, the carry into bit 3 differs from the carry out"

@@ -396,6 +396,10 @@
         <source>%1; at delay %2: %3</source>
         <translation>%1; při zpoždění %2: %3</translation>
     </message>
+    <message>
+        <source>%1 always has its row in the timing diagram.</source>
+        <translation>%1 má v časovém diagramu řádek vždy.</translation>
+    </message>
 </context>
 <context>
     <name>exercise</name>

@@ -318,6 +318,15 @@ TEST(Presenter, panelsFollowTheSession)
     EXPECT_TRUE(update.timingChanged);
     EXPECT_TRUE(update.viewsChanged);
     EXPECT_EQ(presenter.timingPanel().rows.size(), rows + 1);
+    // A row it always shows stays, and the click says why.
+    for (const circuit::Net always : {circuit::Net::A0, circuit::Net::C3, circuit::Net::S1}) {
+        update = presenter.toggleTimingGate(always);
+        EXPECT_EQ(update.spoken,
+                  std::vector<std::string>{std::string(circuit::netName(always))
+                                           + " always has its row in the timing diagram."});
+        EXPECT_FALSE(update.timingChanged);
+        EXPECT_EQ(presenter.timingPanel().rows.size(), rows + 1);
+    }
     // A press with gate delays off leaves no older press in the diagram
     // once they are on again.
     views.gateDelays = false;
