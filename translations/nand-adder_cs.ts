@@ -168,6 +168,22 @@
         <source>Reduced motion: a playback waits at its first step; Page Down steps on, P plays.</source>
         <translation>Omezený pohyb: přehrávání čeká na prvním kroku; Page Down krokuje dál, P přehraje.</translation>
     </message>
+    <message>
+        <source>Waveforms to download:</source>
+        <translation>Průběhy ke stažení:</translation>
+    </message>
+    <message>
+        <source>VCD</source>
+        <translation>VCD</translation>
+    </message>
+    <message>
+        <source>WaveJSON</source>
+        <translation>WaveJSON</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>

@@ -50,8 +50,16 @@ struct Timeline {
 // The presses of `buttons` (each 1..8) made one after another from the state
 // `start` shows, each from the levels the one before left.
 Timeline timelineOf(const circuit::Panel& start, const std::vector<int>& buttons, std::vector<circuit::Net> nets);
+// One press already played, from the levels it started at: the same
+// timeline as timelineOf(its start, {its button}, nets).
+Timeline timelineOf(const circuit::DelayedPress& press, std::vector<circuit::Net> nets);
 
 // "press Button3 (A1) at A = 3, B = 15"
 std::string pressCaption(const PressSpan& press);
+
+// "nand-adder-a03-b15-A1": a file's name for the press, without its
+// extension; the operands two digits wide, so that a folder of them sorts
+// by state.
+std::string fileStem(const PressSpan& press);
 
 }  // namespace waveforms

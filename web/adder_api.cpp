@@ -151,6 +151,14 @@ ADDER_EXPORT const char* adder_toggle_timing_gate(int gate)
     return validGate(gate) ? page().presenter.toggleTimingGate(gateOutput(gate)).c_str() : nullptr;
 }
 
+ADDER_EXPORT const char* adder_waveform(int format)
+{
+    using Format = web::PagePresenter::WaveformFormat;
+    if (format < int(Format::Vcd) || format > int(Format::Csv))
+        return nullptr;
+    return page().presenter.waveform(Format(format)).c_str();
+}
+
 ADDER_EXPORT const char* adder_set_operands(int a, int b)
 {
     if (a < 0 || a > session::kLargestOperand || b < 0 || b > session::kLargestOperand)

@@ -83,6 +83,12 @@ const char* adder_toggle_timing_gate(int gate);
 // open prediction they are the next task.
 const char* adder_set_operands(int a, int b);
 
+// The press the timing diagram shows as a file's text, `format` 0 VCD, 1
+// WaveJSON, 2 CSV (PagePresenter::waveform), valid until the next call of
+// it; "" while no press shows, a null pointer for another format. It
+// changes nothing.
+const char* adder_waveform(int format);
+
 // Exercises, with the view "exercise" on; each changes nothing where it
 // does not apply (no prediction open).
 //   adder_cycle_sum_bit(4)      sum bit 4 (0..4): ? -> 0 -> 1 -> ?

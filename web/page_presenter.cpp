@@ -10,6 +10,10 @@
 #include "session/spoken.h"
 #include "session/task_list.h"
 #include "session/views_menu.h"
+#include "waveforms/csv.h"
+#include "waveforms/timeline.h"
+#include "waveforms/vcd.h"
+#include "waveforms/wavejson.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -474,7 +478,33 @@ void PagePresenter::writeTiming()
         m_json.endArray();
     }
     m_json.endArray();
+    m_json.key("download");
+    m_json.string(panel.press != nullptr ? waveforms::fileStem(waveforms::timelineOf(*panel.press, {}).presses[0])
+                                         : std::string());
     m_json.endObject();
+}
+
+const std::string& PagePresenter::waveform(WaveformFormat format)
+{
+    m_waveform.clear();
+    const session::TimingPanel& panel = m_presenter.timingPanel();
+    if (panel.press == nullptr)
+        return m_waveform;
+    const waveforms::Timeline timeline
+        = waveforms::timelineOf(*panel.press, schematic::timingRows(panel.options.extraRows));
+    switch (format) {
+    case WaveformFormat::Vcd:
+        // The page names itself; the rest is what the snapshot tool writes.
+        m_waveform = waveforms::vcdOf(timeline, "nand-adder page " NAND_ADDER_VERSION);
+        break;
+    case WaveformFormat::WaveJson:
+        m_waveform = waveforms::waveJsonOf(timeline);
+        break;
+    case WaveformFormat::Csv:
+        m_waveform = waveforms::csvOf(timeline);
+        break;
+    }
+    return m_waveform;
 }
 
 void PagePresenter::writeViews()

@@ -23,7 +23,9 @@
 //             bits 4..0], sum, gates: [[gate, "N1_0 = 0"]], gatesText,
 //             verdict, tally}; mark is "right", "wrong" or ""
 //   timing    {shown, width, height (0: no diagram), counter, rows,
-//             picked: [[gate, "M2_2 (shown)"]]}
+//             picked: [[gate, "M2_2 (shown)"]], download: the press's
+//             file name without its extension, "nand-adder-a03-b15-A1",
+//             "" while no press shows (waveform() has none)}
 //   views     {menu: [[checked, enabled] for each kViewsMenu entry], step:
 //             [ms, "70 ms per step"] (the step time slow motion plays at),
 //             colours: [window, text, readouts] as CSS colours of the
@@ -125,6 +127,12 @@ public:
     // The list where a host kept its progress (TaskScore::progress).
     const std::string& resume(std::string_view progress);
 
+    // The press the timing diagram shows, its rows as data, as the snapshot
+    // tool's --waveform writes them (waveforms/); "" while no press shows,
+    // as under an open prediction. Valid until the next call of it.
+    enum class WaveformFormat { Vcd, WaveJson, Csv };
+    const std::string& waveform(WaveformFormat format);
+
 private:
     const std::string& show(const session::Update& update, bool everything = false);
     void paint(const session::Shown& shown);
@@ -147,6 +155,7 @@ private:
     std::uint64_t m_sentLevels = 0;                            // every net's level, bit index(net), as sent last
     std::uint64_t m_sentHidden = 0;                            // the nets hidden, as sent last
     std::string m_address;                                     // as sent last
+    std::string m_waveform;                                    // as waveform() made it last
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;
 
     // What the address asked for in vain, in order, with how often.

@@ -55,6 +55,31 @@ TEST(WaveformTimeline, everyPressRunsFromItsLevelsBeforeToTheSettledState)
 
 // The worst case, 3 + 15 pressing A1: ten delays, and C1's glitch-free
 // ripple as the changes of one wire in the VCD and one column of the CSV.
+// A press already played (the page's timing panel holds one) gives the
+// timeline its state and button give, and a file name of them.
+TEST(WaveformTimeline, aPlayedPressIsTheTimelineOfItsStateAndButton)
+{
+    const std::vector<Net> nets{Net::A1, Net::S2, Net::C3};
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            const circuit::Panel start = testing_support::panelAt(a, b);
+            for (int button = 1; button <= 8; ++button) {
+                const waveforms::Timeline played = waveforms::timelineOf(circuit::delaysOfPress(start, button), nets);
+                const waveforms::Timeline given = waveforms::timelineOf(start, {button}, nets);
+                ASSERT_EQ(played.presses.size(), 1U);
+                EXPECT_EQ(played.presses[0].a, a);
+                EXPECT_EQ(played.presses[0].b, b);
+                EXPECT_EQ(played.presses[0].button, button);
+                EXPECT_EQ(waveforms::csvOf(played), waveforms::csvOf(given));
+            }
+        }
+    }
+    const auto stem = [](int button, int a, int b) { return waveforms::fileStem({button, a, b, 0, 0}); };
+    EXPECT_EQ(stem(3, 3, 15), "nand-adder-a03-b15-A1");
+    EXPECT_EQ(stem(8, 0, 9), "nand-adder-a00-b09-B0");
+    EXPECT_EQ(stem(1, 10, 0), "nand-adder-a10-b00-A3");
+}
+
 TEST(WaveformTimeline, vcdAndCsvOfTheWorstCase)
 {
     const waveforms::Timeline timeline

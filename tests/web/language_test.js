@@ -89,8 +89,9 @@ async function tour(lang) {
 }
 
 // Words that are the same in both languages: the drawing's captions, the
-// gates' kind and the step time's unit, and the link's scheme.
-const SAME_IN_BOTH = new Set(['LSB', 'NAND', 'xor', 'ms', 'file']);
+// gates' kind and the step time's unit, the link's scheme, and the
+// waveform files' formats by their own names.
+const SAME_IN_BOTH = new Set(['LSB', 'NAND', 'xor', 'ms', 'file', 'VCD', 'WaveJSON', 'CSV']);
 const hasWords = (text) => (text.match(/\p{L}{2,}/gu) || []).some((word) => !SAME_IN_BOTH.has(word));
 
 test('a Czech browser gets the page in Czech, with the window\'s words', async () => {

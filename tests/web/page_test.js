@@ -10,8 +10,10 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 
 const {
@@ -826,6 +828,59 @@ test('the live region says the presenter\'s lines after a press and after a chec
         assert.deepEqual(errors, []);
         await page.close();
     }
+});
+
+// The press the timing diagram shows, offered as VCD, WaveJSON and CSV
+// files: each text the snapshot tool's for the same state, press and rows
+// (the VCD naming the page as its writer), named by the state and the input
+// pressed; none before a press, and none while a prediction hides it.
+const snapshotTool = process.env.NAND_ADDER_SNAPSHOT;
+test('the press shown downloads as the snapshot tool\'s waveforms, none under an open prediction', {
+    skip: !snapshotTool && process.env.CI !== 'true' && 'the snapshot tool is not built',
+}, async () => {
+    assert.ok(snapshotTool, 'NAND_ADDER_SNAPSHOT names the snapshot tool (CI=true)');
+    const { page, errors } = await openAdder(browser, { url: `${pageUrl}?delays#a=3&b=15`,
+        viewport: { width: 1366, height: 768 } });
+    const offered = () => page.$eval('#timing-download', (download) => ({
+        hidden: download.hidden,
+        links: [...download.querySelectorAll('a[href]')].map((link) => [link.textContent, link.download]),
+    }));
+    assert.deepEqual(await offered(), { hidden: true, links: [] });
+    await page.click('#Button3');
+    const value = await page.evaluate(() => [...document.querySelectorAll('#timing-gate option')]
+        .find((option) => option.textContent === 'M2_2').value);
+    await page.select('#timing-gate', value);
+    await page.click('#skip');
+    assert.deepEqual(await offered(), { hidden: false, links: [['VCD', 'nand-adder-a03-b15-A1.vcd'],
+        ['WaveJSON', 'nand-adder-a03-b15-A1.json'], ['CSV', 'nand-adder-a03-b15-A1.csv']] });
+    const texts = await page.$$eval('#timing-download a', (links) => Promise.all(
+        links.map((link) => fetch(link.href).then((response) => response.text()))));
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nand-adder-waveforms-'));
+    try {
+        ['vcd', 'json', 'csv'].forEach((extension, i) => {
+            const file = path.join(folder, `x.${extension}`);
+            childProcess.execFileSync(snapshotTool, ['--a', '3', '--b', '15', '--press', '3', '--gates', 'M2_2',
+                '--waveform', file]);
+            let expected = fs.readFileSync(file, 'utf8');
+            if (extension === 'vcd') {
+                assert.match(texts[i], /^\$version\n {3}nand-adder page \S+\n\$end$/m);
+                expected = expected.replace(/^( {3})nand-adder-snapshot (\S+)$/m, '$1nand-adder page $2');
+            }
+            assert.equal(texts[i], expected, extension);
+        });
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+    // A prediction open hides the press: nothing to download, a press made then neither.
+    await page.goto(`${pageUrl}?exercise&delays#a=7&b=1`);
+    await page.waitForFunction(() => document.querySelectorAll('#stages li li').length === 32);
+    await page.click('#Button8');
+    assert.deepEqual(await offered(), { hidden: true, links: [] });
+    await page.click('#check');
+    await page.click('#Button8');
+    assert.equal((await offered()).hidden, false, 'offered again once checked');
+    assert.deepEqual(errors, []);
+    await page.close();
 });
 
 // With a prediction open nothing on the page tells what the drawing hides:

@@ -17,6 +17,10 @@
 #include "schematic/timing_diagram.h"
 #include "session/presenter.h"
 #include "session/views_menu.h"
+#include "waveforms/csv.h"
+#include "waveforms/timeline.h"
+#include "waveforms/vcd.h"
+#include "waveforms/wavejson.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +196,8 @@ TEST(WebApi, badNumbersAreRefusedAndChangeNothing)
     EXPECT_EQ(adder_text_in(0, ADDER_TEXT_IN_BYTES + 1), nullptr);
     EXPECT_EQ(adder_address_part(2, 0), -1);
     EXPECT_EQ(adder_address_part(0, 2), -1);
+    for (const int bad : {-1, 3, INT_MAX, INT_MIN})
+        EXPECT_EQ(adder_waveform(bad), nullptr) << bad;
     EXPECT_EQ(frameNow(), before);
     // And the next good press carries on from the same state: A = 4, B = 5 - 1.
     const JsonValue update = parseJson(adder_press(8, 0));
@@ -793,6 +799,48 @@ TEST(PagePresenter, gateDelaysOfTheWorstCaseAreWalkedWithTheirCounterAndTimingDi
     EXPECT_EQ(page.frame(), expectedFrame(1, 15));
     update = parseJson(page.presenter.toggleTimingGate(circuit::Net::M2_2));
     EXPECT_EQ(update["timing"]["picked"].size(), 0U);
+}
+
+// The press the timing diagram shows goes out as the snapshot tool writes
+// it from the same state, press and rows, the page named in the VCD; with
+// no press shown, or its levels hidden by an open prediction, none does.
+TEST(PagePresenter, thePressShownGoesOutAsTheSnapshotToolsWaveforms)
+{
+    using Format = web::PagePresenter::WaveformFormat;
+    TestPage page;
+    JsonValue update = page.start({{"delays", std::nullopt}}, 3, 15);
+    EXPECT_EQ(update["timing"]["download"].text(), "");
+    for (const Format format : {Format::Vcd, Format::WaveJson, Format::Csv})
+        EXPECT_EQ(page.presenter.waveform(format), "");
+    update = parseJson(page.presenter.press(3, false));
+    EXPECT_EQ(update["timing"]["download"].text(), "nand-adder-a03-b15-A1") << "shown while it plays";
+    parseJson(page.presenter.toggleTimingGate(circuit::Net::M2_2));
+    update = parseJson(page.presenter.finish());
+    const waveforms::Timeline timeline
+        = waveforms::timelineOf(panelAt(3, 15), {3}, schematic::timingRows({circuit::Net::M2_2}));
+    const std::string vcd = page.presenter.waveform(Format::Vcd);
+    EXPECT_EQ(vcd, waveforms::vcdOf(timeline, "nand-adder page " NAND_ADDER_VERSION));
+    EXPECT_NE(vcd.find("M2_2"), std::string::npos);
+    EXPECT_EQ(page.presenter.waveform(Format::WaveJson), waveforms::waveJsonOf(timeline));
+    EXPECT_EQ(page.presenter.waveform(Format::Csv), waveforms::csvOf(timeline));
+
+    TestPage exercise;
+    update = exercise.start({{"exercise", std::nullopt}, {"delays", std::nullopt}}, 7, 1);
+    EXPECT_TRUE(update["exercise"]["predicting"].truth());
+    for (int button = 1; button <= 8; ++button) {
+        update = parseJson(exercise.presenter.press(button, false));
+        if (update.has("timing")) {
+            EXPECT_EQ(update["timing"]["download"].text(), "") << button;
+        }
+        EXPECT_EQ(exercise.presenter.waveform(Format::Csv), "") << button;
+    }
+    update = parseJson(exercise.presenter.check(""));
+    EXPECT_FALSE(update["exercise"]["predicting"].truth());
+    // Checked, a press shows again.
+    const circuit::Panel checked = exercise.presenter.presenter().session().panel();
+    parseJson(exercise.presenter.press(4, false));
+    EXPECT_EQ(exercise.presenter.waveform(Format::Csv),
+              waveforms::csvOf(waveforms::timelineOf(checked, {4}, schematic::timingRows({}))));
 }
 
 // An exercise on the page: the panel as the module words it, the

@@ -33,6 +33,11 @@ export const PAGE_TEXTS = {
     timingPicture: TRANSLATABLE('Page', 'Timing diagram of the last press'),
     gateRow: TRANSLATABLE('Page', 'Gate row'),
     addOrRemove: TRANSLATABLE('Page', 'add or remove\u2026'),
+    downloadWaveforms: TRANSLATABLE('Page', 'Waveforms to download:'),
+    // The files' formats by their own names.
+    vcd: TRANSLATABLE('Page', 'VCD'),
+    waveJson: TRANSLATABLE('Page', 'WaveJSON'),
+    csv: TRANSLATABLE('Page', 'CSV'),
     gates: TRANSLATABLE('Page', 'Gates'),
     noScript: TRANSLATABLE('Page', 'This page shows a 4-bit adder of NAND gates. It needs JavaScript and WebAssembly: ' +
         'turn JavaScript on, or open the page in a current browser (Chrome, Edge, Firefox or Safari).'),
