@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Predict first: the buttons wait for the check. Press %1 to check.</source>
-        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Zkontrolujte stiskem %1.</translation>
+        <translation>Nejdřív předpovězte: tlačítka čekají na kontrolu. Stiskem tlačítka %1 předpověď zkontrolujete.</translation>
     </message>
     <message>
         <source>%1 is not a sum from 0 to 31.</source>
@@ -1046,11 +1046,11 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
     <message>
         <source>%1 + %2 = %3: overflow, the carry into bit 3 differs from the carry out</source>
-        <translation>%1 + %2 = %3: přetečení, přenos do bitu 3 se liší od přenosu z něj</translation>
+        <translation>%1 + %2 = %3: přetečení, přenos do bitu 3 se liší od výstupního přenosu</translation>
     </message>
     <message>
         <source>%1 + %2 = %3: no overflow, the carry into bit 3 equals the carry out</source>
-        <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná přenosu z něj</translation>
+        <translation>%1 + %2 = %3: bez přetečení, přenos do bitu 3 se rovná výstupnímu přenosu</translation>
     </message>
     <message>
         <source>A %1 plus B %2 equals %3.</source>

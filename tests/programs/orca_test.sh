@@ -108,7 +108,7 @@ case $language in
         refused="není součet od 0 do 31." sum_8="součet: 8"
         n1_0="N1_0: nepředpovězeno" n2_0="N2_0: nepředpovězeno" n2_0_is_0="N2_0: předpovězeno 0"
         verdict="tato úloha: 5 z 6 správně. N2_0 je 1, ne 0." tally="všechny dosavadní úlohy: 0 z 1 správně"
-        lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od přenosu z něj"
+        lamp="příznak přetečení V = 1" overflow="7 + 1 = -8: přetečení, přenos do bitu 3 se liší od výstupního přenosu"
         signed_key=s signed="A 7 plus B 0 se rovná 7. 7 + 0 = 7: bez přetečení" previous_window="Předchozí okno"
         ;;
     *) echo "orca_test.sh: no texts for the language '$language'" >&2; exit 2 ;;
