@@ -42,10 +42,7 @@ std::string delayTrace(circuit::Panel& panel, const std::vector<int>& presses,
     for (int button : presses) {
         if (!text.empty())
             text += "\n";
-        text += translate({TRANSLATABLE("trace", "press Button%1 (%2) at A = %3, B = %4"),
-                           {std::to_string(button), std::string(circuit::netName(circuit::inputOfButton(button))),
-                            std::to_string(circuit::operandA(panel)), std::to_string(circuit::operandB(panel))}})
-            + "\n";
+        text += pressHeading(panel, button, translate) + "\n";
         const circuit::DelayedPress press = circuit::delaysOfPress(panel, button);
         std::vector<std::string> changes;
         for (int delay = 0; delay <= press.settledAfter(); ++delay)

@@ -52,6 +52,13 @@ constexpr std::size_t kColumns = 6;
 using Row = std::array<std::string, kColumns>;
 }  // namespace
 
+std::string pressHeading(const circuit::Panel& panel, int button, std::string (*translate)(const nand_adder::Message&))
+{
+    return translate({TRANSLATABLE("trace", "press Button%1 (%2) at A = %3, B = %4"),
+                      {std::to_string(button), std::string(circuit::netName(circuit::inputOfButton(button))),
+                       std::to_string(circuit::operandA(panel)), std::to_string(circuit::operandB(panel))}});
+}
+
 std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses,
                       std::string (*translate)(const nand_adder::Message&))
 {
@@ -70,11 +77,7 @@ std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses,
     std::vector<Press> played;
     int number = 0;
     for (int button : presses) {
-        const Net input = circuit::inputOfButton(button);
-        Press press{translate({TRANSLATABLE("trace", "press Button%1 (%2) at A = %3, B = %4"),
-                               {std::to_string(button), std::string(circuit::netName(input)),
-                                std::to_string(circuit::operandA(panel)), std::to_string(circuit::operandB(panel))}}),
-                    {}};
+        Press press{pressHeading(panel, button, translate), {}};
         // toggleInSteps leaves `panel` as the press leaves it.
         const circuit::Panel start = panel;
         const circuit::Panel* before = &start;

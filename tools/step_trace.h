@@ -24,6 +24,10 @@ namespace snapshot {
 std::string stepTrace(circuit::Panel& panel, const std::vector<int>& presses,
                       std::string (*translate)(const nand_adder::Message&) = nand_adder::englishText);
 
+// The line above a press's table, in the language `translate` gives:
+// "press Button4 (A0) at A = 14, B = 1" for `button` pressed at `panel`.
+std::string pressHeading(const circuit::Panel& panel, int button, std::string (*translate)(const nand_adder::Message&));
+
 // `text` padded with spaces to `width` characters (not bytes), or as it is when longer.
 std::string paddedText(std::string text, std::size_t width);
 // `text` with spaces before it to `width` characters.
