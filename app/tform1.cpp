@@ -188,7 +188,9 @@ void TForm1::showUpdate(const session::Update& update)
             m_lastStepMilliseconds = *step;
         showViewsInMenu();
         showPaletteColours();
-    } else {
+    } else if ((session().stepCount() > 0) != m_menuHasPressToPlay) {
+        // Without a change of views, only the first press to play changes
+        // what the menu can do.
         showEnabledInMenu();
     }
     QStringList opened;
@@ -534,9 +536,10 @@ void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
 // What can be chosen follows the views and whether a press is there to play.
 void TForm1::showEnabledInMenu()
 {
+    m_menuHasPressToPlay = session().stepCount() > 0;
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i)
         if (QAction* action = m_viewActions[i])
-            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), session().stepCount() > 0));
+            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), m_menuHasPressToPlay));
 }
 
 // The ticks and what can be chosen follow the views however they were set.

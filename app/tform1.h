@@ -166,7 +166,8 @@ private:
     session::ViewsMenuEntry m_otherSpeed{session::ViewsCommand::StepTime};
     QAction* m_otherSpeedAction = nullptr;
     int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
-    QMenu* m_timingGatesMenu = nullptr;                              // a check item for each gate, by gateNumber
+    bool m_menuHasPressToPlay = false;   // what the menu's enabled entries were last set for
+    QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     OverflowLine* m_overflowLine = nullptr;
     schematic::Palette m_shownPalette = schematic::Palette::Classic;
     ExerciseWindow* m_exerciseWindow = nullptr;  // made when an exercise is first switched on
