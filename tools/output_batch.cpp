@@ -1,10 +1,10 @@
 #include "output_batch.h"
 
 #include "plain_text.h"
-#include "standard_streams.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -149,9 +150,10 @@ int canNameUnnamedFiles(const std::string& folder)
     return error;
 }
 
-// The signals that end a program from a terminal or a session, held while
-// temporary files exist so that a file and the knowledge of it come and go
-// together: the writer looks for them between its steps.
+// The signals that end a program from a terminal or a session, and the one
+// a stream whose reader has gone sends, held while temporary files exist so
+// that a file and the knowledge of it come and go together: the writer looks
+// for them between its steps.
 class HeldSignals {
 public:
     HeldSignals()
@@ -184,7 +186,7 @@ public:
     }
 
 private:
-    static constexpr std::array<int, 4> kEnding{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    static constexpr std::array<int, 5> kEnding{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
     sigset_t m_held{};
     sigset_t m_former{};
 };
@@ -204,6 +206,12 @@ Message notAFile(const std::string& option, const std::string& path, const struc
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool isNullDevice(const struct stat& status)
+{
+    struct stat null {};
+    return S_ISCHR(status.st_mode) && ::stat("/dev/null", &null) == 0 && null.st_rdev == status.st_rdev;
+}
+
 // Standard input, output or error, or the null device: written in place.
 bool isStandardStream(const struct stat& status)
 {
@@ -212,8 +220,74 @@ bool isStandardStream(const struct stat& status)
         if (::fstat(fd, &stream) == 0 && sameFile(stream, status))
             return true;
     }
-    struct stat null {};
-    return S_ISCHR(status.st_mode) && ::stat("/dev/null", &null) == 0 && null.st_rdev == status.st_rdev;
+    return isNullDevice(status);
+}
+
+// The descriptor `path` names by its spelling (/dev/stdout, /dev/stderr,
+// /dev/stdin, /dev/fd/N, /proc/self/fd/N) when it is open, or by being the
+// very file or pipe that standard output or error is, however it is
+// reached: opening such a name anew would truncate what the shell opened
+// for appending, or write over what the stream already holds.
+std::optional<int> standardStreamNamed(const std::string& path, const struct stat* status)
+{
+    std::optional<int> named;
+    if (path == "/dev/stdin")
+        named = STDIN_FILENO;
+    else if (path == "/dev/stdout")
+        named = STDOUT_FILENO;
+    else if (path == "/dev/stderr")
+        named = STDERR_FILENO;
+    for (const std::string_view folder : {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/")}) {
+        if (named || path.compare(0, folder.size(), folder) != 0 || path.size() == folder.size())
+            continue;
+        int fd = -1;
+        const char* digits = path.data() + folder.size();
+        const auto [end, error] = std::from_chars(digits, path.data() + path.size(), fd);
+        if (error == std::errc() && end == path.data() + path.size() && digits[0] != '+')
+            named = fd;
+    }
+    if (named)
+        return ::fcntl(*named, F_GETFD) != -1 ? named : std::nullopt;
+    if (status == nullptr || isNullDevice(*status))
+        return std::nullopt;
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat stream {};
+        if (::fstat(fd, &stream) == 0 && sameFile(stream, *status))
+            return fd;
+    }
+    return std::nullopt;
+}
+
+// Every byte to the stream `fd`, or the error of the write that failed.
+// One that takes its bytes only as a reader reads them (a pipe, a socket, a
+// terminal) is waited on in short turns, so that a held signal that arrives
+// meanwhile ends the wait with EINTR.
+template <typename Arrived> int writeStream(int fd, std::string_view bytes, Arrived arrived)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    if (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode))
+        return writeAll(fd, bytes);
+    constexpr std::size_t kTurn = 4096;  // at most a pipe's atomic write: taken whole once poll says so
+    constexpr int kWaitMilliseconds = 100;
+    while (!bytes.empty()) {
+        if (arrived())
+            return EINTR;
+        pollfd ready{fd, POLLOUT, 0};
+        const int polled = ::poll(&ready, 1, kWaitMilliseconds);
+        if (polled < 0 && errno != EINTR)
+            return errno;
+        if (polled <= 0)
+            continue;
+        if ((ready.revents & POLLOUT) == 0)
+            return (ready.revents & POLLERR) != 0 ? EPIPE : EIO;
+        const std::string_view turn = bytes.substr(0, kTurn);
+        if (const int error = writeAll(fd, turn); error != 0)
+            return error;
+        bytes.remove_prefix(turn.size());
+    }
+    return 0;
 }
 }  // namespace
 
@@ -221,7 +295,7 @@ OutputBatch::~OutputBatch()
 {
     removeTemporaries();
     for (Target& target : m_targets)
-        if (target.descriptor >= 0)
+        if (target.ownsDescriptor)
             ::close(target.descriptor);
 }
 
@@ -229,7 +303,18 @@ std::optional<Message> OutputBatch::check(Target& target)
 {
     const std::string& path = target.path;
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    if (const std::optional<int> stream = standardStreamNamed(path, exists ? &status : nullptr)) {
+        struct stat streamStatus {};
+        if (::fstat(*stream, &streamStatus) != 0)
+            return cannotWrite(target.option, path, errno);
+        target.descriptor = *stream;
+        target.inPlace = true;
+        target.nullDevice = isNullDevice(streamStatus);
+        target.identity = {streamStatus.st_dev, streamStatus.st_ino, {}};
+        return std::nullopt;
+    }
+    if (!exists) {
         if (errno != ENOENT)
             return cannotWrite(target.option, path, errno);
         int error = 0;
@@ -248,6 +333,7 @@ std::optional<Message> OutputBatch::check(Target& target)
             return cannotWrite(target.option, path, errno);
         target.placed = real.get();
         target.existed = true;
+        target.file = FileIdentity{status.st_dev, status.st_ino};
         target.owner = status.st_uid;
         target.group = status.st_gid;
         target.mode = status.st_mode & 07777;
@@ -262,7 +348,9 @@ std::optional<Message> OutputBatch::check(Target& target)
             return cannotWrite(target.option, path, errno);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         target.descriptor = fd;
+        target.ownsDescriptor = true;
         target.inPlace = true;
+        target.nullDevice = isNullDevice(status);
         target.identity = {status.st_dev, status.st_ino, {}};
         return std::nullopt;
     } else {
@@ -289,9 +377,17 @@ std::optional<Message> OutputBatch::sharedWith(const Target& target) const
         return Message{TRANSLATABLE("nand-adder-snapshot", "%1 and %2 name the same file %3"),
                        {other, target.option, quoted(target.path)}};
     };
-    for (const Target& other : m_targets)
-        if (other.identity == target.identity)
+    for (const Target& other : m_targets) {
+        // The null device holds nothing that two outputs could spoil.
+        if (other.nullDevice && target.nullDevice)
+            continue;
+        if (other.inPlace && other.identity == target.identity)
+            return Message{
+                TRANSLATABLE("nand-adder-snapshot", "%1 and %2 would both write to %3"),
+                {other.option, target.option, other.standardOutputText ? quoted("/dev/stdout") : quoted(target.path)}};
+        if (other.identity == target.identity || (other.file && other.file == target.file))
             return same(other.option);
+    }
     if (target.option != "--frames" && namedLikeFrame(target))
         return same("--frames");
     return std::nullopt;
@@ -304,24 +400,35 @@ bool OutputBatch::namedLikeFrame(const Target& target) const
         && target.identity.inode == m_framesFolder.inode && isFrameName(target.identity.name, m_frameExtension);
 }
 
+std::optional<Message> OutputBatch::add(Target target)
+{
+    std::optional<Message> refused = check(target);
+    if (!refused)
+        refused = sharedWith(target);
+    if (refused) {
+        if (target.ownsDescriptor)
+            ::close(target.descriptor);
+        return refused;
+    }
+    m_targets.push_back(std::move(target));
+    return std::nullopt;
+}
+
+std::optional<Message> OutputBatch::addStandardOutput(const std::string& option)
+{
+    Target target;
+    target.option = option;
+    target.path = "/dev/stdout";
+    target.standardOutputText = true;
+    return add(std::move(target));
+}
+
 std::optional<Message> OutputBatch::addFile(const std::string& option, const std::string& path)
 {
     Target target;
     target.option = option;
     target.path = path;
-    if (std::optional<Message> refused = check(target)) {
-        if (target.descriptor >= 0)
-            ::close(target.descriptor);
-        return refused;
-    }
-    std::optional<Message> shared = sharedWith(target);
-    if (shared) {
-        if (target.descriptor >= 0)
-            ::close(target.descriptor);
-        return shared;
-    }
-    m_targets.push_back(std::move(target));
-    return std::nullopt;
+    return add(std::move(target));
 }
 
 std::optional<Message> OutputBatch::addFrames(const std::string& folder, const std::vector<std::string>& names,
@@ -347,7 +454,8 @@ std::optional<Message> OutputBatch::addFrames(const std::string& folder, const s
         frame.path += name;
         std::optional<Message> refused = check(frame);
         if (!refused && frame.inPlace) {
-            ::close(frame.descriptor);
+            if (frame.ownsDescriptor)
+                ::close(frame.descriptor);
             struct stat kind {};
             ::stat(frame.path.c_str(), &kind);
             refused = notAFile(frame.option, frame.path, kind);
@@ -376,7 +484,12 @@ void OutputBatch::setFrameContents(std::vector<std::string_view> frames)
             target.bytes = frames[next++];
 }
 
-void OutputBatch::setStandardOutput(std::string_view text) { m_standardOutput = text; }
+void OutputBatch::setStandardOutput(std::string_view text)
+{
+    for (Target& target : m_targets)
+        if (target.standardOutputText)
+            target.bytes = text;
+}
 
 // Writes the whole file into a temporary file beside it: an unnamed one,
 // kept open and named only when the batch is put in place, so that even
@@ -516,53 +629,57 @@ void OutputBatch::removeTemporaries()
 
 std::optional<Message> OutputBatch::write()
 {
-    for (Target& target : m_targets) {
-        if (!target.inPlace)
-            continue;
-        int error = writeAll(target.descriptor, target.bytes);
-        if (::close(target.descriptor) != 0 && error == 0)
-            error = errno;
-        target.descriptor = -1;
-        if (error != 0)
-            return cannotWrite(target.option, target.path, error);
-    }
-    if (m_standardOutput)
-        if (std::optional<Message> failed = nand_adder::writeStandardOutput(*m_standardOutput))
-            return failed;
-
     // Each staged file stays open until it is named: as many as the system lets a process hold.
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
         files.rlim_cur = files.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
-    {
-        const HeldSignals held;
-        bool interrupted = false;
+    const HeldSignals held;
+    bool interrupted = false;
+    for (Target& target : m_targets) {
+        if (target.inPlace)
+            continue;
+        std::optional<Message> failed = stage(target, true);
+        if (failed && errno == EMFILE && nameStaged() == 0)
+            failed = stage(target, true);
+        interrupted = held.arrived();
+        if (failed || interrupted) {
+            removeTemporaries();
+            if (failed)
+                return failed;
+            break;
+        }
+    }
+    // Every file is complete: now the streams, which cannot be taken back.
+    for (Target& target : m_targets) {
+        if (!target.inPlace || interrupted)
+            continue;
+        int error = writeStream(target.descriptor, target.bytes, [&held] { return held.arrived(); });
+        if (target.ownsDescriptor && ::close(target.descriptor) != 0 && error == 0)
+            error = errno;
+        target.ownsDescriptor = false;
+        interrupted = held.arrived();
+        if (error != 0 && !interrupted) {
+            removeTemporaries();
+            if (target.standardOutputText)
+                return Message{TRANSLATABLE("nand-adder", "cannot write standard output: %1"),
+                               {std::generic_category().message(error)}};
+            return cannotWrite(target.option, target.path, error);
+        }
+    }
+    if (interrupted) {
+        removeTemporaries();
+    } else {
         for (Target& target : m_targets) {
             if (target.inPlace)
-                continue;
-            std::optional<Message> failed = stage(target, true);
-            if (failed && errno == EMFILE && nameStaged() == 0)
-                failed = stage(target, true);
-            interrupted = held.arrived();
-            if (failed || interrupted) {
-                removeTemporaries();
-                if (failed)
-                    return failed;
-                break;
-            }
-        }
-        for (Target& target : m_targets) {
-            if (target.inPlace || interrupted)
                 continue;
             if (const int error = place(target); error != 0) {
                 removeTemporaries();
                 return cannotWrite(target.option, target.path, error);
             }
         }
-        if (!interrupted)
-            return m_hasFrames ? removeOlderFrames() : std::nullopt;
+        return m_hasFrames ? removeOlderFrames() : std::nullopt;
     }
     // Only a signal that the program catches can come back here.
     return Message{TRANSLATABLE("nand-adder-snapshot", "interrupted: no file was changed"), {}};

@@ -234,6 +234,11 @@ int main(int argc, char** argv)
     // Every file is checked before anything is drawn, the frames once their
     // count is known.
     snapshot::OutputBatch outputs;
+    const bool textOut = options.trace || options.views.gateDelays;
+    if (textOut)
+        if (std::optional<nand_adder::Message> refused
+            = outputs.addStandardOutput(options.trace ? "--trace" : "--delays"))
+            return refuse(*refused);
     for (const auto& [option, path] : {std::pair{"--waveform", options.waveform},
                                        std::pair{"--netlist", options.netlist}, std::pair{"-o", options.output}}) {
         if (path.empty())
@@ -348,8 +353,7 @@ int main(int argc, char** argv)
             ? waveformData(waveforms::timelineOf(start, options.presses, everyNet()), *options.dataFormat)
             : snapshot::delayTrace(panel, options.presses, nand_adder::translatedText);
     }
-    if (!text.empty())
-        outputs.setStandardOutput(text);
+    outputs.setStandardOutput(text);
     if (std::optional<nand_adder::Message> failed = outputs.write())
         return refuse(*failed);
     return 0;

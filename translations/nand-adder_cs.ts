@@ -740,6 +740,10 @@ zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.
         <translation>%1 a %2 jmenují týž soubor %3</translation>
     </message>
     <message>
+        <source>%1 and %2 would both write to %3</source>
+        <translation>%1 i %2 by zapisovaly do %3</translation>
+    </message>
+    <message>
         <source>--frames: cannot remove the older frame %1: %2</source>
         <translation>--frames: nelze odstranit starší snímek %1: %2</translation>
     </message>

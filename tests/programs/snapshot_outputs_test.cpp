@@ -72,8 +72,9 @@ Finished runScript(const std::string& script, const fs::path& folder)
     return run;
 }
 
-// Every entry under `folder` with its kind, owner, mode and contents (or
-// link text): two trees that print the same hold the same files.
+// Every entry under `folder` with its kind, owner, mode, link count and
+// contents (or link text): two trees that print the same hold the same
+// files, and a hard link split in two shows.
 std::string treeOf(const fs::path& folder)
 {
     std::map<std::string, std::string> entries;
@@ -81,7 +82,8 @@ std::string treeOf(const fs::path& folder)
         struct stat status {};
         ::lstat(entry.path().c_str(), &status);
         std::ostringstream line;
-        line << std::oct << status.st_mode << std::dec << " " << status.st_uid << ":" << status.st_gid;
+        line << std::oct << status.st_mode << std::dec << " " << status.st_uid << ":" << status.st_gid << " x"
+             << status.st_nlink;
         if (S_ISREG(status.st_mode))
             line << " " << contentsOf(entry.path());
         else if (S_ISLNK(status.st_mode))
@@ -144,6 +146,22 @@ TEST_F(SnapshotOutputs, failedRunLeavesEveryFileAsItWas)
         {oldFrames, "$SNAPSHOT --a 14 --b 1 --press 4 --trace --frames steps >/dev/full",
          "cannot write standard output"},
         {"echo old >sum.png", "$SNAPSHOT --press 4 --delays -o sum.png >&-", "cannot write standard output"},
+        // Two names of one file by a hard link.
+        {"echo old >x.json; ln x.json hard.json",
+         "$SNAPSHOT --a 3 --b 15 --press 3 --netlist x.json --waveform hard.json", "'x.json'"},
+        {"echo old >x.json; ln x.json hard.json", "$SNAPSHOT --press 3 --netlist hard.json -o x.json", "'x.json'"},
+        // A stream another output writes to already, by any of its names:
+        // the file behind the stream keeps every byte it had.
+        {"echo earlier >log.txt",
+         "$SNAPSHOT --a 3 --b 15 --press 3 --delays --waveform /dev/stdout --format vcd >>log.txt", "'/dev/stdout'"},
+        {"echo earlier >log.txt; ln -s /dev/stdout so.vcd",
+         "$SNAPSHOT --a 3 --b 15 --press 3 --delays --waveform so.vcd >>log.txt", "'/dev/stdout'"},
+        {"echo earlier >log.vcd", "$SNAPSHOT --a 3 --b 15 --press 3 --delays --waveform log.vcd >>log.vcd",
+         "'/dev/stdout'"},
+        {"echo earlier >log.txt", "$SNAPSHOT --press 3 --trace --waveform /dev/fd/1 --format csv >>log.txt",
+         "'/dev/stdout'"},
+        {"echo earlier >log.txt", "$SNAPSHOT --press 3 --waveform /dev/stdout --netlist /dev/fd/1 >>log.txt",
+         "'/dev/fd/1'"},
         // Targets that are no files.
         {"mkfifo pipe.svg", "$SNAPSHOT --a 9 -o pipe.svg", "'pipe.svg'"},
         {"echo old >w.svg", "$SNAPSHOT --press 4 --waveform w.svg -o /dev/zero --format ppm", "'/dev/zero'"},
@@ -267,6 +285,82 @@ TEST_F(SnapshotOutputs, cutStandardOutputIsAnError)
         EXPECT_NE(run.errors.find("standard output"), std::string::npos) << command << "\n" << run.errors;
     }
     EXPECT_TRUE(fs::is_empty(m_directory));
+}
+
+// An output named as a standard stream, or as the file the stream already
+// is, goes to the stream as the shell opened it: appended after what the
+// file held, never replacing it, and byte for byte what the run writes to
+// standard output alone.
+TEST_F(SnapshotOutputs, namedStandardStreamIsWrittenWhereTheStreamStands)
+{
+    const std::string vcd = "$SNAPSHOT --a 3 --b 15 --press 3 --waveform /dev/stdout --format vcd";
+    const Finished alone = runScript(vcd, m_directory);
+    ASSERT_EQ(alone.status, 0) << alone.errors;
+    struct Case {
+        std::string setup;
+        std::string run;
+        std::string stream;  // the file behind the stream
+    };
+    const std::vector<Case> cases{
+        {"echo earlier >log.txt", vcd + " >>log.txt", "log.txt"},
+        {"echo earlier >log.txt", "$SNAPSHOT --a 3 --b 15 --press 3 --waveform /dev/stderr --format vcd 2>>log.txt",
+         "log.txt"},
+        {"echo earlier >log.txt", "$SNAPSHOT --a 3 --b 15 --press 3 --waveform /dev/fd/3 --format vcd 3>>log.txt",
+         "log.txt"},
+        {"echo earlier >log.txt; ln -s /dev/stdout so.vcd",
+         "$SNAPSHOT --a 3 --b 15 --press 3 --waveform so.vcd >>log.txt", "log.txt"},
+        {"echo earlier >log.vcd", "$SNAPSHOT --a 3 --b 15 --press 3 --waveform log.vcd >>log.vcd", "log.vcd"},
+        {"echo earlier >log.vcd; ln log.vcd hard.vcd", "$SNAPSHOT --a 3 --b 15 --press 3 --waveform hard.vcd >>log.vcd",
+         "log.vcd"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_directory);
+        fs::create_directory(m_directory);
+        ASSERT_EQ(runScript(c.setup, m_directory).status, 0) << c.setup;
+        const Finished run = runScript(c.run, m_directory);
+        EXPECT_EQ(run.status, 0) << c.run << "\n" << run.errors;
+        EXPECT_EQ(contentsOf(m_directory / c.stream), "earlier\n" + alone.output) << c.run;
+    }
+}
+
+// A run that fails writes nothing to any stream, though the streams come
+// first on the command line: the file that fails is written before them.
+// Files larger than 512 bytes fail here (ulimit -f 1), the streams do not.
+TEST_F(SnapshotOutputs, failedRunWritesNothingToAnyStream)
+{
+    const fs::path status = m_directory.parent_path() / (m_directory.filename().string() + ".status");
+    const std::string limited = "(ulimit -f 1; trap '' XFSZ; exec $SNAPSHOT --a 3 --b 15 --press 3 ";
+    const std::string piped = "; echo $? >" + shellQuoted(status.string()) + "; } | cat >>log.txt";
+    const std::vector<std::string> runs{
+        limited + "--delays --format csv --netlist x.json) >>log.txt; echo $? >" + shellQuoted(status.string()),
+        "{ " + limited + "--delays --format csv --netlist x.json)" + piped,
+        "{ " + limited + "--waveform /dev/stdout --format vcd --netlist x.json)" + piped,
+        "{ " + limited + "--trace --netlist x.v -o sum.svg)" + piped,
+    };
+    for (const std::string& command : runs) {
+        fs::remove_all(m_directory);
+        fs::create_directory(m_directory);
+        ASSERT_EQ(runScript("echo earlier >log.txt", m_directory).status, 0);
+        const Finished run = runScript(command, m_directory);
+        EXPECT_NE(contentsOf(status), "0\n") << command;
+        EXPECT_NE(run.errors.find("File too large"), std::string::npos) << command << "\n" << run.errors;
+        EXPECT_EQ(contentsOf(m_directory / "log.txt"), "earlier\n") << command;
+        EXPECT_FALSE(fs::exists(m_directory / "x.json")) << command;
+    }
+    fs::remove(status);
+
+    // A FIFO whose reader is there gets nothing either.
+    fs::remove_all(m_directory);
+    fs::create_directory(m_directory);
+    const fs::path pipe = m_directory / "p.vcd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const Finished run = runScript(limited + "--waveform p.vcd --netlist x.json)", m_directory);
+    std::array<char, 4096> buffer{};
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(::read(reader, buffer.data(), buffer.size()), 0) << "the reader got bytes of a failed run";
+    ::close(reader);
 }
 
 // A pipe is written in place while a program reads it, and the picture
