@@ -267,7 +267,7 @@ std::optional<Failure> openWayland()
     wl_log_set_handler_client(standardErrorLog);
     if (answers)
         return {};
-    return Failure{{TRANSLATABLE("nand-adder", "no Wayland compositor answers at %1"), {nand_adder::quoted(socket)}},
+    return Failure{{TRANSLATABLE("nand-adder", "no Wayland compositor answers at %1"), {nand_adder::quotedName(socket)}},
                    {}};
 }
 

@@ -22,7 +22,7 @@ std::optional<Message> GivenOnce::take(std::string_view name)
 }
 
 ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const KnownOption> options,
-                        bool passOnOthers)
+                        std::span<const KnownOption> passOn)
 {
     ReadOptions read;
     GivenOnce given;
@@ -44,13 +44,17 @@ ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<con
         const auto known = std::find_if(options.begin(), options.end(),
                                         [&name](const KnownOption& option) { return option.name == name; });
         if (known == options.end()) {
-            if (!longOption && passOnOthers) {
-                read.passedOn.push_back(argument);
-                if (i + 1 < arguments.size() && !startsWithDash(arguments[i + 1]))
-                    read.passedOn.push_back(arguments[++i]);
-                continue;
-            }
-            return fail(TRANSLATABLE("options", "unknown option %1 (see --help)"), {quoted(name)});
+            const std::string passedName = longOption ? std::string() : argument.substr(0, argument.find('='));
+            const auto other = std::find_if(passOn.begin(), passOn.end(), [&passedName](const KnownOption& option) {
+                return option.name == passedName;
+            });
+            if (other == passOn.end())
+                return fail(TRANSLATABLE("options", "unknown option %1 (see --help)"), {quoted(name)});
+            read.passedOn.push_back(argument);
+            if (other->value == OptionValue::Required && passedName.size() == argument.size()
+                && i + 1 < arguments.size())
+                read.passedOn.push_back(arguments[++i]);
+            continue;
         }
         if (std::optional<Message> twice = given.take(known->name)) {
             read.error = std::move(twice);

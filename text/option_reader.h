@@ -41,8 +41,8 @@ struct GivenOption {
 
 struct ReadOptions {
     std::vector<GivenOption> given;
-    // Single-dash arguments the table does not name, each with the value that
-    // follows it unless that starts with '-': the window passes them to Qt.
+    // The arguments of another reader's options, as given, each with its
+    // value: the window passes them to Qt.
     std::vector<std::string> passedOn;
     std::optional<Message> error;  // none when every argument was read
 };
@@ -61,9 +61,11 @@ private:
     std::vector<std::string> m_names;
 };
 
-// `passOnOthers`: single-dash arguments outside the table go to passedOn
-// instead of being refused.
+// `passOn`: single-dash options of another reader (the toolkit's), not
+// read here but put in passedOn as given: "-name=value" as one argument, or
+// "-name" with the next argument as its value where the option takes one.
+// A single-dash argument in neither table is refused as any unknown one.
 ReadOptions readOptions(const std::vector<std::string>& arguments, std::span<const KnownOption> options,
-                        bool passOnOthers = false);
+                        std::span<const KnownOption> passOn = {});
 
 }  // namespace nand_adder

@@ -14,18 +14,27 @@
 
 namespace nand_adder {
 
-// `text` between single quotes, as one line of plain text whatever it holds:
-// a backslash becomes \\, line breaks and tabs \n, \r, \t, every other
-// control code (escape, the C1 codes) and every byte that is not part of
-// well-formed UTF-8 \xNN. Printable characters, in any script, stay as they are.
+// The most characters of a value that a message quotes, and of a name of
+// a file or socket, which a person needs whole to find it (as long as the
+// system's longest path).
+inline constexpr std::size_t kQuotedCharacters = 40;
+inline constexpr std::size_t kQuotedNameCharacters = 4096;
+
+// A value from outside as every message shows it, on one line of its own
+// length whatever it holds: between single quotes, at most its first
+// kQuotedCharacters characters as given and an ellipsis (U+2026) before the
+// closing quote where it has more, cut only between whole characters. A
+// backslash becomes \\, line breaks and tabs \n, \r, \t, every other control
+// code (escape, DEL, the C1 codes) and every byte that is not part of
+// well-formed UTF-8 \xNN, and the invisible format characters that could
+// turn or hide the rest of the line (Unicode's Cf, Zl and Zp: U+202E, U+200B,
+// U+2028 ...) \uNNNN or \UNNNNNNNN. Printable characters, in any script,
+// stay as they are; each escape stands for one character of the value.
 std::string quoted(std::string_view text);
 
-// `text` as quoted() writes it, cut for showing to its first `characters`
-// characters and an ellipsis (U+2026) before the closing quote when it has
-// more; text without quotes is cut the same way. An escape (\\, \n, \x00)
-// counts as one character and is never split, nor is a character of several
-// bytes. For a value already decided on whole, to be shown within a line.
-std::string shortened(std::string_view text, std::size_t characters);
+// A name of a file or socket as quoted() writes a value, cut only past
+// kQuotedNameCharacters characters.
+std::string quotedName(std::string_view name);
 
 // A message in English with %1, %2 ... where its values go. The values are
 // filled in after the text is translated, so a translation may put them in

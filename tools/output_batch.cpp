@@ -26,12 +26,12 @@ namespace snapshot {
 
 namespace {
 using nand_adder::Message;
-using nand_adder::quoted;
+using nand_adder::quotedName;
 
 Message cannotWrite(const std::string& option, const std::string& path, int error)
 {
     return {TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: %3"),
-            {option, quoted(path), std::generic_category().message(error)}};
+            {option, quotedName(path), std::generic_category().message(error)}};
 }
 
 // Every byte, or the error of the write that failed.
@@ -196,12 +196,12 @@ Message notAFile(const std::string& option, const std::string& path, const struc
 {
     if (S_ISSOCK(status.st_mode))
         return {TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: it is a socket, not a file"),
-                {option, quoted(path)}};
+                {option, quotedName(path)}};
     if (S_ISFIFO(status.st_mode))
         return {TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: it is a pipe, not a file"),
-                {option, quoted(path)}};
+                {option, quotedName(path)}};
     return {TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: it is a device, not a file"),
-            {option, quoted(path)}};
+            {option, quotedName(path)}};
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -322,7 +322,7 @@ std::optional<Message> OutputBatch::check(Target& target)
         if (error != 0)
             return cannotWrite(target.option, path, error);
     } else if (S_ISDIR(status.st_mode)) {
-        return Message{TRANSLATABLE("nand-adder-snapshot", "%1: %2 is a directory"), {target.option, quoted(path)}};
+        return Message{TRANSLATABLE("nand-adder-snapshot", "%1: %2 is a directory"), {target.option, quotedName(path)}};
     } else if (S_ISREG(status.st_mode)) {
         // Through a link the file is replaced, not the link.
         const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
@@ -343,7 +343,7 @@ std::optional<Message> OutputBatch::check(Target& target)
         const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0 && errno == ENXIO)
             return Message{TRANSLATABLE("nand-adder-snapshot", "%1: cannot write %2: no program reads this pipe"),
-                           {target.option, quoted(path)}};
+                           {target.option, quotedName(path)}};
         if (fd < 0)
             return cannotWrite(target.option, path, errno);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -375,7 +375,7 @@ std::optional<Message> OutputBatch::sharedWith(const Target& target) const
 {
     const auto same = [&target](const std::string& other) {
         return Message{TRANSLATABLE("nand-adder-snapshot", "%1 and %2 name the same file %3"),
-                       {other, target.option, quoted(target.path)}};
+                       {other, target.option, quotedName(target.path)}};
     };
     for (const Target& other : m_targets) {
         // The null device holds nothing that two outputs could spoil.
@@ -384,7 +384,7 @@ std::optional<Message> OutputBatch::sharedWith(const Target& target) const
         if (other.inPlace && other.identity == target.identity)
             return Message{
                 TRANSLATABLE("nand-adder-snapshot", "%1 and %2 would both write to %3"),
-                {other.option, target.option, other.standardOutputText ? quoted("/dev/stdout") : quoted(target.path)}};
+                {other.option, target.option, other.standardOutputText ? quotedName("/dev/stdout") : quotedName(target.path)}};
         if (other.identity == target.identity || (other.file && other.file == target.file))
             return same(other.option);
     }
@@ -444,7 +444,7 @@ std::optional<Message> OutputBatch::addFrames(const std::string& folder, const s
     for (const Target& file : m_targets)
         if (namedLikeFrame(file))
             return Message{TRANSLATABLE("nand-adder-snapshot", "%1 and %2 name the same file %3"),
-                           {file.option, "--frames", quoted(file.path)}};
+                           {file.option, "--frames", quotedName(file.path)}};
     for (const std::string& name : names) {
         Target frame;
         frame.option = "--frames";
@@ -610,7 +610,7 @@ std::optional<Message> OutputBatch::removeOlderFrames() const
             continue;
         if (::unlink(path.c_str()) != 0 && !failed)
             failed = Message{TRANSLATABLE("nand-adder-snapshot", "--frames: cannot remove the older frame %1: %2"),
-                             {quoted(path), std::generic_category().message(errno)}};
+                             {quotedName(path), std::generic_category().message(errno)}};
     }
     return failed;
 }

@@ -229,7 +229,7 @@ int main(int argc, char** argv)
         std::error_code error;
         if (!std::filesystem::is_directory(options.framesFolder, error))
             return refuse({TRANSLATABLE("nand-adder-snapshot", "--frames: %1 is not an existing folder"),
-                           {nand_adder::quoted(options.framesFolder)}});
+                           {nand_adder::quotedName(options.framesFolder)}});
     }
     // Every file is checked before anything is drawn, the frames once their
     // count is known.

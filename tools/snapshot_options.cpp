@@ -270,14 +270,14 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
             return fail(TRANSLATABLE("nand-adder-snapshot",
                                      "--waveform: %1 has no .svg, .png, .ppm, .vcd, .json or .csv extension (or give "
                                      "--format)"),
-                        {quoted(options.waveform)});
+                        {nand_adder::quotedName(options.waveform)});
         }
     }
     if (waveform && options.monochrome && std::holds_alternative<DataFormat>(options.waveformFormat))
         return fail(TRANSLATABLE("nand-adder-snapshot",
                                  "--monochrome is a choice for the picture: --waveform %1 "
                                  "writes the levels as data"),
-                    {quoted(options.waveform)});
+                    {nand_adder::quotedName(options.waveform)});
     if (options.dataFormat) {
         if (!formatTaken)
             return fail(TRANSLATABLE("nand-adder-snapshot",
@@ -311,13 +311,13 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     const std::optional<ImageFormat> named = formatForPath(options.output);
     if (options.format && named && *named != *options.format)
         return fail(TRANSLATABLE("nand-adder-snapshot", "-o: %1 does not end in .%2, the format --format asks for"),
-                    {quoted(options.output), extensionOf(*options.format)});
+                    {nand_adder::quotedName(options.output), extensionOf(*options.format)});
     if (!options.format) {
         options.format = named;
         if (!options.format)
             return fail(
                 TRANSLATABLE("nand-adder-snapshot", "-o: %1 has no .png, .ppm or .svg extension (or give --format)"),
-                {quoted(options.output)});
+                {nand_adder::quotedName(options.output)});
     }
     return result;
 }

@@ -90,7 +90,7 @@ TEST(ViewOptions, refuseBadValuesWithOneLineNamingThemAndChangeNothing)
         {"palette", std::string("colourblind\0", 12), "'colourblind\\x00'"},
         {"exercise", std::string("all\0", 4), "'all\\x00'"},
         {"--slow", "00150", "'00150'"},
-        {"slow", std::string(252, '0') + "150x", "'" + std::string(252, '0') + "150x'"},
+        {"slow", std::string(252, '0') + "150x", std::string("'").append(40, '0').append("\u2026'")},
     };
     for (const Case& c : cases) {
         ViewOptions views;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,18 @@ constexpr std::array<KnownOption, 4> kOptions{{
     {"-o", OptionValue::Required},
 }};
 
+// Another reader's options, passed on unread.
+constexpr std::array<KnownOption, 3> kPassedOn{{
+    {"-platform", OptionValue::Required},
+    {"-reverse", OptionValue::None},
+    {"-style", OptionValue::Required},
+}};
+
 // "name=value" or "name" for each option read, then "| passed on ..." if any.
 std::string readBack(const std::vector<std::string>& arguments, bool passOnOthers = false)
 {
-    const nand_adder::ReadOptions read = nand_adder::readOptions(arguments, kOptions, passOnOthers);
+    const nand_adder::ReadOptions read = nand_adder::readOptions(
+        arguments, kOptions, passOnOthers ? std::span(kPassedOn) : std::span<const KnownOption>());
     if (read.error)
         return "error: " + nand_adder::englishText(*read.error);
     std::string text;
@@ -52,6 +61,11 @@ TEST(OptionReader, readsValuesWithOrWithoutEqualsSign)
         {{"--slow"}, false, "--slow "},
         {{"-o", "x=y.png"}, false, "-o=x=y.png "},
         {{"-platform", "offscreen", "--marks", "-reverse"}, true, "--marks | -platform | offscreen | -reverse "},
+        {{"-style=fusion", "-platform", "-x", "--marks"}, true, "--marks | -style=fusion | -platform | -x "},
+        {{"-reverse", "offscreen"}, true, "error: unexpected argument 'offscreen' (see --help)"},
+        {{"-tasks", "3+15:A1"}, true, "error: unknown option '-tasks' (see --help)"},
+        {{"-platform=offscreen"}, true, "| -platform=offscreen "},
+        {{"-platformx"}, true, "error: unknown option '-platformx' (see --help)"},
         {{"--zoom=2", "--zoom=3"}, false, "error: --zoom is given twice"},
         {{"--marks", "--marks"}, false, "error: --marks is given twice"},
         {{"--marks=1"}, false, "error: --marks takes no value"},
