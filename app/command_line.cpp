@@ -32,7 +32,7 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& arguments
     if (!arguments.empty())
         result.qtArguments.push_back(arguments[0]);
     const std::vector<std::string> given(arguments.empty() ? arguments.end() : arguments.begin() + 1, arguments.end());
-    const ReadOptions read = readOptions(given, kOptions, true);
+    const ReadOptions read = readOptions(given, kOptions, kQtOptions);
     if (read.error) {
         result.error = read.error;
         return result;
@@ -104,8 +104,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --version        show the version
 
 An option with a value takes it as --name VALUE or --name=VALUE (--slow MS
-too); each option may be given once. Options with one dash (-platform,
--display ...) go to Qt.
+too); each option may be given once. The options with one dash that Qt
+documents (-platform, -display ...) go to Qt; other words with one dash are
+refused.
 
 In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.

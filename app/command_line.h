@@ -7,15 +7,19 @@
 // Read as every command line of the project is (option_reader.h), the views
 // by the core's one reader of them (session/view_options.h). Every view
 // starts off unless named here; nothing is read from or written to a
-// settings file. Arguments with a single dash (-platform, -display ...) are
-// Qt's own and are passed on to it.
+// settings file. The options Qt documents for every application, with one
+// dash (-platform, -display ...), are passed on to it; any other
+// single-dash argument is refused as an unknown option, so that a typo such
+// as -tasks is said instead of ignored.
 #pragma once
 
+#include "option_reader.h"
 #include "plain_text.h"
 #include "session/operands.h"
 #include "session/task_list.h"
 #include "session/view_options.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +27,27 @@
 namespace nand_adder {
 
 inline constexpr int kMaxZoom = 4;
+
+// The options of every Qt application as QGuiApplication and QApplication
+// document them (those of the X platform among them), each once without its
+// "=value" form: -style=fusion is -style with its value.
+inline constexpr std::array<KnownOption, 15> kQtOptions{{
+    {"-platform", OptionValue::Required},
+    {"-platformpluginpath", OptionValue::Required},
+    {"-platformtheme", OptionValue::Required},
+    {"-plugin", OptionValue::Required},
+    {"-qmljsdebugger", OptionValue::None},  // only as -qmljsdebugger=port:...
+    {"-qwindowgeometry", OptionValue::Required},
+    {"-qwindowicon", OptionValue::Required},
+    {"-qwindowtitle", OptionValue::Required},
+    {"-reverse", OptionValue::None},
+    {"-session", OptionValue::Required},
+    {"-display", OptionValue::Required},
+    {"-geometry", OptionValue::Required},
+    {"-style", OptionValue::Required},
+    {"-stylesheet", OptionValue::Required},
+    {"-widgetcount", OptionValue::None},
+}};
 
 struct ProgramOptions {
     bool help = false;

@@ -184,6 +184,10 @@
         <source>CSV</source>
         <translation>CSV</translation>
     </message>
+    <message>
+        <source>%1: %2 is not one of %3</source>
+        <translation>%1: %2 není žádná z hodnot %3</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>
@@ -594,8 +598,9 @@ of A (top row) and B (bottom row); every wire shows its level.
   --version        show the version
 
 An option with a value takes it as --name VALUE or --name=VALUE (--slow MS
-too); each option may be given once. Options with one dash (-platform,
--display ...) go to Qt.
+too); each option may be given once. The options with one dash that Qt
+documents (-platform, -display ...) go to Qt; other words with one dash are
+refused.
 
 In the window: right mouse button, the Menu key or Shift+F10 opens the menu of
 views; Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom in, out and back.
@@ -633,8 +638,9 @@ bity čísla A (horní řada) a B (dolní řada); každý vodič ukazuje svou ú
   --version        zobrazí verzi
 
 Volba s hodnotou ji přijímá jako --název HODNOTA i --název=HODNOTA (také
---slow MS); každou volbu lze zadat jen jednou. Volby s jednou pomlčkou
-(-platform, -display ...) dostane Qt.
+--slow MS); každou volbu lze zadat jen jednou. Volby s jednou pomlčkou,
+které Qt popisuje (-platform, -display ...), dostane Qt; jiná slova s jednou
+pomlčkou jsou odmítnuta.
 
 V okně: pravé tlačítko myši, klávesa Menu nebo Shift+F10 otevře nabídku
 zobrazení; Ctrl+Plus, Ctrl+Minus a Ctrl+0 okno zvětší, zmenší a vrátí.

@@ -76,6 +76,11 @@ TEST(ProgramArguments, refuseBadValuesWithOneLineNamingThem)
         {{"--tasks=7+1,16+1"}, "--tasks: '16+1' is no task"},
         {{"--tasks"}, "--tasks"},
         {{"--palette", "\x1b[2Kevil"}, "'\\x1b[2Kevil'"},
+        // A single dash is Qt's only for the options Qt documents.
+        {{"-tasks", "3+15:A1"}, "unknown option '-tasks'"},
+        {{"-exercise"}, "unknown option '-exercise'"},
+        {{"-platform", "offscreen", "-zoom", "2"}, "unknown option '-zoom'"},
+        {{"-h"}, "unknown option '-h'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"nand-adder"};

@@ -329,7 +329,8 @@ TEST_F(ProgramEnvironment, windowSystemThatCannotOpenIsNamedInOneLine)
          "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0'"},
         {{{}, xvfb, {}, {}, {"-platform", "foo;linuxfb:fb=/nonexistent/fb0;offscreen", "--zoom", "2"}},
          "en",
-         "cannot open the window with -platform 'foo;linuxfb:fb=/nonexistent/fb0;offscreen': "
+         // A value of more than 40 characters, cut as every value a message quotes.
+         "cannot open the window with -platform 'foo;linuxfb:fb=/nonexistent/fb0;offscree\u2026': "
          "Qt could not start the window system 'linuxfb:fb=/nonexistent/fb0;offscreen'"},
         // In Czech.
         {{"wayland-none", ":150", {}, {}, {}},
@@ -449,6 +450,35 @@ TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
         EXPECT_EQ(drawn.output, c.quoted.empty() ? "" : "nand-adder-snapshot: " + line) << "[" << c.factor << "]";
         EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
         fs::remove(picture);
+    }
+}
+
+// A bad argument is refused before any window opens, as one short line
+// with exit status 2, by both programs: a single-dash typo of an option
+// too, and a value of any length or any characters quoted safely.
+TEST_F(ProgramEnvironment, badArgumentsAreRefusedInOneShortSafeLine)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;  // after "nand-adder: "
+    };
+    const std::string forty(40, '1');
+    const std::string notTask = " is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)\n";
+    const std::vector<Case> cases{
+        {{"-tasks", "3+15:A1"}, "unknown option '-tasks' (see --help)\n"},
+        {{"-exercise"}, "unknown option '-exercise' (see --help)\n"},
+        {{"-platform", "offscreen", "-zoom", "2"}, "unknown option '-zoom' (see --help)\n"},
+        {{"--tasks", "\u202e1+1"}, "--tasks: '\\u202e1+1'" + notTask},
+        {{"--tasks", std::string(100000, '1')}, "--tasks: '" + forty + "\u2026'" + notTask},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{NAND_ADDER_BINARY};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult run = runProgram(command, {{"LANGUAGE", "en"}}, 60s);
+        EXPECT_TRUE(run.exited) << c.arguments.front();
+        EXPECT_EQ(run.status, 2) << c.arguments.front();
+        EXPECT_EQ(run.output, "nand-adder: " + c.line) << c.arguments.front();
+        EXPECT_EQ(run.output.find("\u202e"), std::string::npos) << "the line would be drawn turned round";
     }
 }
 
