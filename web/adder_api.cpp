@@ -9,9 +9,11 @@
 #include "session/task_list.h"
 #include "session/views_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -23,10 +25,7 @@
 namespace {
 
 // A text longer than its slot is handed in as its first ADDER_TEXT_IN_BYTES
-// bytes; those hold all the characters a refusal shows (4 bytes at most
-// each, the last 3 perhaps cut in a character), and are refused as the
-// whole text is.
-static_assert(4 * web::kShownCharacters + 3 < ADDER_TEXT_IN_BYTES);
+// bytes, and refused as the whole text is.
 static_assert(session::kLongestViewValue < ADDER_TEXT_IN_BYTES);
 // A list's progress is the list and two counts.
 static_assert(session::kLongestTaskList + sizeof(";24;24") <= ADDER_TEXT_IN_BYTES);
@@ -47,10 +46,39 @@ struct Page {
                                  g_timingPixels};
     std::array<std::array<char, ADDER_TEXT_IN_BYTES>, 2> textIn{};
     std::array<std::size_t, 2> textInBytes{};
+    std::array<bool, 2> textInCut{};
     std::string pageJson = web::PagePresenter::pageJson(ADDER_TEXT_IN_BYTES);
 
-    // All the bytes handed in, NULs among them: the readers decide on the whole text.
-    std::string text(int slot) const { return {textIn[std::size_t(slot)].data(), textInBytes[std::size_t(slot)]}; }
+    // All the bytes handed in, NULs among them: the readers decide on the
+    // whole text. Of a longer one, the whole characters it starts with and
+    // an ellipsis.
+    std::string text(int slot) const
+    {
+        const auto at = std::size_t(slot);
+        std::string text(textIn[at].data(), textInBytes[at]);
+        if (textInCut[at]) {
+            text.resize(wholeCharacters(text));
+            text += "\u2026";
+        }
+        return text;
+    }
+
+    // The bytes of `text` up to where a character of several bytes, cut at
+    // its end, begins.
+    static std::size_t wholeCharacters(std::string_view text)
+    {
+        std::size_t end = text.size();
+        std::size_t following = 0;  // continuation bytes seen at the end
+        while (end > 0 && following < 3 && (static_cast<unsigned char>(text[end - 1]) & 0xC0u) == 0x80u) {
+            --end;
+            ++following;
+        }
+        if (end == 0)
+            return text.size();
+        const auto lead = static_cast<unsigned char>(text[end - 1]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        return length > following + 1 ? end - 1 : text.size();
+    }
 };
 
 // The translations handed in, taken when the page starts.
@@ -112,9 +140,10 @@ ADDER_EXPORT const std::uint8_t* adder_timing_rgba(void)
 
 ADDER_EXPORT char* adder_text_in(int slot, int bytes)
 {
-    if ((slot != 0 && slot != 1) || bytes < 0 || bytes > ADDER_TEXT_IN_BYTES)
+    if ((slot != 0 && slot != 1) || bytes < 0)
         return nullptr;
-    page().textInBytes[std::size_t(slot)] = std::size_t(bytes);
+    page().textInBytes[std::size_t(slot)] = std::size_t(std::min(bytes, ADDER_TEXT_IN_BYTES));
+    page().textInCut[std::size_t(slot)] = bytes > ADDER_TEXT_IN_BYTES;
     return page().textIn[std::size_t(slot)].data();
 }
 

@@ -43,12 +43,13 @@ const std::uint8_t* adder_timing_rgba(void);
 
 // The texts the page hands in, a name in slot 0 and a value in slot 1, as
 // UTF-8 bytes of which every one counts, a NUL too: adder_text_in(slot,
-// bytes) makes the slot's text `bytes` long (0..ADDER_TEXT_IN_BYTES) and
-// returns where to write them, or a null pointer for another slot or length,
-// changing nothing. A longer text is handed in as its first
-// ADDER_TEXT_IN_BYTES bytes: that is longer than any value the readers
-// take, so it is refused as the whole text is, and the refusal shows no
-// more of it than those bytes hold; a name that long is none of the views.
+// bytes) takes a text `bytes` long and returns where to write its first
+// min(bytes, ADDER_TEXT_IN_BYTES) bytes, or a null pointer for another slot
+// or a negative length, changing nothing. A longer text is longer than any
+// value the readers take, so it is refused as the whole text is; the
+// readers see its first bytes, cut after a whole character, and an ellipsis
+// for the rest, so that a refusal quoting its end shows that it goes on. A
+// name that long is none of the views.
 inline constexpr int ADDER_TEXT_IN_BYTES = 256;
 char* adder_text_in(int slot, int bytes);
 

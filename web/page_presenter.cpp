@@ -71,15 +71,6 @@ std::string groupedDigits(int number)
     return digits;
 }
 
-// A refusal as the page shows it: decided on the whole value, then each
-// value it echoes shortened.
-std::string shownRefusal(Message refused)
-{
-    for (std::string& value : refused.values)
-        value = nand_adder::shortened(value, kShownCharacters);
-    return translate(refused);
-}
-
 int gateNumber(Net gate) { return schematic::gateNumber(gate) + 1; }
 
 // The refusals said in full before only their number is: the notice stays
@@ -201,6 +192,8 @@ std::string PagePresenter::pageJson(int textInBytes)
 PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
                                                           const std::optional<std::string>& value, bool inFragment)
 {
+    if (!inFragment && name == kLanguagePart)
+        return readLanguage(value);
     const bool operand = inFragment && (name == "a" || name == "b");
     const bool tasks = !operand && session::isTaskListOption(name);
     if (!operand && !tasks && !session::isViewOption(name))
@@ -215,7 +208,7 @@ PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
             refused
                 = session::readOperand(name, value.value_or(std::string()), m_startOperands[std::size_t(name == "b")]);
         if (refused && m_badStart.empty())
-            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {shownRefusal(*refused)});
+            m_badStart = words(TRANSLATABLE("Page", "Started at 0 + 0: %1"), {translate(*refused)});
         return refused ? AddressPart::Refused : AddressPart::Taken;
     }
     if (!refused && tasks) {
@@ -228,18 +221,63 @@ PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
         refused = session::setViewOption(m_addressViews, name, value);
     }
     if (refused) {
-        const std::string line = shownRefusal(*refused);
-        const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
-                                        [&line](const auto& refusal) { return refusal.first == line; });
-        if (known != m_refusals.end())
-            ++known->second;
-        else
-            m_refusals.emplace_back(line, 1);
+        leaveOff(*refused);
         return AddressPart::Refused;
     }
     if (m_addressViews.stepMilliseconds)
         m_lastStepMilliseconds = *m_addressViews.stepMilliseconds;
     return AddressPart::Taken;
+}
+
+void PagePresenter::leaveOff(const Message& refused)
+{
+    const std::string line = translate(refused);
+    const auto known = std::find_if(m_refusals.begin(), m_refusals.end(),
+                                    [&line](const auto& refusal) { return refusal.first == line; });
+    if (known != m_refusals.end())
+        ++known->second;
+    else
+        m_refusals.emplace_back(line, 1);
+}
+
+namespace {
+// A language tag's language in lower case, as the page reads it: "cs" of
+// "CS" and "cs-CZ".
+std::string languageCode(std::string_view tag)
+{
+    std::string code(tag.substr(0, tag.find('-')));
+    for (char& c : code)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return code;
+}
+}  // namespace
+
+// The page's language is chosen by the page before the module starts, from
+// the same list and by the same reading of a tag; here a language it does not speak is said, as every other
+// value the address asks for in vain. The part stays the host's, kept in
+// the query, where the page looks for it.
+PagePresenter::AddressPart PagePresenter::readLanguage(const std::optional<std::string>& value)
+{
+    std::optional<Message> refused = m_given.take(kLanguagePart);
+    const std::string languages = NAND_ADDER_PAGE_LANGUAGES;
+    if (!refused) {
+        bool spoken = false;
+        for (std::size_t start = 0; start <= languages.size() && !spoken;) {
+            const std::size_t end = std::min(languages.find(',', start), languages.size());
+            spoken = value && languageCode(*value) == std::string_view(languages).substr(start, end - start);
+            start = end + 1;
+        }
+        if (spoken)
+            return AddressPart::Hosts;
+        std::string listed = languages;
+        for (std::size_t comma = listed.find(','); comma != std::string::npos; comma = listed.find(',', comma + 2))
+            listed.replace(comma, 1, ", ");
+        refused = Message{TRANSLATABLE("Page", "%1: %2 is not one of %3"),
+                          {std::string(kLanguagePart), nand_adder::quoted(value.value_or("")), listed}};
+    }
+    leaveOff(*refused);
+    return AddressPart::Refused;
 }
 
 std::vector<std::string> PagePresenter::refusalLines() const

@@ -60,16 +60,13 @@
 
 namespace web {
 
-// A refusal of a value from the address shows at most this many of its
-// characters (an escape such as \x00 counting as one), and an ellipsis
-// where it has more: enough to see what is wrong, and a short line for an
-// address of any length.
-inline constexpr std::size_t kShownCharacters = 40;
-
 // The timing diagram's largest size: the longest press (ten gate delays)
 // with a row for every gate besides the standard ones.
 inline constexpr schematic::Size kLargestTimingDiagram = schematic::timingDiagramSize(
     int(schematic::kTimingRows.size()) + circuit::kGateCount, circuit::kMostGateDelays + 1);
+
+// The query's part that names the page's language (?lang=cs).
+inline constexpr std::string_view kLanguagePart = "lang";
 
 class PagePresenter {
 public:
@@ -95,8 +92,10 @@ public:
     // operands to start from, and the first bad one starts the page at
     // 0 + 0; "tasks" is a teacher's list (session/task_list.h), a space
     // in it a plus, played from the start; each of these names once, as on
-    // the command line (nand_adder::GivenOnce); every other name is the
-    // host's business, which the page keeps in its address as it was.
+    // the command line (nand_adder::GivenOnce); "lang" in the query is the
+    // page's language, refused where the page does not speak it, else the
+    // host's; every other name is the host's business, which the page keeps
+    // in its address as it was.
     enum class AddressPart { Refused, Taken, Hosts };
     AddressPart readAddressPart(std::string_view name, const std::optional<std::string>& value, bool inFragment);
 
@@ -145,6 +144,8 @@ private:
     // What the address asked for in vain: the bad start, then each refusal
     // with how often it came, past the first few only their number.
     std::vector<std::string> refusalLines() const;
+    void leaveOff(const nand_adder::Message& refused);
+    AddressPart readLanguage(const std::optional<std::string>& value);
 
     session::Presenter m_presenter;
     schematic::FrameBuffer m_frame;

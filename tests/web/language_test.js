@@ -139,10 +139,11 @@ test('no English is left under Czech, on any screen of the page', async () => {
     const untranslated = czech.filter(([, , text], i) => text === english[i][2] && hasWords(text));
     assert.deepEqual(untranslated, []);
     // The tour did reach every part: the playing step, the timing counter,
-    // the exercise's verdict, the notice and the overflow line.
+    // the exercise's verdict, the notices (each a span of its own) and the
+    // overflow line.
     const said = czech.map(([, where, text]) => `${where} ${text}`).join('\n');
     for (const expected of [/#step P\u0159ehr\u00e1v\u00e1 se: krok 1 z/, /#delay-counter zpo\u017ed\u011bn\u00ed/,
-        /#verdict /, /#notice Vynech\u00e1no: slow: /, /#overflow-line 7 \+ 1 = -8: /, /#notice .*odkaz/i])
+        /#verdict /, /^span Vynech\u00e1no: slow: /m, /#overflow-line 7 \+ 1 = -8: /, /^span .*odkaz/im])
         assert.match(said, expected);
 });
 

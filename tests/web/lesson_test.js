@@ -366,6 +366,18 @@ test('the address sets the menu; what it asks for in vain is said on the page an
         { query: `?slow=${'0'.repeat(252)}150x&marks`, on: ['marks'], speed: '150',
             notice: `Left off: slow: '${'0'.repeat(40)}\u2026' is not a number of milliseconds from 10 to 2000`,
             file: viewFile('marks-a00-b00') },
+        // Quoted as the programs quote it: a value cut short only between
+        // whole characters and said to go on, an invisible character that
+        // would turn the line round escaped.
+        { query: `?tasks=${'15+15:A1,'.repeat(24)}${'\u20ac'.repeat(60)}`, on: [], speed: '150',
+            notice: `Left off: tasks: '${'\u20ac'.repeat(13)}\u2026' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)` },
+        { query: `?tasks=${'15+15:A1,'.repeat(24)}${'x'.repeat(60)}`, on: [], speed: '150',
+            notice: `Left off: tasks: '${'x'.repeat(40)}\u2026' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)` },
+        { query: '?tasks=%E2%80%AE1+1', on: [], speed: '150',
+            notice: 'Left off: tasks: \'\\u202e1+1\' is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)' },
+        // A language the page does not speak is said, and the page speaks English.
+        { query: '?lang=cz', on: [], speed: '150', notice: 'Left off: lang: \'cz\' is not one of en, cs' },
+        { query: '?lang=%00cs', on: [], speed: '150', notice: 'Left off: lang: \'\\x00cs\' is not one of en, cs' },
     ];
     for (const c of cases) {
         const { page } = await openAdder(browser, { url: pageUrl + c.query });
@@ -515,7 +527,7 @@ test('long texts wrap inside the page, with no horizontal scrolling', async () =
                 await page.click('#views-button');
                 await page.click('#copy-link');
                 await page.waitForFunction(() => /^(Link copied|Copy this link): /.test(
-                    document.getElementById('notice').textContent));
+                    document.getElementById('notice').lastChild.textContent));
             }
             const [wide, room] = await page.evaluate(() => [document.documentElement.scrollWidth,
                 document.documentElement.clientWidth]);

@@ -291,7 +291,7 @@ test('a changed fragment, Back and Forward show what the address names, refusals
         }, hash);
         await page.waitForFunction((wanted) => location.hash === wanted, {}, hash);
     };
-    const notice = () => page.$eval('#notice', (box) => box.textContent);
+    const notices = () => page.$$eval('#notice > *', (lines) => lines.map((line) => line.textContent));
     await go('#a=3&b=3');
     await assertShows(page, 3, 3);
     const steps = [
@@ -305,7 +305,7 @@ test('a changed fragment, Back and Forward show what the address names, refusals
         await page.waitForFunction((sum) => document.getElementById('Label13').lastChild.textContent === sum, {},
             String(a + b));
         await assertShows(page, a, b, null, file);
-        assert.equal(await notice(), '');
+        assert.deepEqual(await notices(), []);
     }
     const refusals = [
         ['#a=16', 'Started at 0 + 0: a: \'16\' is not a number from 0 to 15'],
@@ -315,11 +315,16 @@ test('a changed fragment, Back and Forward show what the address names, refusals
         ['#a=2&b=1&slow=100&slow=200&palette=red', 'Left off: slow is given twice; ' +
             'palette: \'red\' is not classic, colourblind or dark'],
     ];
-    for (const [hash, said] of refusals) {
+    // Each address's notice is added to those before, none taking
+    // another's place; one said again is not added twice.
+    const said = [];
+    for (const [hash, notice] of refusals) {
         await go(hash);
-        await page.waitForFunction((wanted) => document.getElementById('notice').textContent === wanted, {}, said)
-            .catch(() => {});
-        assert.equal(await notice(), said, hash);
+        if (!said.includes(notice))
+            said.push(notice);
+        await page.waitForFunction((count) => document.getElementById('notice').childElementCount === count, {},
+            said.length).catch(() => {});
+        assert.deepEqual(await notices(), said.slice(-4), hash);
         assert.ok(await page.$eval('#notice', (box) => box.closest('[role="status"], [aria-live]') !== null),
             'the notice is in a live region');
     }

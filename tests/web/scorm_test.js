@@ -215,6 +215,33 @@ test('a run-time that throws on LMSSetValue leaves the exercise working and is s
     await page.close();
 });
 
+// Every notice the page has to give stays: the address's, the course
+// site's, and those of a later address, each a line of its own, none
+// taking another's place.
+test('the notices of the address and of the course site stay side by side', async () => {
+    const { page, frame, errors } = await openCourse({ student_data: { mastery_score: '80' } },
+        { refuse: true, tasks: '3+15:A1,7+1&slow=0&palette=DARK' });
+    const notices = () => frame.$$eval('#notice > *', (lines) => lines.map((line) => line.textContent));
+    const leftOff = 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000; ' +
+        'palette: \'DARK\' is not classic, colourblind or dark';
+    assert.deepEqual(await notices(), [leftOff]);
+    await answer(frame, 16);
+    const notSaved = 'The course site did not take the score: it is not saved.';
+    assert.deepEqual(await notices(), [leftOff, notSaved]);
+    // Once the page has written its address (the views in its fragment), a
+    // new fragment: its notice is added, and the same one again is not.
+    await frame.waitForFunction(() => !window.location.search.includes('slow'), { polling: 50 });
+    const slowZero = 'Left off: slow: \'0\' is not a number of milliseconds from 10 to 2000';
+    for (const hash of ['#a=1&b=2&exercise&slow=0', '#slow=0&a=2&b=2']) {
+        await frame.evaluate((wanted) => { window.location.hash = wanted; }, hash);
+        await frame.waitForFunction(() => document.getElementById('notice').childElementCount === 3, { polling: 50 });
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        assert.deepEqual(await notices(), [leftOff, notSaved, slowZero], hash);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 test('without a run-time the host page gets the score as a message after each task', async () => {
     const { page, frame, requests } = await openCourse(null, { tasks: '7+1,9+6' });
     await answer(frame, 8);

@@ -193,7 +193,6 @@ TEST(WebApi, badNumbersAreRefusedAndChangeNothing)
     EXPECT_EQ(adder_text_in(2, 1), nullptr);
     EXPECT_EQ(adder_text_in(-1, 1), nullptr);
     EXPECT_EQ(adder_text_in(0, -1), nullptr);
-    EXPECT_EQ(adder_text_in(0, ADDER_TEXT_IN_BYTES + 1), nullptr);
     EXPECT_EQ(adder_address_part(2, 0), -1);
     EXPECT_EQ(adder_address_part(0, 2), -1);
     for (const int bad : {-1, 3, INT_MAX, INT_MIN})
@@ -203,6 +202,46 @@ TEST(WebApi, badNumbersAreRefusedAndChangeNothing)
     const JsonValue update = parseJson(adder_press(8, 0));
     EXPECT_EQ(labelIn(update, circuit::kLabelSum), "8");
     EXPECT_EQ(frameNow(), expectedFrame(4, 4));
+}
+
+// A value longer than the slot, handed in as the page hands it (its first
+// ADDER_TEXT_IN_BYTES bytes, told its whole length): refused as the whole
+// value is, and a refusal quoting its end shows whole characters and that
+// it goes on, as the command line's does.
+TEST(WebApi, aValueLongerThanItsSlotIsQuotedAsCutShort)
+{
+    const auto handIn = [](int slot, const std::string& text) {
+        char* slotText = adder_text_in(slot, int(text.size()));
+        ASSERT_NE(slotText, nullptr);
+        std::memcpy(slotText, text.data(), std::min<std::size_t>(text.size(), ADDER_TEXT_IN_BYTES));
+    };
+    std::string tasks;
+    for (int i = 0; i < 24; ++i)
+        tasks += "15+15:A1,";
+    std::string euros;
+    for (int i = 0; i < 60; ++i)
+        euros += "\u20ac";
+    const std::string noTask = " is no task such as 3+15:A1 or 7+1 (A and B from 0 to 15)";
+    struct Case {
+        std::string name;
+        std::string value;
+        std::string notice;
+    };
+    for (const Case& c : {
+             Case{"tasks", tasks + euros, "Left off: tasks: '" + euros.substr(0, 13 * 3) + "\u2026'" + noTask},
+             Case{"tasks", tasks + std::string(60, 'x'),
+                  "Left off: tasks: '" + std::string(40, 'x') + "\u2026'" + noTask},
+             Case{"slow", std::string(300, '1'),
+                  "Left off: slow: '" + std::string(40, '1')
+                      + "\u2026' is not a number of milliseconds from 10 to 2000"},
+             Case{"lang", std::string(100000, 'x'),
+                  "Left off: lang: '" + std::string(40, 'x') + "\u2026' is not one of en, cs"},
+         }) {
+        handIn(0, c.name);
+        handIn(1, c.value);
+        EXPECT_EQ(adder_address_part(1, 0), 0) << c.name;
+        EXPECT_EQ(parseJson(adder_start())["notice"].text(), c.notice);
+    }
 }
 
 // The page's tables are the core's: the buttons' names and places, the
@@ -520,9 +559,8 @@ TEST(PagePresenter, slowMotionStepsInTheChosenViewsEqualTheWindowsFrames)
 
 // The values a page's address can hold, each handed in whole, NULs and
 // all, and read as the window's command line reads them: taken, or refused
-// in the command line's words with the value escaped and, once refused,
-// shortened for showing. A value longer than the slot is handed in as its
-// first bytes, and shown as the whole one would be.
+// in the command line's words with the value escaped and shortened as
+// every message quotes a value.
 TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
 {
     struct Case {
@@ -533,11 +571,11 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
     };
     using namespace std::string_literals;
     const std::string zeros(252, '0');
-    const std::string shownZeros = std::string("'").append(web::kShownCharacters, '0').append("\u2026'");
+    const std::string shownZeros = std::string("'").append(nand_adder::kQuotedCharacters, '0').append("\u2026'");
     const std::string notSlow = " is not a number of milliseconds from 10 to 2000";
     const std::string notPalette = " is not classic, colourblind or dark";
     std::string escapes;
-    for (std::size_t i = 0; i < web::kShownCharacters; ++i)
+    for (std::size_t i = 0; i < nand_adder::kQuotedCharacters; ++i)
         escapes += "\\x1b";
     const std::vector<Case> cases{
         {"slow", "50", "", "a=0&b=0&slow=50"},
@@ -557,6 +595,19 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
         {"marks", "\0"s, "marks takes no value", "a=0&b=0"},
         {"marks\0evil"s, std::nullopt, "", "a=0&b=0"},  // no view: the host's business
         {"lang", "cs", "", "a=0&b=0"},
+        {"lang", "en", "", "a=0&b=0"},
+        {"lang", "EN", "", "a=0&b=0"},  // a language tag as the browser's: case and region aside
+        {"lang", "cs-CZ", "", "a=0&b=0"},
+        // A language the page does not speak is refused, not silently English.
+        {"lang", "cz", "lang: 'cz' is not one of en, cs", "a=0&b=0"},
+        {"lang", "cs_CZ", "lang: 'cs_CZ' is not one of en, cs", "a=0&b=0"},
+        {"lang", "../", "lang: '../' is not one of en, cs", "a=0&b=0"},
+        {"lang", "\0cs"s, "lang: '\\x00cs' is not one of en, cs", "a=0&b=0"},
+        {"lang", std::nullopt, "lang: '' is not one of en, cs", "a=0&b=0"},
+        {"lang", std::string(100000, 'x'), "lang: '" + std::string(40, 'x') + "\u2026' is not one of en, cs",
+         "a=0&b=0"},
+        // Invisible characters that could turn the line round are escaped.
+        {"palette", "\u202e1+1", "palette: '\\u202e1+1'" + notPalette, "a=0&b=0"},
         {"numbers", "hex", "", "a=0&b=0&numbers=hex"},
         {"numbers", "hex\0"s, "numbers: 'hex\\x00' is not unsigned, signed or hex", "a=0&b=0"},
         {"exercise", "all", "", "a=0&b=0&exercise=all"},
@@ -565,9 +616,7 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(nand_adder::quoted(c.name) + " " + (c.value ? nand_adder::quoted(*c.value) : "(none)"));
         TestPage page;
-        const std::optional<std::string> handedIn
-            = c.value ? std::optional(c.value->substr(0, ADDER_TEXT_IN_BYTES)) : std::nullopt;
-        EXPECT_EQ(page.presenter.readAddressPart(c.name, handedIn, false) == web::PagePresenter::AddressPart::Refused,
+        EXPECT_EQ(page.presenter.readAddressPart(c.name, c.value, false) == web::PagePresenter::AddressPart::Refused,
                   !c.refusal.empty());
         const JsonValue started = parseJson(page.presenter.start());
         EXPECT_EQ(started["notice"].text(), c.refusal.empty() ? "" : "Left off: " + c.refusal);
@@ -603,7 +652,7 @@ TEST(PagePresenter, addressValuesAreReadWholeAsTheCommandLineReadsThem)
                 "Started at 0 + 0: a: " + shownZeros + " is not a number from 0 to 15"}}) {
         TestPage page;
         for (const auto& [name, value] : s.fragment)
-            page.presenter.readAddressPart(name, value.substr(0, ADDER_TEXT_IN_BYTES), true);
+            page.presenter.readAddressPart(name, value, true);
         const JsonValue started = parseJson(page.presenter.start());
         EXPECT_EQ(started["address"].text(), s.address);
         EXPECT_EQ(started["notice"].text(), s.notice);

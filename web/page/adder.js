@@ -14,10 +14,10 @@ export function makeAdder(module, translations) {
 
     // Every byte of the text goes in, a NUL too, for the module's reader
     // to decide on; of a text longer than the slot, only bytes that no
-    // reader could take are left out.
+    // reader could take are left out, and the module is told how long it is.
     function putText(slot, value) {
-        const bytes = utf8.encode(value).subarray(0, page.textInBytes);
-        module.memory.set(bytes, module.adder_text_in(slot, bytes.length));
+        const bytes = utf8.encode(value);
+        module.memory.set(bytes.subarray(0, page.textInBytes), module.adder_text_in(slot, bytes.length));
     }
 
     return {

@@ -2,7 +2,7 @@
 // line is read (?slow=150&marks, #a=9&b=6 for the state to start from),
 // and kept as the module writes it after each change, so that a link opens
 // this very lesson.
-import { byId, element } from './dom.js';
+import { element } from './dom.js';
 import { pageText } from './language.js';
 
 // The query's parts that are the host's, as they came: the address the
@@ -24,8 +24,7 @@ export function readAddress(adder) {
     return palette;
 }
 
-export function keepAddress(layoutSoon) {
-    const notice = byId('notice');
+export function keepAddress(layoutSoon, notices) {
     let kept = null;
     // Each change replaces the address, adding no history.
     function write() {
@@ -61,8 +60,7 @@ export function keepAddress(layoutSoon) {
             copied = document.execCommand('copy');
             field.remove();
         }
-        notice.textContent = pageText(copied ? 'linkCopied' : 'copyThisLink', link);
-        layoutSoon();
+        notices.add(pageText(copied ? 'linkCopied' : 'copyThisLink', link));
     }
     const copy = element('button', { type: 'button', id: 'copy-link', textContent: pageText('copyLink') });
     copy.addEventListener('click', copyLink);
@@ -81,7 +79,7 @@ export function keepAddress(layoutSoon) {
             // address stays as it was given until something changes.
             if (update.notice !== undefined) {
                 clearTimeout(pending);
-                notice.textContent = update.notice;
+                notices.add(update.notice);
                 for (const warning of update.warnings)
                     console.warn(`nand-adder: ${warning}`);
             } else if (update.address !== undefined) {

@@ -12,6 +12,7 @@ import { makeFit } from './fit.js';
 import { languageChoice, moduleTranslations, pageText, translateMarkup } from './language.js';
 import { buildMenu } from './menu.js';
 import { loadAdder } from './module.js';
+import { makeNotices } from './notices.js';
 import { keepScore } from './scorm.js';
 import { buildTiming } from './timing.js';
 
@@ -54,6 +55,7 @@ function startPage(module) {
 
     const fit = makeFit(adder.page.width, adder.page.height, adder.page.timingWidth);
     const news = byId('news');
+    const notices = makeNotices(fit.layoutSoon);
     const overflowLine = byId('overflow-line');
     let lastPressed = null;
     let playback = null;
@@ -80,8 +82,7 @@ function startPage(module) {
             if (!saidStill) {
                 saidStill = true;
                 news.append(element('p', { textContent: adder.page.still }));
-                byId('notice').append(` ${adder.page.still}`);
-                fit.layoutSoon();
+                notices.add(adder.page.still);
             }
             show(adder.choose(entry('play'), true));
             return;
@@ -96,7 +97,7 @@ function startPage(module) {
     lastPressed = controls.buttons[0];
     const timing = buildTiming(adder, show, fit.layoutSoon);
     const exercise = buildExercise(adder, show, fit.layoutSoon, controls.labels);
-    const address = keepAddress(fit.layoutSoon);
+    const address = keepAddress(fit.layoutSoon, notices);
     const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy, languageChoice(address.write)]);
     const parts = [controls, timing, exercise, menu, address];
 
@@ -122,7 +123,7 @@ function startPage(module) {
     show(first);
     // A course site's run-time, after the address's notice: the list goes
     // on where it kept it, and each task checked is scored.
-    const score = keepScore(adder);
+    const score = keepScore(adder, notices);
     parts.push(score);
     const resumed = score.resumed();
     if (resumed)

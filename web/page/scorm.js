@@ -2,8 +2,6 @@
 // to the parent page as a message, and to a course site's SCORM 1.2
 // run-time where there is one (its API object on a parent frame or the
 // opener, looked for as the standard says). Without either nothing changes.
-import { byId } from './dom.js';
-
 // The run-time's API, from this window up through its parents, then from
 // the opener's; a frame the browser will not let us look into ends a search.
 function findApi() {
@@ -31,7 +29,8 @@ function timeSpan(ms) {
     return `${String(Math.floor(s / 3600)).padStart(4, '0')}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
 }
 
-export function keepScore(adder) {
+// `notices` takes the line that the score is not saved.
+export function keepScore(adder, notices) {
     let api = findApi();
     const started = Date.now();
     let said = false;
@@ -47,7 +46,7 @@ export function keepScore(adder) {
         if (api && name !== 'LMSGetValue' && String(result) !== 'true') {
             api = null;
             if (!said)
-                byId('notice').textContent = adder.page.scoreNotSaved;
+                notices.add(adder.page.scoreNotSaved);
             said = true;
         }
         return result;
