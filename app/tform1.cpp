@@ -160,16 +160,7 @@ void TForm1::press(int button)
     showUpdate(m_presenter.press(button, m_buttons[button - 1]->takePressCameWithFocus()));
 }
 
-// With a prediction open a click on a gate predicts its output; with gate
-// delays on it adds the gate's row to the timing diagram or takes it away;
-// otherwise the drawing takes no clicks.
-void TForm1::clickGate(circuit::Net gate)
-{
-    if (session().isPredicting())
-        showUpdate(m_presenter.cycleGate(gate));
-    else if (views().gateDelays)
-        showUpdate(m_presenter.toggleTimingGate(gate));
-}
+void TForm1::clickGate(circuit::Net gate) { showUpdate(m_presenter.clickGate(gate)); }
 
 void TForm1::showUpdate(const session::Update& update)
 {
@@ -183,16 +174,10 @@ void TForm1::showUpdate(const session::Update& update)
             m_labels[label - 1]->setCaption(shownLabelCaption(label));
     if (update.overflowChanged)
         showOverflowLine();
-    if (update.viewsChanged) {
-        if (const std::optional<int> step = views().stepMilliseconds)
-            m_lastStepMilliseconds = *step;
-        showViewsInMenu();
+    if (update.viewsChanged)
         showPaletteColours();
-    } else if ((session().stepCount() > 0) != m_menuHasPressToPlay) {
-        // Without a change of views, only the first press to play changes
-        // what the menu can do.
-        showEnabledInMenu();
-    }
+    if (update.menuChanged)
+        showMenu();
     QStringList opened;
     if (update.viewsChanged || update.exerciseChanged || update.timingChanged)
         opened = showPanelWindows(update);
@@ -395,34 +380,6 @@ void TForm1::startTaskList(const std::vector<session::ExerciseTask>& tasks)
         showUpdate(m_presenter.startTaskList(tasks));
 }
 
-void TForm1::setSlowMotion(std::optional<int> stepMilliseconds)
-{
-    session::ViewOptions views = this->views();
-    views.stepMilliseconds = stepMilliseconds;
-    setViews(views);
-}
-
-void TForm1::setMarks(bool shown)
-{
-    session::ViewOptions views = this->views();
-    views.marks = shown;
-    setViews(views);
-}
-
-void TForm1::setPalette(schematic::Palette palette)
-{
-    session::ViewOptions views = this->views();
-    views.palette = palette;
-    setViews(views);
-}
-
-void TForm1::setNumbers(circuit::NumberView numbers)
-{
-    session::ViewOptions views = this->views();
-    views.numbers = numbers;
-    setViews(views);
-}
-
 void TForm1::setStepClock(StepClock* clock)
 {
     m_clock->stop();
@@ -455,7 +412,7 @@ void TForm1::buildViewMenu()
         }
         QAction* action = m_viewMenu->addAction(words);
         action->setCheckable(session::isCheckable(entry));
-        connect(action, &QAction::triggered, this, [this, &entry](bool on) { choose(entry, on); });
+        connect(action, &QAction::triggered, this, [this, i](bool on) { showUpdate(m_presenter.chooseEntry(i, on)); });
         m_viewActions[i] = action;
         QList<QKeySequence> keys;
         for (std::string_view key : entry.keys)
@@ -473,14 +430,12 @@ void TForm1::buildViewMenu()
             group = new QActionGroup(this);
         group->addAction(action);
         if (entry.command == ViewsCommand::StepTime && (last || kViewsMenu[i + 1].command != entry.command)) {
-            m_otherSpeed = entry;
-            m_otherSpeed.value = session::kDefaultStepMilliseconds;
-            m_otherSpeedAction
-                = m_viewMenu->addAction(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
+            m_otherSpeedAction = m_viewMenu->addAction(QString());
             m_otherSpeedAction->setCheckable(true);
             m_otherSpeedAction->setVisible(false);
             group->addAction(m_otherSpeedAction);
-            connect(m_otherSpeedAction, &QAction::triggered, this, [this](bool on) { choose(m_otherSpeed, on); });
+            connect(m_otherSpeedAction, &QAction::triggered, this,
+                    [this](bool on) { showUpdate(m_presenter.chooseEntry(session::Presenter::kOtherStepTime, on)); });
         }
     }
 
@@ -501,7 +456,7 @@ void TForm1::buildViewMenu()
     open->setShortcutContext(Qt::WindowShortcut);
     connect(open, &QAction::triggered, this, &TForm1::openViewMenuAtFocus);
     addAction(open);
-    showViewsInMenu();
+    showMenu();
 }
 
 // The keyboard's way to what a click on a gate does: a check item per gate,
@@ -525,56 +480,27 @@ void TForm1::addTimingGatesMenu(const QString& title)
     }
 }
 
-void TForm1::choose(const session::ViewsMenuEntry& entry, bool on)
+// The ticks, the entries enabled and the step time as the presenter shows the menu.
+void TForm1::showMenu()
 {
-    if (session::isCheckable(entry))
-        setViews(session::chosen(entry, views(), on, m_lastStepMilliseconds));
-    else
-        showUpdate(m_presenter.runCommand(entry.command));
-}
-
-// What can be chosen follows the views and whether a press is there to play.
-void TForm1::showEnabledInMenu()
-{
-    m_menuHasPressToPlay = session().stepCount() > 0;
-    for (std::size_t i = 0; i < kViewsMenu.size(); ++i)
-        if (QAction* action = m_viewActions[i])
-            action->setEnabled(session::isEnabled(kViewsMenu[i], views(), m_menuHasPressToPlay));
-}
-
-// The ticks and what can be chosen follow the views however they were set.
-// While slow motion is off, the step times tick the one it takes when
-// switched on.
-void TForm1::showViewsInMenu()
-{
-    const session::ViewOptions& views = this->views();
-    session::ViewOptions stepViews = views;
-    stepViews.stepMilliseconds = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
-    showEnabledInMenu();
-    bool presetStep = false;
+    const session::MenuState& menu = m_presenter.menu();
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
         QAction* action = m_viewActions[i];
         if (action == nullptr)
             continue;
-        const session::ViewsMenuEntry& entry = kViewsMenu[i];
-        if (!session::isCheckable(entry))
-            continue;
-        const bool stepTime = entry.command == ViewsCommand::StepTime;
-        const bool checked = session::isChecked(entry, stepTime ? stepViews : views);
-        action->setChecked(checked);
-        presetStep = presetStep || (stepTime && checked);
+        action->setEnabled(menu.entries[i].enabled);
+        if (session::isCheckable(kViewsMenu[i]))
+            action->setChecked(menu.entries[i].checked);
     }
-    m_otherSpeedAction->setVisible(!presetStep);
-    if (!presetStep) {
-        m_otherSpeed.value = *stepViews.stepMilliseconds;
-        m_otherSpeedAction->setText(QString::fromStdString(session::wordsOf(m_otherSpeed, translatedText)));
+    m_otherSpeedAction->setVisible(menu.otherStepTime);
+    m_otherSpeedAction->setText(QString::fromStdString(menu.stepWords));
+    if (menu.otherStepTime)
         m_otherSpeedAction->setChecked(true);
-    }
     for (QAction* item : m_timingGatesMenu->actions()) {
         if (item->isSeparator())
             continue;
-        const session::TimingGateItem shown
-            = session::timingGateItem(circuit::Net(item->data().toInt()), session().timingGates(), views);
+        const session::TimingGateItem& shown
+            = menu.gates[std::size_t(schematic::gateNumber(circuit::Net(item->data().toInt())))];
         item->setChecked(shown.checked);
         item->setEnabled(shown.enabled);
     }

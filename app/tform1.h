@@ -63,16 +63,8 @@ public:
     // an empty list changes nothing.
     void startTaskList(const std::vector<session::ExerciseTask>& tasks);
     const session::ViewOptions& views() const { return m_presenter.views(); }
-    // One view at a time, as the menu sets them. Slow motion: milliseconds
-    // per step (session::kMinStepMilliseconds .. kMaxStepMilliseconds), or
-    // none for instant presses; switching it off finishes a running playback.
-    void setSlowMotion(std::optional<int> stepMilliseconds);
-    std::optional<int> slowMotion() const { return views().stepMilliseconds; }
-    void setMarks(bool shown);
-    void setPalette(schematic::Palette palette);
     // Sets A and B (0..15) at once, as a lesson starts from them; a playback ends first.
     void setOperands(int a, int b);
-    void setNumbers(circuit::NumberView numbers);
     const schematic::View& view() const { return session().view(); }
     bool isPlaying() const { return session().isPlaying(); }
     // The timing diagram's window, while gate delays are on; nullptr before.
@@ -141,10 +133,7 @@ private:
     void closePanel(session::Panel panel);
     void buildViewMenu();
     void addTimingGatesMenu(const QString& title);
-    // What the entry does, ticked (`on`) or not.
-    void choose(const session::ViewsMenuEntry& entry, bool on);
-    void showViewsInMenu();
-    void showEnabledInMenu();
+    void showMenu();
     void openViewMenuAtFocus();
     void openViewMenu(QPoint at);
     void clickGate(circuit::Net gate);
@@ -163,10 +152,7 @@ private:
     std::array<QAction*, session::kViewsMenu.size()> m_viewActions{};
     // A step time from the command line that no preset has: an entry like the
     // table's, after them, shown only while it is the step time.
-    session::ViewsMenuEntry m_otherSpeed{session::ViewsCommand::StepTime};
     QAction* m_otherSpeedAction = nullptr;
-    int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;  // what slow motion takes when ticked
-    bool m_menuHasPressToPlay = false;   // what the menu's enabled entries were last set for
     QMenu* m_timingGatesMenu = nullptr;  // a check item for each gate, by gateNumber
     OverflowLine* m_overflowLine = nullptr;
     schematic::Palette m_shownPalette = schematic::Palette::Classic;

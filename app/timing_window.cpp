@@ -38,7 +38,7 @@ void TimingWindow::showPanel(const session::TimingPanel& panel)
     QPalette counterColours = m_counter->palette();
     counterColours.setColor(QPalette::WindowText, QColor::fromRgb(schematic::rgb32(colours.ink)));
     m_counter->setPalette(counterColours);
-    m_counter->setText(m_empty ? tr("no press played as gate delays yet") : QString::fromStdString(panel.counter));
+    m_counter->setText(QString::fromStdString(panel.counter));
     m_diagram = m_empty ? QImage() : timingDiagramImage(*panel.press, panel.options);
     QStringList lines;
     for (const std::string& line : panel.rows)

@@ -106,6 +106,14 @@ ExercisePanel Presenter::exercisePanelNow() const
         panel.sumBitPredictions[bit] = predictionText(bits[bit]);
         if (exercise.verdict())
             panel.sumBitMarks[bit] = exercise.verdict()->sumBits[bit];
+        const schematic::Translatable& meaning = schematic::kLabelLooks[circuit::kLabelSumBit0 - 1 + bit].meaning;
+        std::string name = m_translate({TRANSLATABLE("Readouts", "%1: %2"),
+                                        {m_translate({meaning.context, meaning.text, {}}), panel.sumBits[bit]}});
+        if (panel.sumBitMarks[bit] == Mark::Right)
+            name = m_translate({TRANSLATABLE("exercise", "%1, right"), {name}});
+        else if (panel.sumBitMarks[bit] == Mark::Wrong)
+            name = m_translate({TRANSLATABLE("exercise", "%1, wrong"), {name}});
+        panel.sumBitNames[bit] = std::move(name);
     }
     if (const std::optional<int> sum = exercise.predictedSum())
         panel.sum = std::to_string(*sum);
@@ -115,12 +123,19 @@ ExercisePanel Presenter::exercisePanelNow() const
             for (const auto& [checked, checkedMark] : exercise.verdict()->gates)
                 if (checked == net)
                     mark = checkedMark;
-        panel.gates.push_back({net, level, mark});
+        panel.gates.push_back({net, level, mark, {}});
     }
     std::string gates;
-    for (const ExercisePanel::Gate& gate : panel.gates)
-        gates += (gates.empty() ? "" : ", ") + std::string(circuit::netName(gate.net)) + " = "
-            + circuit::bitText(gate.level);
+    for (ExercisePanel::Gate& gate : panel.gates) {
+        gate.shown = m_translate({TRANSLATABLE("exercise", "%1 = %2"),
+                                  {std::string(circuit::netName(gate.net)), circuit::bitText(gate.level)}});
+        std::string listed = gate.shown;
+        if (gate.mark == Mark::Right)
+            listed = m_translate({TRANSLATABLE("exercise", "%1 (right)"), {listed}});
+        else if (gate.mark == Mark::Wrong)
+            listed = m_translate({TRANSLATABLE("exercise", "%1 (wrong)"), {listed}});
+        gates += (gates.empty() ? "" : ", ") + listed;
+    }
     if (!gates.empty())
         panel.gatesLine = m_translate({TRANSLATABLE("exercise", "Gates predicted: %1"), {gates}});
     panel.note = m_note;
@@ -134,10 +149,19 @@ TimingPanel Presenter::timingPanelNow() const
     TimingPanel panel;
     panel.shown = m_session.views().gateDelays;
     panel.options = m_session.timingOptions();
+    for (const Net gate : panel.options.extraRows)
+        panel.pickedNames.push_back(
+            m_translate({TRANSLATABLE("delays", "%1 (shown)"), {std::string(circuit::netName(gate))}}));
     // An open prediction's task is a state whose press is still to come:
     // no diagram tells its levels.
-    if (!panel.shown || m_session.isPredicting() || m_session.delays() == nullptr)
+    if (m_session.isPredicting()) {
+        panel.counter = m_translate({TRANSLATABLE("delays", "the press shows after the check"), {}});
         return panel;
+    }
+    if (!panel.shown || m_session.delays() == nullptr) {
+        panel.counter = m_translate({TRANSLATABLE("delays", "no press played as gate delays yet"), {}});
+        return panel;
+    }
     panel.press = m_session.delays();
     const int delay = m_session.stepNumber() - 1;
     panel.counter = delayCounterText(*panel.press, delay, m_translate);
@@ -158,6 +182,24 @@ void Presenter::refreshPanels(Update& update)
     TimingPanel timing = timingPanelNow();
     update.timingChanged = !(timing == m_timing);
     m_timing = std::move(timing);
+
+    if (const std::optional<int> step = m_session.views().stepMilliseconds)
+        m_lastStepMilliseconds = *step;
+    MenuState menu = menuState(m_session.views(), m_session.stepCount() > 0, m_lastStepMilliseconds,
+                               m_session.timingGates(), m_translate);
+    update.menuChanged = !(menu == m_menu);
+    m_menu = std::move(menu);
+}
+
+std::string Presenter::playbackLine() const
+{
+    if (!m_session.isPlaying())
+        return {};
+    const std::string count = m_timing.press != nullptr
+        ? m_timing.counter
+        : m_translate({TRANSLATABLE("playback", "step %1 of %2"),
+                       {std::to_string(m_session.stepNumber()), std::to_string(m_session.stepCount())}});
+    return m_translate({TRANSLATABLE("playback", "Playing: %1"), {count}});
 }
 
 Update Presenter::finishMove(const Shown& shown, std::vector<std::string> spoken)
@@ -278,6 +320,7 @@ Update Presenter::playWorstCase()
     played.exerciseChanged = played.exerciseChanged || update.exerciseChanged;
     played.timingChanged = played.timingChanged || update.timingChanged;
     played.viewsChanged = update.viewsChanged;
+    played.menuChanged = played.menuChanged || update.menuChanged;
     return played;
 }
 
@@ -299,6 +342,30 @@ Update Presenter::runCommand(ViewsCommand command)
     default:
         return {};
     }
+}
+
+Update Presenter::chooseEntry(std::size_t index, bool on)
+{
+    if (index == kOtherStepTime) {
+        ViewsMenuEntry other{ViewsCommand::StepTime};
+        other.value = m_menu.stepMilliseconds;
+        return setViews(chosen(other, views(), on, m_lastStepMilliseconds));
+    }
+    if (index >= kViewsMenu.size() || !m_menu.entries[index].enabled)
+        return {};
+    const ViewsMenuEntry& entry = kViewsMenu[index];
+    if (isCheckable(entry))
+        return setViews(chosen(entry, views(), on, m_lastStepMilliseconds));
+    return runCommand(entry.command);
+}
+
+Update Presenter::clickGate(Net gate)
+{
+    if (m_session.isPredicting())
+        return cycleGate(gate);
+    if (views().gateDelays)
+        return toggleTimingGate(gate);
+    return {};
 }
 
 Update Presenter::toggleTimingGate(Net gate)
@@ -427,6 +494,7 @@ Update Presenter::startTaskList(std::vector<ExerciseTask> tasks)
     update.exerciseChanged = true;
     update.timingChanged = update.timingChanged || switched.timingChanged;
     update.viewsChanged = switched.viewsChanged;
+    update.menuChanged = update.menuChanged || switched.menuChanged;
     return update;
 }
 

@@ -49,16 +49,21 @@ struct ExercisePanel {
     // What a screen reader adds to each: "predicted 1", "not predicted".
     std::array<std::string, kSumBitCount> sumBitPredictions{};
     std::array<Mark, kSumBitCount> sumBitMarks{};
+    // Each as a list of them names it: "sum bit 4: 1", "sum bit 4: 1, right".
+    std::array<std::string, kSumBitCount> sumBitNames{};
     std::string sum;  // the sum the five predicted bits make, "" until all five are
-    // The gates predicted, in the order picked: name, predicted level, mark.
+    // The gates predicted, in the order picked: name, predicted level,
+    // mark, and the prediction as a list shows it ("N1_0 = 1").
     struct Gate {
         circuit::Net net;
         bool level;
         Mark mark;
+        std::string shown;
         bool operator==(const Gate&) const = default;
     };
     std::vector<Gate> gates;
-    // "Gates predicted: N1_0 = 1, C2 = 0", "" before the first.
+    // "Gates predicted: N1_0 = 1, C2 = 0", each marked once checked
+    // ("N1_0 = 1 (right)"); "" before the first.
     std::string gatesLine;
     std::string note;     // why a move was not taken ("Predict first: ...", a sum refused), else ""
     std::string verdict;  // after the check: "4 of 5 right. Sum bit 0 is 0, not 1."
@@ -75,8 +80,12 @@ struct TimingPanel {
     // presenter's session, valid until its next move.
     const circuit::DelayedPress* press = nullptr;
     schematic::TimingOptions options;  // the delay on screen marked, the gates added
-    std::string counter;               // "delay 3 of 9", "settled after 9 gate delays"
-    std::vector<std::string> rows;     // timingDiagramLines: a heading, then one line a row
+    // "delay 3 of 9", "settled after 9 gate delays"; without a press, why:
+    // "no press played as gate delays yet", "the press shows after the check".
+    std::string counter;
+    // The gates added as rows, as a list of them names each: "N1_0 (shown)".
+    std::vector<std::string> pickedNames;
+    std::vector<std::string> rows;  // timingDiagramLines: a heading, then one line a row
 
     bool operator==(const TimingPanel&) const = default;
 };
@@ -106,7 +115,8 @@ struct Update {
     bool overflowChanged = false;     // overflowLine() is another
     bool exerciseChanged = false;     // exercisePanel() is another
     bool timingChanged = false;       // timingPanel() is another
-    bool viewsChanged = false;        // views() or the timing diagram's gates: the menus' ticks
+    bool viewsChanged = false;        // views() or the timing diagram's gates
+    bool menuChanged = false;         // menu() is another: a tick, an entry enabled, the step time
     bool scored = false;              // a task was checked: lastScore() is its score
 };
 
@@ -120,6 +130,15 @@ public:
     const std::string& overflowLine() const { return m_overflowLine; }
     const ExercisePanel& exercisePanel() const { return m_exercise; }
     const TimingPanel& timingPanel() const { return m_timing; }
+    // The views menu as every front end shows it (views_menu.h): its
+    // playback's entries enabled only once a press is there to play.
+    const MenuState& menu() const { return m_menu; }
+    // The step time slow motion takes when switched on from its check item:
+    // the one it played at last.
+    int lastStepMilliseconds() const { return m_lastStepMilliseconds; }
+    // While a playback runs, its line with the one count the timing counter
+    // shows too: "Playing: delay 3 of 9", "Playing: step 5 of 12"; else "".
+    std::string playbackLine() const;
 
     // What a screen reader reads of a gate (gateText) and of a readout
     // ("sum bit 4: 1", "sum: 30"), a hidden level as "?".
@@ -154,7 +173,18 @@ public:
     // A command of the views menu (playback, worst case) as the move it
     // names; nothing for an entry that is a view or no command.
     Update runCommand(ViewsCommand command);
+    // Entry `index` of kViewsMenu ticked (`on`) or unticked, or chosen; or,
+    // for kOtherStepTime, the step time of menu().stepMilliseconds chosen.
+    // Nothing for an entry menu() does not enable, a separator or the
+    // submenu, or an index past them.
+    static constexpr std::size_t kOtherStepTime = kViewsMenu.size();
+    Update chooseEntry(std::size_t index, bool on);
     Update toggleTimingGate(circuit::Net gate);
+    // What a click on a gate means: while a prediction is open it predicts
+    // the gate's output; with gate delays on it adds the gate's row to the
+    // timing diagram or takes it away (or says why a row stays); otherwise
+    // nothing.
+    Update clickGate(circuit::Net gate);
 
     // The exercise's moves; each changes nothing where it does not apply.
     Update cycleSumBit(int bit);
@@ -199,6 +229,8 @@ private:
     std::string m_overflowLine;
     ExercisePanel m_exercise;
     TimingPanel m_timing;
+    MenuState m_menu;
+    int m_lastStepMilliseconds = kDefaultStepMilliseconds;
     std::string m_note;  // the exercise's note until the next exercise move
     // The press to announce next had its bit said with the focus.
     bool m_bitSaid = false;

@@ -14,8 +14,11 @@ std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const 
     if (entry.command == ViewsCommand::StepTime)
         values.push_back(std::to_string(entry.value));
     std::string words = translate({entry.words.context, entry.words.text, values});
-    if (withMarks)
-        return words;
+    return withMarks ? words : withoutMarks(words);
+}
+
+std::string withoutMarks(std::string_view words)
+{
     // "&&" is a literal ampersand; a single one marks the next letter.
     std::string plain;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -109,6 +112,32 @@ TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>
     if (schematic::isStandardTimingRow(gate))
         return {true, false};
     return {std::find(picked.begin(), picked.end(), gate) != picked.end(), views.gateDelays};
+}
+
+MenuState menuState(const ViewOptions& views, bool pressToPlay, int lastStepMilliseconds,
+                    const std::vector<circuit::Net>& timingGates, std::string (*translate)(const nand_adder::Message&))
+{
+    MenuState state;
+    ViewOptions stepViews = views;
+    stepViews.stepMilliseconds = views.stepMilliseconds.value_or(lastStepMilliseconds);
+    state.stepMilliseconds = *stepViews.stepMilliseconds;
+    state.otherStepTime = true;
+    for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
+        const ViewsMenuEntry& entry = kViewsMenu[i];
+        const bool stepTime = entry.command == ViewsCommand::StepTime;
+        state.entries[i] = {isCheckable(entry) && isChecked(entry, stepTime ? stepViews : views),
+                            entry.command != ViewsCommand::Separator && isEnabled(entry, views, pressToPlay)};
+        if (stepTime && state.entries[i].checked)
+            state.otherStepTime = false;
+        if (stepTime && state.stepWords.empty()) {
+            ViewsMenuEntry shown = entry;
+            shown.value = state.stepMilliseconds;
+            state.stepWords = wordsOf(shown, translate);
+        }
+    }
+    for (std::size_t gate = 0; gate < circuit::kGates.size(); ++gate)
+        state.gates[gate] = timingGateItem(circuit::kGates[gate].output, timingGates, views);
+    return state;
 }
 
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int lastStepMilliseconds)

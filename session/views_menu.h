@@ -46,6 +46,41 @@ enum class ViewsCommand : std::uint8_t {
     HideAll,      // check, only during an exercise
 };
 
+// How a front end shows an entry of the table: a check item, one of a
+// choice (the step times, the number views: one is chosen), a command of
+// the playback (with its keys; the page also gives them buttons), another
+// command, the submenu of the timing diagram's gates, or a separator.
+enum class EntryKind : std::uint8_t { Separator, Check, Choice, Playback, Command, Submenu };
+
+// Each command's kind, and its name: the name a page gives the control it
+// builds for it ("slow", "step-forward"), the views' own as the address
+// names them where it is one of them. Indexed by ViewsCommand.
+struct CommandLook {
+    std::string_view name;
+    EntryKind kind;
+};
+inline constexpr std::array<CommandLook, 17> kViewsCommands{{
+    {"separator", EntryKind::Separator},
+    {"slow", EntryKind::Check},
+    {"slow-time", EntryKind::Choice},
+    {"marks", EntryKind::Check},
+    {"palette", EntryKind::Check},
+    {"dark", EntryKind::Check},
+    {"numbers", EntryKind::Choice},
+    {"delays", EntryKind::Check},
+    {"play", EntryKind::Playback},
+    {"step-forward", EntryKind::Playback},
+    {"step-back", EntryKind::Playback},
+    {"to-start", EntryKind::Playback},
+    {"to-end", EntryKind::Playback},
+    {"worst-case", EntryKind::Command},
+    {"timing-gate", EntryKind::Submenu},
+    {"exercise", EntryKind::Check},
+    {"hide-all", EntryKind::Check},
+}};
+static_assert(kViewsCommands.size() == std::size_t(ViewsCommand::HideAll) + 1);
+constexpr const CommandLook& lookOf(ViewsCommand command) { return kViewsCommands[std::size_t(command)]; }
+
 // Keys by the names a browser gives them (KeyboardEvent.key): "F5", "p",
 // "PageDown", "PageUp", "Home", "End"; the window maps each to its key.
 struct ViewsMenuEntry {
@@ -93,6 +128,10 @@ inline constexpr std::array<ViewsMenuEntry, 26> kViewsMenu{{
 std::string wordsOf(const ViewsMenuEntry& entry, std::string (*translate)(const nand_adder::Message&),
                     bool withMarks = true);
 
+// `words` without the window's accelerator marks: "&Slow motion" as "Slow
+// motion", "&&" as "&".
+std::string withoutMarks(std::string_view words);
+
 // Whether the entry is ticked or chosen as `views` are; false for commands.
 bool isCheckable(const ViewsMenuEntry& entry);
 bool isChecked(const ViewsMenuEntry& entry, const ViewOptions& views);
@@ -103,6 +142,13 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views);
 // The same, the playback's commands only while there is a press to play
 // too (`pressToPlay`: one played with slow motion or gate delays on).
 bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool pressToPlay);
+
+// An entry as the menu shows it now.
+struct EntryState {
+    bool checked = false;
+    bool enabled = false;
+    bool operator==(const EntryState&) const = default;
+};
 // A gate's check item in the submenu of the timing diagram's gates
 // (ViewsCommand::TimingGates): ticked while the diagram has the gate's row,
 // and chosen only where that changes the diagram: with gate delays on, and
@@ -110,8 +156,27 @@ bool isEnabled(const ViewsMenuEntry& entry, const ViewOptions& views, bool press
 struct TimingGateItem {
     bool checked = false;
     bool enabled = false;
+    bool operator==(const TimingGateItem&) const = default;
 };
 TimingGateItem timingGateItem(circuit::Net gate, const std::vector<circuit::Net>& picked, const ViewOptions& views);
+
+// The whole menu as every front end shows it: each entry of kViewsMenu
+// ticked and enabled, the step time slow motion plays at (or takes when
+// switched on) with its words, which is a choice of its own after the
+// presets while none of them has it (a step time from the command line or
+// the address), and each gate's item in the submenu, by gate number - 1.
+struct MenuState {
+    std::array<EntryState, kViewsMenu.size()> entries{};
+    int stepMilliseconds = kDefaultStepMilliseconds;
+    std::string stepWords;       // "70 ms per step", with the window's accelerator marks
+    bool otherStepTime = false;  // no preset is the step time: its own choice shows, ticked
+    std::array<TimingGateItem, std::size_t(circuit::kGateCount)> gates{};
+    bool operator==(const MenuState&) const = default;
+};
+// While slow motion is off the step times tick the one it takes when
+// switched on, `lastStepMilliseconds`.
+MenuState menuState(const ViewOptions& views, bool pressToPlay, int lastStepMilliseconds,
+                    const std::vector<circuit::Net>& timingGates, std::string (*translate)(const nand_adder::Message&));
 
 // The views after the entry is ticked (`on`) or unticked, or chosen; for a
 // command, `views` as they are. `lastStepMilliseconds` is the step time

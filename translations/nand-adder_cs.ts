@@ -117,46 +117,6 @@
         <translation>Spuštěno od 0 + 0: %1</translation>
     </message>
     <message>
-        <source>%1, right</source>
-        <translation>%1, správně</translation>
-    </message>
-    <message>
-        <source>%1, wrong</source>
-        <translation>%1, špatně</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (správně)</translation>
-    </message>
-    <message>
-        <source>%1 (wrong)</source>
-        <translation>%1 (špatně)</translation>
-    </message>
-    <message>
-        <source>Gates predicted: %1</source>
-        <translation>Předpovězená hradla: %1</translation>
-    </message>
-    <message>
-        <source>the press shows after the check</source>
-        <translation>stisk se ukáže po kontrole</translation>
-    </message>
-    <message>
-        <source>no press played as gate delays yet</source>
-        <translation>zatím žádný stisk se zpožděním hradel</translation>
-    </message>
-    <message>
-        <source>%1 (shown)</source>
-        <translation>%1 (zobrazeno)</translation>
-    </message>
-    <message>
-        <source>Playing: step %1 of %2</source>
-        <translation>Přehrává se: krok %1 z %2</translation>
-    </message>
-    <message>
         <source>Left off: %1</source>
         <translation>Vynecháno: %1</translation>
     </message>
@@ -420,6 +380,18 @@
         <source>%1 always has its row in the timing diagram.</source>
         <translation>%1 má v časovém diagramu řádek vždy.</translation>
     </message>
+    <message>
+        <source>%1 (shown)</source>
+        <translation>%1 (zobrazeno)</translation>
+    </message>
+    <message>
+        <source>the press shows after the check</source>
+        <translation>stisk se ukáže po kontrole</translation>
+    </message>
+    <message>
+        <source>no press played as gate delays yet</source>
+        <translation>zatím žádný stisk se zpožděním hradel</translation>
+    </message>
 </context>
 <context>
     <name>exercise</name>
@@ -494,6 +466,26 @@
     <message>
         <source>Check this task first: the list goes on after it.</source>
         <translation>Nejdřív zkontrolujte tuto úlohu: seznam pokračuje po ní.</translation>
+    </message>
+    <message>
+        <source>%1, right</source>
+        <translation>%1, správně</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <translation>%1, špatně</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (správně)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (špatně)</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1095,17 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>%1 needs a value (see --help)</source>
         <translation>%1 potřebuje hodnotu (viz --help)</translation>
+    </message>
+</context>
+<context>
+    <name>playback</name>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Playing: %1</source>
+        <translation>Přehrává se: %1</translation>
     </message>
 </context>
 <context>

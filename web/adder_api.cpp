@@ -180,6 +180,11 @@ ADDER_EXPORT const char* adder_toggle_timing_gate(int gate)
     return validGate(gate) ? page().presenter.toggleTimingGate(gateOutput(gate)).c_str() : nullptr;
 }
 
+ADDER_EXPORT const char* adder_click_gate(int gate)
+{
+    return validGate(gate) ? page().presenter.clickGate(gateOutput(gate)).c_str() : nullptr;
+}
+
 ADDER_EXPORT const char* adder_waveform(int format)
 {
     using Format = web::PagePresenter::WaveformFormat;

@@ -80,6 +80,9 @@ const char* adder_finish(void);
 const char* adder_choose(int entry, int on);
 // Adds gate (1..32) to the timing diagram, or takes it away.
 const char* adder_toggle_timing_gate(int gate);
+// A click on gate (1..32) in the drawing: whatever it means now
+// (session::Presenter::clickGate), a prediction or a row of the diagram.
+const char* adder_click_gate(int gate);
 // Sets A and B (0..15 each) at once, ending a playback first; under an
 // open prediction they are the next task.
 const char* adder_set_operands(int a, int b);

@@ -41,15 +41,25 @@ std::string words(const char* context, const char* text, std::initializer_list<s
     return translate(message);
 }
 
-// Each command of the views menu by the name the page knows it by, the id or
-// name of the control it builds for it; indexed by ViewsCommand.
-constexpr std::array<std::string_view, 17> kCommandNames{
-    "separator",    "slow",      "slow-time", "marks",  "palette",    "dark",        "numbers",  "delays",   "play",
-    "step-forward", "step-back", "to-start",  "to-end", "worst-case", "timing-gate", "exercise", "hide-all",
-};
-static_assert(kCommandNames.size() == std::size_t(ViewsCommand::HideAll) + 1);
-
-std::string_view commandName(ViewsCommand command) { return kCommandNames[std::size_t(command)]; }
+// How the page builds each kind of entry, by name.
+std::string_view kindName(session::EntryKind kind)
+{
+    switch (kind) {
+    case session::EntryKind::Check:
+        return "check";
+    case session::EntryKind::Choice:
+        return "choice";
+    case session::EntryKind::Playback:
+        return "playback";
+    case session::EntryKind::Command:
+        return "command";
+    case session::EntryKind::Submenu:
+        return "submenu";
+    case session::EntryKind::Separator:
+        break;
+    }
+    return "separator";
+}
 
 std::string cssColour(schematic::Rgb colour)
 {
@@ -171,7 +181,9 @@ std::string PagePresenter::pageJson(int textInBytes)
     for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
         json.beginObject();
         json.key("command");
-        json.string(commandName(entry.command));
+        json.string(session::lookOf(entry.command).name);
+        json.key("kind");
+        json.string(kindName(session::lookOf(entry.command).kind));
         json.key("words");
         json.string(session::wordsOf(entry, translate, false));
         json.key("value");
@@ -224,8 +236,6 @@ PagePresenter::AddressPart PagePresenter::readAddressPart(std::string_view name,
         leaveOff(*refused);
         return AddressPart::Refused;
     }
-    if (m_addressViews.stepMilliseconds)
-        m_lastStepMilliseconds = *m_addressViews.stepMilliseconds;
     return AddressPart::Taken;
 }
 
@@ -429,19 +439,11 @@ void PagePresenter::writeExercise()
     m_json.key("bits");
     m_json.beginArray();
     for (int bit = session::kSumBitCount - 1; bit >= 0; --bit) {
-        const std::string& caption = panel.sumBits[std::size_t(bit)];
         const session::Mark mark = panel.sumBitMarks[std::size_t(bit)];
-        const schematic::Translatable& meaning
-            = schematic::kLabelLooks[std::size_t(circuit::kLabelSumBit0 - 1) + std::size_t(bit)].meaning;
-        std::string name = words(TRANSLATABLE("Readouts", "%1: %2"), {words(meaning.context, meaning.text), caption});
-        if (mark == session::Mark::Right)
-            name = words(TRANSLATABLE("Page", "%1, right"), {name});
-        else if (mark == session::Mark::Wrong)
-            name = words(TRANSLATABLE("Page", "%1, wrong"), {name});
         m_json.beginArray();
-        m_json.string(caption);
+        m_json.string(panel.sumBits[std::size_t(bit)]);
         m_json.string(mark == session::Mark::Right ? "right" : mark == session::Mark::Wrong ? "wrong" : "");
-        m_json.string(name);
+        m_json.string(panel.sumBitNames[std::size_t(bit)]);
         m_json.endArray();
     }
     m_json.endArray();
@@ -449,24 +451,15 @@ void PagePresenter::writeExercise()
     m_json.string(panel.sum);
     m_json.key("gates");
     m_json.beginArray();
-    std::string predicted;
     for (const session::ExercisePanel::Gate& gate : panel.gates) {
-        const std::string named
-            = words(TRANSLATABLE("Page", "%1 = %2"), {circuit::netName(gate.net), circuit::bitText(gate.level)});
         m_json.beginArray();
         m_json.number(gateNumber(gate.net));
-        m_json.string(named);
+        m_json.string(gate.shown);
         m_json.endArray();
-        std::string listed = named;
-        if (gate.mark == session::Mark::Right)
-            listed = words(TRANSLATABLE("Page", "%1 (right)"), {named});
-        else if (gate.mark == session::Mark::Wrong)
-            listed = words(TRANSLATABLE("Page", "%1 (wrong)"), {named});
-        predicted += (predicted.empty() ? "" : ", ") + listed;
     }
     m_json.endArray();
     m_json.key("gatesText");
-    m_json.string(predicted.empty() ? std::string() : words(TRANSLATABLE("Page", "Gates predicted: %1"), {predicted}));
+    m_json.string(panel.gatesLine);
     // A note on a move not taken stands where the verdict will.
     m_json.key("verdict");
     m_json.string(panel.note.empty() ? panel.verdict : panel.note);
@@ -496,12 +489,7 @@ void PagePresenter::writeTiming()
     m_json.key("height");
     m_json.number(m_timingSize.height);
     m_json.key("counter");
-    if (!panel.counter.empty())
-        m_json.string(panel.counter);
-    else if (m_presenter.session().isPredicting())
-        m_json.string(words(TRANSLATABLE("Page", "the press shows after the check"), {}));
-    else
-        m_json.string(words(TRANSLATABLE("Page", "no press played as gate delays yet"), {}));
+    m_json.string(panel.counter);
     m_json.key("rows");
     m_json.beginArray();
     for (const std::string& row : panel.rows)
@@ -509,10 +497,10 @@ void PagePresenter::writeTiming()
     m_json.endArray();
     m_json.key("picked");
     m_json.beginArray();
-    for (const Net gate : panel.options.extraRows) {
+    for (std::size_t i = 0; i < panel.options.extraRows.size() && i < panel.pickedNames.size(); ++i) {
         m_json.beginArray();
-        m_json.number(gateNumber(gate));
-        m_json.string(words(TRANSLATABLE("Page", "%1 (shown)"), {std::string(circuit::netName(gate))}));
+        m_json.number(gateNumber(panel.options.extraRows[i]));
+        m_json.string(panel.pickedNames[i]);
         m_json.endArray();
     }
     m_json.endArray();
@@ -548,28 +536,24 @@ const std::string& PagePresenter::waveform(WaveformFormat format)
 void PagePresenter::writeViews()
 {
     const session::ViewOptions& views = m_presenter.views();
+    const session::MenuState& menu = m_presenter.menu();
     m_json.key("views");
     m_json.beginObject();
     m_json.key("menu");
     m_json.beginArray();
-    for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+    for (const session::EntryState& entry : menu.entries) {
         m_json.beginArray();
-        m_json.boolean(session::isChecked(entry, views));
-        m_json.boolean(session::isEnabled(entry, views));
+        m_json.boolean(entry.checked);
+        m_json.boolean(entry.enabled);
         m_json.endArray();
     }
     m_json.endArray();
     // The step time slow motion plays at, which the address may have set
     // to one the menu does not offer.
-    const int step = views.stepMilliseconds.value_or(m_lastStepMilliseconds);
     m_json.key("step");
     m_json.beginArray();
-    m_json.number(step);
-    for (const session::ViewsMenuEntry& entry : session::kViewsMenu)
-        if (entry.command == ViewsCommand::StepTime) {
-            m_json.string(words(entry.words.context, entry.words.text, {std::to_string(step)}));
-            break;
-        }
+    m_json.number(menu.stepMilliseconds);
+    m_json.string(session::withoutMarks(menu.stepWords));
     m_json.endArray();
     // The window's colour, its text's and the readouts' in the palette.
     const schematic::PaletteColours& colours = schematic::paletteColours(views.palette);
@@ -594,8 +578,6 @@ std::string PagePresenter::address() const
 const std::string& PagePresenter::show(const session::Update& update, bool everything)
 {
     const session::PressSession& session = m_presenter.session();
-    if (const std::optional<int> step = m_presenter.views().stepMilliseconds)
-        m_lastStepMilliseconds = *step;
     m_json.clear();
     m_json.beginObject();
     paint(update.shown);
@@ -613,8 +595,7 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
     m_json.number(session.stepMilliseconds());
     if (session.isPlaying()) {
         m_json.key("step");
-        m_json.string(words(TRANSLATABLE("Page", "Playing: step %1 of %2"),
-                            {std::to_string(session.stepNumber()), std::to_string(session.stepCount())}));
+        m_json.string(m_presenter.playbackLine());
     }
     if (everything || update.overflowChanged) {
         m_json.key("overflow");
@@ -624,7 +605,7 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
         writeExercise();
     if (everything || update.timingChanged)
         writeTiming();
-    if (everything || update.viewsChanged)
+    if (everything || update.viewsChanged || update.menuChanged)
         writeViews();
     if (update.scored) {
         const session::TaskScore score = m_presenter.lastScore();
@@ -687,15 +668,10 @@ const std::string& PagePresenter::finish() { return show(m_presenter.finish()); 
 
 const std::string& PagePresenter::choose(int entry, bool on)
 {
-    const session::ViewsMenuEntry& chosen = session::kViewsMenu[std::size_t(entry)];
-    if (!session::isEnabled(chosen, m_presenter.views()))
-        return show({});
-    // A submenu's gates are toggleTimingGate's; a separator does nothing.
-    if (!session::isCheckable(chosen))
-        return show(m_presenter.runCommand(chosen.command));
-    return show(m_presenter.setViews(session::chosen(chosen, m_presenter.views(), on, m_lastStepMilliseconds)));
+    return show(m_presenter.chooseEntry(std::size_t(entry), on));
 }
 
+const std::string& PagePresenter::clickGate(Net gate) { return show(m_presenter.clickGate(gate)); }
 const std::string& PagePresenter::toggleTimingGate(Net gate) { return show(m_presenter.toggleTimingGate(gate)); }
 const std::string& PagePresenter::setOperands(int a, int b) { return show(m_presenter.setOperands(a, b)); }
 const std::string& PagePresenter::cycleSumBit(int bit) { return show(m_presenter.cycleSumBit(bit)); }

@@ -117,6 +117,8 @@ public:
     // an entry not enabled now changes nothing.
     const std::string& choose(int entry, bool on);
     const std::string& toggleTimingGate(circuit::Net gate);
+    // What a click on the gate's symbol means (session::Presenter::clickGate).
+    const std::string& clickGate(circuit::Net gate);
     const std::string& setOperands(int a, int b);
     const std::string& cycleSumBit(int bit);
     const std::string& typeSum(std::string_view typed);
@@ -157,7 +159,6 @@ private:
     std::uint64_t m_sentHidden = 0;                            // the nets hidden, as sent last
     std::string m_address;                                     // as sent last
     std::string m_waveform;                                    // as waveform() made it last
-    int m_lastStepMilliseconds = session::kDefaultStepMilliseconds;
 
     // What the address asked for in vain, in order, with how often.
     std::vector<std::pair<std::string, int>> m_refusals;

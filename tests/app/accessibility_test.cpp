@@ -3,6 +3,7 @@
 // of the schematic grouped by stage with the levels the core computes, the
 // buttons as two-state controls, and the events a press sends.
 #include "exercise_window.h"
+#include "form_views.h"
 #include "step_clock.h"
 #include "tform1.h"
 #include "timing_window.h"
@@ -400,7 +401,7 @@ private slots:
     // large as it shows.
     void overflowLineIsReadAsText()
     {
-        m_form->setNumbers(circuit::NumberView::Signed);
+        testing_support::setNumbers(*m_form, circuit::NumberView::Signed);
         m_form->setOperands(7, 1);
         for (int zoom : {1, 2}) {
             m_form->setZoom(zoom);
@@ -427,7 +428,7 @@ private slots:
         };
         QVERIFY(lamp());
         QVERIFY(lamp()->state().invisible);
-        m_form->setNumbers(circuit::NumberView::Signed);
+        testing_support::setNumbers(*m_form, circuit::NumberView::Signed);
         m_form->setOperands(7, 0);
         QVERIFY(!lamp()->state().invisible);
         QCOMPARE(lamp()->text(QAccessible::Name), QStringLiteral("overflow flag V = 0"));
@@ -531,7 +532,7 @@ private slots:
         QVERIFY(!checked(0));
         QVERIFY(checked(2));  // the default speed, though slow motion is off
         QVERIFY(!checked(7));
-        m_form->setSlowMotion(500);
+        testing_support::setSlowMotion(*m_form, 500);
         QVERIFY(checked(0));
         QVERIFY(checked(3));
         QVERIFY(!checked(2));

@@ -8,6 +8,7 @@
 // The references are rewritten only on request: `golden_tests --rebaseline`
 // (make golden) writes them instead of comparing. Nothing else writes them.
 #include "client_area.h"
+#include "form_views.h"
 #include "test_support.h"
 #include "tform1.h"
 #include "window_test_main.h"
@@ -270,9 +271,9 @@ private slots:
         QApplication::setActiveWindow(&form);
         for (int button : circuit::pressesToReach(9, 6))
             form.button(button)->click();
-        form.setPalette(schematic::Palette::Dark);
+        testing_support::setPalette(form, schematic::Palette::Dark);
         QApplication::processEvents();
-        form.setPalette(schematic::Palette::Classic);
+        testing_support::setPalette(form, schematic::Palette::Classic);
         QApplication::processEvents();
         check(nand_adder::renderClientArea(form), "window/a09-b06.png", "window-back-from-dark-a09-b06");
     }

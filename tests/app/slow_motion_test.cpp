@@ -7,6 +7,7 @@
 #include "timing_window.h"
 #include "window_test_main.h"
 
+#include "form_views.h"
 #include "tform1.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,10 +77,10 @@ private:
     // A state reached by instant presses, then slow motion from there on.
     void reach(int a, int b)
     {
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         for (int button : circuit::pressesToReach(a, b))
             m_form->button(button)->click();
-        m_form->setSlowMotion(150);
+        testing_support::setSlowMotion(*m_form, 150);
     }
     int playToTheEnd()
     {
@@ -110,7 +111,7 @@ private slots:
     {
         m_form = std::make_unique<TForm1>();
         m_form->setStepClock(&m_clock);
-        m_form->setSlowMotion(150);
+        testing_support::setSlowMotion(*m_form, 150);
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -168,8 +169,9 @@ private slots:
         QFETCH(bool, marks);
         QFETCH(bool, colourBlind);
         reach(a, b);
-        m_form->setMarks(marks);
-        m_form->setPalette(colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
+        testing_support::setMarks(*m_form, marks);
+        testing_support::setPalette(*m_form,
+                                    colourBlind ? schematic::Palette::ColourBlind : schematic::Palette::Classic);
         const auto recorded = testing_support::stepsFromRecordedWrites(m_form->panel(), button);
         m_form->button(button)->click();
         for (std::size_t i = 0; i < recorded.size(); ++i) {
@@ -233,14 +235,14 @@ private slots:
 
     void holdsEachStepForTheSetTime()
     {
-        m_form->setSlowMotion(700);
+        testing_support::setSlowMotion(*m_form, 700);
         m_form->button(8)->click();
         QVERIFY(m_clock.isPending());
         QCOMPARE(m_clock.milliseconds(), 700);
-        m_form->setSlowMotion(10);
+        testing_support::setSlowMotion(*m_form, 10);
         // Switching slow motion off or on again never loses the press.
         QVERIFY(m_form->isPlaying());
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         QVERIFY(!m_form->isPlaying());
         QVERIFY(!m_clock.isPending());
         verifyShows(afterPresses(circuit::startPanel(), {8}));
@@ -575,7 +577,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(bool, exercise);
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         QAction* action = menuAction(m_form->viewMenu(), entry);
         QVERIFY(action);
         const auto window = [this, exercise]() -> QWidget* {
@@ -603,9 +605,9 @@ private slots:
     // Every view is a check item; choosing one repaints the whole frame in it.
     void menuItemsSwitchTheViews()
     {
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         reach(9, 6);
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         QMenu* menu = m_form->viewMenu();
         QAction* slow = menuAction(menu, "Slow motion");
         QAction* marks = menuAction(menu, "0 and 1 marks");
@@ -623,14 +625,14 @@ private slots:
         verifyShows(testing_support::panelAt(9, 6), viewWith(false, true));
 
         slow->trigger();
-        QCOMPARE(m_form->slowMotion(), std::optional<int>(150));
+        QCOMPARE(m_form->views().stepMilliseconds, std::optional<int>(150));
         speed->trigger();
-        QCOMPARE(m_form->slowMotion(), std::optional<int>(500));
+        QCOMPARE(m_form->views().stepMilliseconds, std::optional<int>(500));
         QVERIFY(slow->isChecked());
         m_form->button(4)->click();
         QCOMPARE(m_clock.milliseconds(), 500);
         slow->trigger();
-        QCOMPARE(m_form->slowMotion(), std::nullopt);
+        QCOMPARE(m_form->views().stepMilliseconds, std::nullopt);
         QVERIFY(!m_form->isPlaying());
         verifyShows(testing_support::panelAt(8, 6), viewWith(false, true));
     }
@@ -802,9 +804,9 @@ private slots:
     // has included.
     void menuShowsTheViewsSetFromOutside()
     {
-        m_form->setSlowMotion(333);
-        m_form->setMarks(true);
-        m_form->setPalette(schematic::Palette::ColourBlind);
+        testing_support::setSlowMotion(*m_form, 333);
+        testing_support::setMarks(*m_form, true);
+        testing_support::setPalette(*m_form, schematic::Palette::ColourBlind);
         QMenu* menu = m_form->viewMenu();
         QVERIFY(menuAction(menu, "Slow motion")->isChecked());
         QVERIFY(menuAction(menu, "0 and 1 marks")->isChecked());
@@ -812,7 +814,7 @@ private slots:
         QAction* other = menuAction(menu, "333 ms per step");
         QVERIFY(other && other->isVisible() && other->isChecked());
         QVERIFY(!menuAction(menu, "150 ms per step")->isChecked());
-        m_form->setSlowMotion(1000);
+        testing_support::setSlowMotion(*m_form, 1000);
         QVERIFY(!other->isVisible());
         QVERIFY(menuAction(menu, "1000 ms per step")->isChecked());
     }
@@ -821,9 +823,9 @@ private slots:
     // the widest captions ("15", "15", "30"), nor under a button.
     void marksLieUnderNoLabelOrButton()
     {
-        m_form->setSlowMotion(std::nullopt);
+        testing_support::setSlowMotion(*m_form, std::nullopt);
         reach(15, 15);
-        m_form->setMarks(true);
+        testing_support::setMarks(*m_form, true);
         QCOMPARE(m_form->label(13)->caption(), QStringLiteral("30"));
         for (const schematic::Rect& box : schematic::kMarkBoxes) {
             const QRect mark(box.x - 1, box.y - 1, box.width + 2, box.height + 2);

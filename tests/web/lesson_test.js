@@ -328,7 +328,14 @@ test('a playing press says which step it shows, and Skip takes it to its end', a
             await page.select('#views select', '1000');
         assert.equal(await playing(page), '');
         await page.click('#Button4');
-        assert.match(await playing(page), /^Playing: step 1 of \d+$/, view);
+        // One count: with gate delays the timing counter's own.
+        if (view === 'slow') {
+            assert.match(await playing(page), /^Playing: step 1 of \d+$/, view);
+        } else {
+            const counter = await page.$eval('#delay-counter', (box) => box.textContent);
+            assert.match(counter, /^delay 0 of \d+$/);
+            assert.equal(await playing(page), `Playing: ${counter}`, view);
+        }
         await page.click('#skip');
         assert.equal(await playing(page), '', view);
         const shown = await assertShows(page, 1, 0);
@@ -450,6 +457,8 @@ const menuOpen = (page) => page.evaluate(() => [!document.getElementById('views'
 
 test('the views menu closes when the focus leaves it, on Escape anywhere, and when the worst case plays', async () => {
     const { page, errors } = await openAdder(browser, { url: `${pageUrl}?slow=2000` });
+    // A press to play: the playback's buttons follow the menu in the bar.
+    await page.click('#Button4');
     // Tab through its last entry (the choice of language) and on: the focus leaves, the menu closes.
     await openViews(page);
     await page.focus('#language');
@@ -470,7 +479,7 @@ test('the views menu closes when the focus leaves it, on Escape anywhere, and wh
     await page.focus('#worst-case');
     await pressKeys(page, ['Enter']);
     assert.deepEqual(await menuOpen(page), [false, 'false', 'views-button']);
-    assert.match(await playing(page), /^Playing: step \d+ of \d+$/);
+    assert.match(await playing(page), /^Playing: delay 0 of 10$/);
     // Within the menu the focus moves freely.
     await openViews(page);
     await page.focus('#views input[name="marks"]');

@@ -770,10 +770,11 @@ TEST(PagePresenter, theViewsMenuSetsTheViewsAsTheTableSays)
             continue;
         }
         EXPECT_EQ(update["address"].text(), c.address);
-        const session::ViewOptions& views = page.presenter.presenter().views();
+        // The menu as the core shows it to every front end.
+        const session::MenuState& menu = page.presenter.presenter().menu();
         for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i) {
-            EXPECT_EQ(update["views"]["menu"][i][0].truth(), session::isChecked(session::kViewsMenu[i], views)) << i;
-            EXPECT_EQ(update["views"]["menu"][i][1].truth(), session::isEnabled(session::kViewsMenu[i], views)) << i;
+            EXPECT_EQ(update["views"]["menu"][i][0].truth(), menu.entries[i].checked) << i;
+            EXPECT_EQ(update["views"]["menu"][i][1].truth(), menu.entries[i].enabled) << i;
         }
     }
     // The dark palette comes with the window's and the texts' colours; the

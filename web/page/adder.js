@@ -38,6 +38,7 @@ export function makeAdder(module, translations) {
         finish: () => parsed(module.adder_finish()),
         choose: (entry, on) => parsed(module.adder_choose(entry, on ? 1 : 0)),
         toggleTimingGate: (gate) => parsed(module.adder_toggle_timing_gate(gate)),
+        clickGate: (gate) => parsed(module.adder_click_gate(gate)),
         // The press the timing diagram shows as a file's text: 0 VCD, 1 WaveJSON, 2 CSV.
         waveform: (format) => module.text(module.adder_waveform(format)),
         cycleSumBit: (bit) => parsed(module.adder_cycle_sum_bit(bit)),

@@ -80,7 +80,6 @@ export function buildExercise(adder, show, layoutSoon, labels) {
     }
 
     return {
-        isPredicting: () => predicting,
         buildGates: gates.build,
         show(update) {
             if (update.exercise)

@@ -101,16 +101,13 @@ function startPage(module) {
     const menu = buildMenu(adder, show, fit.layoutSoon, [address.copy, languageChoice(address.write)]);
     const parts = [controls, timing, exercise, menu, address];
 
-    // While a prediction is open a click on a gate predicts its output;
-    // else, with gate delays on, it adds the gate's row or takes it away.
+    // A click on a gate does what the module says it means now.
     controls.canvas.addEventListener('click', (event) => {
         const box = controls.canvas.getBoundingClientRect();
         const gate = adder.gateAt(Math.floor((event.clientX - box.left) * adder.page.width / box.width),
             Math.floor((event.clientY - box.top) * adder.page.height / box.height));
-        if (gate && exercise.isPredicting())
-            show(adder.cycleGate(gate));
-        else if (gate && !byId('timing').hidden)
-            show(adder.toggleTimingGate(gate));
+        if (gate)
+            show(adder.clickGate(gate));
     });
     const skip = byId('skip');
     skip.addEventListener('click', () => {

@@ -4,10 +4,9 @@
 import { byId, element, setText } from './dom.js';
 import { pageText } from './language.js';
 
-// The checks of the table by the name the module gives them: each a box.
-const CHECKS = new Set(['slow', 'marks', 'palette', 'dark', 'delays', 'exercise', 'hide-all']);
-// The playback's commands: the page shows each as a small button of its
-// own, in the order of a player's buttons; play's is its word.
+// The playback's commands (the table's entries of kind "playback"): the
+// page shows each as a small button of its own, in the order of a player's
+// buttons; play's is its word.
 const TRANSPORT = { 'to-start': '|<', 'step-back': '<', 'play': null, 'step-forward': '>', 'to-end': '>|' };
 // Keys a browser keeps for itself: F5 reloads the page.
 const BROWSER_KEYS = new Set(['F5']);
@@ -45,12 +44,12 @@ export function buildMenu(adder, show, layoutSoon, extra) {
     function build() {
         menu.forEach((entry, index) => {
             const choose = (on) => show(adder.choose(index, on));
-            if (CHECKS.has(entry.command)) {
+            if (entry.kind === 'check') {
                 const box = element('input', { type: 'checkbox', name: entry.command });
                 box.addEventListener('change', () => choose(box.checked));
                 panel.append(element('label', { className: 'choice' }, [box, entry.words]));
                 controls.push([index, box]);
-            } else if (entry.command === 'numbers') {
+            } else if (entry.kind === 'choice' && entry.command !== 'slow-time') {
                 const radio = element('input', { type: 'radio', name: entry.command, value: String(entry.value) });
                 radio.addEventListener('change', () => choose(true));
                 panel.append(element('label', { className: 'choice' }, [radio, entry.words]));
@@ -71,7 +70,7 @@ export function buildMenu(adder, show, layoutSoon, extra) {
                 const option = element('option', { value: String(entry.value), textContent: entry.words });
                 option.dataset.entry = String(index);
                 stepTimes.append(option);
-            } else if (entry.command === 'worst-case') {
+            } else if (entry.kind === 'command') {
                 const worst = element('button', { type: 'button', id: entry.command, textContent: entry.words });
                 // Its playback starts at once: the menu would cover it.
                 worst.addEventListener('click', () => {
@@ -132,9 +131,11 @@ export function buildMenu(adder, show, layoutSoon, extra) {
         open(false);
     }
     button.addEventListener('click', () => open(panel.hidden));
-    // Closed when the focus leaves it, and by Escape wherever the focus is (above).
+    // Closed when the focus leaves it, for another part of the page or out
+    // of the page (Tab past the last entry while nothing follows it), and by
+    // Escape wherever the focus is (above).
     byId('bar').addEventListener('focusout', ({ relatedTarget }) => {
-        if (relatedTarget && !panel.contains(relatedTarget) && relatedTarget !== button)
+        if (!relatedTarget || (!panel.contains(relatedTarget) && relatedTarget !== button))
             open(false);
     });
     document.addEventListener('pointerdown', (event) => {
