@@ -267,8 +267,8 @@ std::optional<Failure> openWayland()
     wl_log_set_handler_client(standardErrorLog);
     if (answers)
         return {};
-    return Failure{{TRANSLATABLE("nand-adder", "no Wayland compositor answers at %1"), {nand_adder::quotedName(socket)}},
-                   {}};
+    return Failure{
+        {TRANSLATABLE("nand-adder", "no Wayland compositor answers at %1"), {nand_adder::quotedName(socket)}}, {}};
 }
 
 Message frame(Source source, const std::string& list, const std::string& parts)

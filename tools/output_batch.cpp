@@ -382,9 +382,9 @@ std::optional<Message> OutputBatch::sharedWith(const Target& target) const
         if (other.nullDevice && target.nullDevice)
             continue;
         if (other.inPlace && other.identity == target.identity)
-            return Message{
-                TRANSLATABLE("nand-adder-snapshot", "%1 and %2 would both write to %3"),
-                {other.option, target.option, other.standardOutputText ? quotedName("/dev/stdout") : quotedName(target.path)}};
+            return Message{TRANSLATABLE("nand-adder-snapshot", "%1 and %2 would both write to %3"),
+                           {other.option, target.option,
+                            other.standardOutputText ? quotedName("/dev/stdout") : quotedName(target.path)}};
         if (other.identity == target.identity || (other.file && other.file == target.file))
             return same(other.option);
     }
