@@ -174,6 +174,7 @@ void ExerciseWindow::fitHeight()
 QString ExerciseWindow::taskText() const { return m_task->text(); }
 QString ExerciseWindow::verdictText() const { return m_verdict->text(); }
 QString ExerciseWindow::tallyText() const { return m_tally->text(); }
+QString ExerciseWindow::gatesText() const { return m_gates->text(); }
 
 void ExerciseWindow::showPanel(const session::ExercisePanel& panel)
 {

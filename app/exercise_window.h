@@ -44,6 +44,7 @@ public:
     QString taskText() const;
     QString verdictText() const;
     QString tallyText() const;
+    QString gatesText() const;
     QPushButton* sumBitButton(int bit) const { return m_sumBits[std::size_t(bit)]; }
     QLineEdit* sumField() const { return m_sum; }
     QPushButton* checkButton() const { return m_check; }

@@ -142,6 +142,10 @@ MenuState menuState(const ViewOptions& views, bool pressToPlay, int lastStepMill
 
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on, int lastStepMilliseconds)
 {
+    // A check ticked as it is already changes nothing: unticking the
+    // colour-blind palette while the dark one is on keeps the dark one.
+    if (lookOf(entry.command).kind == EntryKind::Check && isChecked(entry, views) == on)
+        return views;
     switch (entry.command) {
     case ViewsCommand::SlowMotion:
         views.stepMilliseconds = on ? std::optional<int>(lastStepMilliseconds) : std::nullopt;

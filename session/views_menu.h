@@ -178,7 +178,8 @@ struct MenuState {
 MenuState menuState(const ViewOptions& views, bool pressToPlay, int lastStepMilliseconds,
                     const std::vector<circuit::Net>& timingGates, std::string (*translate)(const nand_adder::Message&));
 
-// The views after the entry is ticked (`on`) or unticked, or chosen; for a
+// The views after the entry is ticked (`on`) or unticked, or chosen (a
+// check ticked as it is already leaves them as they are); for a
 // command, `views` as they are. `lastStepMilliseconds` is the step time
 // slow motion takes when switched on from its check item.
 ViewOptions chosen(const ViewsMenuEntry& entry, ViewOptions views, bool on,

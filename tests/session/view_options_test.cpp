@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,61 @@ TEST(ViewsMenu, playbackCommandsWaitForAPressToPlay)
             EXPECT_EQ(session::isEnabled(entry, views, true), session::isEnabled(entry, views));
             EXPECT_EQ(session::isEnabled(entry, views, false), !command && session::isEnabled(entry, views))
                 << session::wordsOf(entry, nand_adder::englishText, false);
+        }
+    }
+}
+
+// A check ticked as it already is changes no view, whatever the others are:
+// a front end that reports a tick twice, or an untick of an unticked box,
+// never turns another view off.
+TEST(ViewsMenu, aCheckTickedAsItIsChangesNothing)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 500; ++round) {
+        ViewOptions views;
+        if (random() % 2 == 0)
+            views.stepMilliseconds
+                = session::kPresetStepMilliseconds[random() % session::kPresetStepMilliseconds.size()];
+        views.marks = random() % 2 == 0;
+        views.palette = schematic::Palette(random() % 3);
+        views.gateDelays = random() % 2 == 0;
+        views.exercise = session::ExerciseView(random() % 3);
+        for (const session::ViewsMenuEntry& entry : session::kViewsMenu) {
+            if (session::lookOf(entry.command).kind != session::EntryKind::Check)
+                continue;
+            EXPECT_EQ(session::chosen(entry, views, session::isChecked(entry, views)), views)
+                << session::wordsOf(entry, nand_adder::englishText, false) << " in round " << round;
+        }
+    }
+}
+
+// The menu's state is the table's rules together: while slow motion is off
+// the step times tick the one it takes when switched on, a step time no
+// preset has is a choice of its own, and the playback waits for a press.
+TEST(ViewsMenu, theMenuStateTicksTheStepTimeSlowMotionTakes)
+{
+    struct Case {
+        std::optional<int> step;  // slow motion's, none while off
+        int last;                 // the step time it played at last
+        bool otherStepTime;
+        std::string words;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 150, false, "150 ms per step"}, Case{std::nullopt, 70, true, "70 ms per step"},
+          Case{500, 150, false, "500 ms per step"}, Case{333, 333, true, "333 ms per step"}}) {
+        ViewOptions views;
+        views.stepMilliseconds = c.step;
+        const session::MenuState menu = session::menuState(views, false, c.last, {}, nand_adder::englishText);
+        EXPECT_EQ(menu.otherStepTime, c.otherStepTime) << c.words;
+        EXPECT_EQ(menu.stepWords, c.words);
+        for (std::size_t i = 0; i < session::kViewsMenu.size(); ++i) {
+            const session::ViewsMenuEntry& entry = session::kViewsMenu[i];
+            if (entry.command == session::ViewsCommand::StepTime) {
+                EXPECT_EQ(menu.entries[i].checked, entry.value == c.step.value_or(c.last)) << c.words;
+            }
+            if (session::lookOf(entry.command).kind == session::EntryKind::Playback) {
+                EXPECT_FALSE(menu.entries[i].enabled) << "no press to play yet";
+            }
         }
     }
 }
