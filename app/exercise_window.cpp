@@ -21,13 +21,13 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 constexpr int kWidth = 340;
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
+ExerciseWindow::ExerciseWindow(QWidget* owner, const session::ScreenTexts& texts, Moves moves)
     : QWidget(owner, Qt::Tool), m_moves(std::move(moves)), m_task(new QLabel(this)), m_sum(new QLineEdit(this)),
-      m_gate(new QComboBox(this)), m_gates(new QLabel(this)), m_check(new QPushButton(tr("&Check"), this)),
-      m_next(new QPushButton(tr("&Next task"), this)), m_verdict(new QLabel(this)), m_tally(new QLabel(this))
+      m_gate(new QComboBox(this)), m_gates(new QLabel(this)), m_check(new QPushButton(fromStd(texts.check), this)),
+      m_next(new QPushButton(fromStd(texts.next), this)), m_verdict(new QLabel(this)), m_tally(new QLabel(this))
 {
-    setWindowTitle(tr("Exercise"));
-    setAccessibleName(tr("Exercise"));
+    setWindowTitle(fromStd(texts.exerciseTitle));
+    setAccessibleName(fromStd(texts.exerciseTitle));
     auto* layout = new QGridLayout(this);
     m_task->setWordWrap(true);
     // The task is read first: Tab reaches it, before the predictions.
@@ -40,15 +40,14 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
         auto* button = new QPushButton(this);
         button->setFixedWidth(32);
         // Named as the verdict names it.
-        button->setAccessibleName(
-            fromStd(translatedText({TRANSLATABLE("exercise", "Sum bit %1"), {std::to_string(bit)}})));
+        button->setAccessibleName(fromStd(texts.sumBitNames[std::size_t(bit)]));
         // Each button is its own context: a screen reader would otherwise
         // hear that it controls the whole window, which receives the click.
         connect(button, &QPushButton::clicked, button, [this, bit] { m_moves.cycleSumBit(bit); });
         m_sumBits[std::size_t(bit)] = button;
         bits->addWidget(button);
     }
-    auto* bitsLabel = new QLabel(tr("Sum &bits:"), this);
+    auto* bitsLabel = new QLabel(fromStd(texts.sumBitsLabel), this);
     bitsLabel->setBuddy(m_sumBits[session::kSumBitCount - 1]);
     // Its mnemonic moves the focus to sum bit 4; a button buddy would be clicked.
     bitsLabel->installEventFilter(this);
@@ -58,9 +57,9 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
     // Whatever is typed goes to the presenter, which takes a sum 0..31 and
     // refuses anything else aloud.
     m_sum->setMaxLength(8);
-    m_sum->setAccessibleName(tr("Sum in decimal"));
+    m_sum->setAccessibleName(fromStd(texts.sumName));
     connect(m_sum, &QLineEdit::returnPressed, this, [this] { m_moves.typeSum(m_sum->text().toStdString()); });
-    auto* sumLabel = new QLabel(tr("&Sum (Enter):"), this);
+    auto* sumLabel = new QLabel(fromStd(texts.sumLabel), this);
     sumLabel->setBuddy(m_sum);
     layout->addWidget(sumLabel, 2, 0);
     layout->addWidget(m_sum, 2, 1);
@@ -69,14 +68,14 @@ ExerciseWindow::ExerciseWindow(QWidget* owner, Moves moves)
         const std::string_view name = circuit::netName(gate.output);
         m_gate->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), circuit::index(gate.output));
     }
-    m_gate->setAccessibleName(tr("Predict a gate's output"));
+    m_gate->setAccessibleName(fromStd(texts.gateName));
     // The closed list's keys move through the gates, each said with its
     // prediction, and Enter predicts the one shown; an item chosen from the
     // open list is predicted once.
     m_gate->installEventFilter(this);
     connect(m_gate, &QComboBox::activated, this,
             [this](int item) { m_moves.cycleGate(circuit::Net(m_gate->itemData(item).toInt())); });
-    auto* gateLabel = new QLabel(tr("&Gate (Enter predicts):"), this);
+    auto* gateLabel = new QLabel(fromStd(texts.gateLabel), this);
     gateLabel->setBuddy(m_gate);
     layout->addWidget(gateLabel, 3, 0);
     layout->addWidget(m_gate, 3, 1);

@@ -36,7 +36,8 @@ public:
         std::function<void()> next;
     };
 
-    ExerciseWindow(QWidget* owner, Moves moves);
+    // `texts` words its title, labels and buttons (the presenter's).
+    ExerciseWindow(QWidget* owner, const session::ScreenTexts& texts, Moves moves);
 
     // Shows the panel; its note, when it has one, in the verdict's place.
     void showPanel(const session::ExercisePanel& panel);

@@ -27,7 +27,7 @@ TButton::TButton(QWidget* parent, QRect box, ClassicFont font, const QString& na
     setAccessibleName(name);
     // The value is the button's checked state, which a screen reader says
     // with the name; the description only says what the button is for.
-    setAccessibleDescription(tr("%1; press to toggle").arg(description));
+    setAccessibleDescription(description);
 }
 
 void TButton::setCaption(const QString& caption)

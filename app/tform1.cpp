@@ -70,18 +70,6 @@ QKeySequence keyNamed(std::string_view name)
 
 QString buttonName(int button) { return QString::fromStdString(translatedText(schematic::buttonName(button))); }
 
-QString buttonDescription(circuit::Net input)
-{
-    const QChar operand = QChar::fromLatin1(circuit::operandOf(input));
-    switch (const int bit = circuit::bitOf(input)) {
-    case 0:
-        return TForm1::tr("Operand %1, bit 0 (least significant)").arg(operand);
-    case 3:
-        return TForm1::tr("Operand %1, bit %2 (most significant)").arg(operand).arg(bit);
-    default:
-        return TForm1::tr("Operand %1, bit %2").arg(operand).arg(bit);
-    }
-}
 }  // namespace
 
 TForm1::TForm1()
@@ -93,16 +81,13 @@ TForm1::TForm1()
         const QPoint topLeft(item.x, item.y);
         if (item.kind == schematic::ItemKind::Label) {
             const schematic::LabelLook& look = schematic::kLabelLooks[item.control - 1];
-            m_labels[item.control - 1] = new TLabel(
-                m_schematic, topLeft, classicFont(look.pixelHeight, look.bold),
-                QColor::fromRgb(schematic::rgb32(look.colour)),
-                look.meaning.text ? QCoreApplication::translate(look.meaning.context, look.meaning.text) : QString());
+            m_labels[item.control - 1] = new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold),
+                                                    QColor::fromRgb(schematic::rgb32(look.colour)));
         } else if (item.kind == schematic::ItemKind::Button) {
-            const circuit::Net input = circuit::inputOfButton(item.control);
             auto* button
                 = new TButton(m_schematic, QRect(topLeft, QSize(schematic::kButtonSize, schematic::kButtonSize)),
                               classicFont(schematic::kButtonFontPixelHeight, true), buttonName(item.control),
-                              buttonDescription(input));
+                              QString::fromStdString(m_presenter.texts().buttonDescriptions[item.control - 1]));
             connect(button, &QPushButton::clicked, this, kClickHandlers[item.control - 1]);
             m_buttons[item.control - 1] = button;
         }
@@ -171,7 +156,7 @@ void TForm1::showUpdate(const session::Update& update)
             m_buttons[button - 1]->setCaption(QString::fromStdString(panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
         if (shown.labelCaptionChanged(label))
-            m_labels[label - 1]->setCaption(shownLabelCaption(label));
+            showLabel(label);
     if (update.overflowChanged)
         showOverflowLine();
     if (update.viewsChanged)
@@ -269,7 +254,7 @@ QStringList TForm1::showPanelWindows(const session::Update& update)
     QStringList opened;
     const session::TimingPanel& timing = m_presenter.timingPanel();
     if (timing.shown && !m_timing) {
-        m_timing = new TimingWindow(this);
+        m_timing = new TimingWindow(this, QString::fromStdString(m_presenter.texts().timingTitle));
         leaveKeypadToScreenReader(m_timing);
         m_timing->setZoom(m_zoom);
         connect(m_timing, &TimingWindow::closed, this, [this] { closePanel(session::Panel::Timing); });
@@ -298,9 +283,9 @@ QStringList TForm1::showPanelWindows(const session::Update& update)
     if (m_exerciseWindow)
         m_exerciseWindow->setVisible(exercise.shown && isVisible());
     if (timingOpens)
-        opened << tr("The timing diagram's window opened; F6 moves between the windows.");
+        opened << QString::fromStdString(m_presenter.texts().timingOpened);
     if (exerciseOpens)
-        opened << tr("The exercise's window opened; F6 moves between the windows.");
+        opened << QString::fromStdString(m_presenter.texts().exerciseOpened);
     return opened;
 }
 
@@ -365,7 +350,7 @@ void TForm1::makeExerciseWindow()
         [this](const std::string& typed) { showUpdate(m_presenter.check(typed)); },
         [this] { showUpdate(m_presenter.nextTask(QRandomGenerator::global()->generate())); },
     };
-    m_exerciseWindow = new ExerciseWindow(this, std::move(moves));
+    m_exerciseWindow = new ExerciseWindow(this, m_presenter.texts(), std::move(moves));
     leaveKeypadToScreenReader(m_exerciseWindow);
     connect(m_exerciseWindow, &ExerciseWindow::closed, this, [this] { closePanel(session::Panel::Exercise); });
 }
@@ -393,7 +378,7 @@ void TForm1::setStepClock(StepClock* clock)
 void TForm1::buildViewMenu()
 {
     m_viewMenu = new QMenu(this);
-    m_viewMenu->setAccessibleName(tr("Views"));
+    m_viewMenu->setAccessibleName(QString::fromStdString(m_presenter.texts().views));
     QActionGroup* group = nullptr;  // of the entries of one choice: the step times, the number views
     for (std::size_t i = 0; i < kViewsMenu.size(); ++i) {
         const session::ViewsMenuEntry& entry = kViewsMenu[i];
@@ -442,8 +427,9 @@ void TForm1::buildViewMenu()
     // After the table: the window's own key to its other windows.
     m_viewMenu->addSeparator();
     for (const auto& [words, keys, forward] :
-         {std::tuple{tr("Next window"), QKeySequence(Qt::Key_F6), true},
-          std::tuple{tr("Previous window"), QKeySequence(Qt::SHIFT | Qt::Key_F6), false}}) {
+         {std::tuple{QString::fromStdString(m_presenter.texts().nextWindow), QKeySequence(Qt::Key_F6), true},
+          std::tuple{QString::fromStdString(m_presenter.texts().previousWindow), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                     false}}) {
         QAction* action = m_viewMenu->addAction(words);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -560,7 +546,15 @@ void TForm1::showCaptions()
     for (int button = 1; button <= circuit::kButtonCount; ++button)
         m_buttons[button - 1]->setCaption(QString::fromStdString(panel().buttonCaption(button)));
     for (int label = 1; label <= circuit::kLabelCount; ++label)
-        m_labels[label - 1]->setCaption(shownLabelCaption(label));
+        showLabel(label);
+}
+
+// A readout's caption, and what a screen reader hears for it as the presenter says it.
+void TForm1::showLabel(int label)
+{
+    const bool readout = schematic::kLabelLooks[std::size_t(label - 1)].meaning.text != nullptr;
+    m_labels[label - 1]->setCaption(shownLabelCaption(label),
+                                    readout ? QString::fromStdString(m_presenter.readoutText(label)) : QString());
 }
 
 bool TForm1::focusNextPrevChild(bool next)

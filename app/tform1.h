@@ -115,6 +115,7 @@ private:
     // held keeps its time unless `stepMoved` or its time changed.
     void showNextStepLater(bool stepMoved);
     void showCaptions();
+    void showLabel(int label);
     // Label `label`'s caption as the views show it (none for the sum in a blank view).
     QString shownLabelCaption(int label) const;
     void showOverflowLine();

@@ -19,10 +19,10 @@ constexpr int kCounterHeight = 20;
 constexpr int kEmptyHeight = 80;  // below the counter, with no diagram
 }  // namespace
 
-TimingWindow::TimingWindow(QWidget* owner) : QWidget(owner, Qt::Tool), m_counter(new QLabel(this))
+TimingWindow::TimingWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt::Tool), m_counter(new QLabel(this))
 {
-    setWindowTitle(tr("Timing diagram"));
-    setAccessibleName(tr("Timing diagram"));
+    setWindowTitle(title);
+    setAccessibleName(title);
     m_counterFont = m_counter->font();
     m_counter->setGeometry(4, 0, 400, kCounterHeight);
     showPanel({});

@@ -22,7 +22,8 @@ namespace nand_adder {
 class TimingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TimingWindow(QWidget* owner);
+    // `title` names the window, as the presenter words it.
+    TimingWindow(QWidget* owner, const QString& title);
 
     // Shows the panel; an empty diagram while it has no press to show
     // (none played as gate delays yet, or an open prediction's).

@@ -9,23 +9,23 @@
 
 namespace nand_adder {
 
-TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning)
+TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour)
     : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour),
-      m_window(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour))), m_meaning(std::move(meaning))
+      m_window(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)))
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     move(topLeft);
 }
 
-void TLabel::setCaption(const QString& caption)
+void TLabel::setCaption(const QString& caption, const QString& name)
 {
+    if (!name.isEmpty() && name != accessibleName())
+        setAccessibleName(name);
     if (caption == text())
         return;
     setText(caption);
     placeAndSize();
-    if (!m_meaning.isEmpty())
-        setAccessibleName(m_meaning + QStringLiteral(": ") + caption);
     update();
 }
 

@@ -11,11 +11,12 @@ namespace nand_adder {
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    // `meaning` (may be empty) names the value for a screen reader.
-    TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour, QString meaning);
+    TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour);
 
-    // Sets the caption and re-sizes to it; the same caption again does nothing.
-    void setCaption(const QString& caption);
+    // Sets the caption and re-sizes to it; the same caption again does
+    // nothing. `name`, where not empty, is what a screen reader hears for
+    // it (the presenter's readoutText: "sum bit 4: 1").
+    void setCaption(const QString& caption, const QString& name = {});
     QString caption() const { return text(); }
 
     // Enlarges place, size and pixels by a whole factor; 1 is the classic size.
@@ -40,7 +41,6 @@ private:
     int m_zoom = 1;
     QColor m_colour;
     QColor m_window;
-    QString m_meaning;
 };
 
 }  // namespace nand_adder

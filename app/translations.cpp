@@ -94,4 +94,10 @@ std::string translatedText(const Message& message)
     return fillIn(known.translation, message.values);
 }
 
+const session::ScreenTexts& windowTexts()
+{
+    static const session::ScreenTexts texts = session::screenTexts(translatedText);
+    return texts;
+}
+
 }  // namespace nand_adder

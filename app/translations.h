@@ -7,6 +7,7 @@
 #pragma once
 
 #include "plain_text.h"
+#include "session/screen_texts.h"
 
 #include <QLocale>
 
@@ -23,5 +24,9 @@ bool chooseLanguage(const QLocale& locale = QLocale::system());
 
 // The message in the chosen language with its values filled in.
 std::string translatedText(const Message& message);
+
+// The screen's fixed words in the chosen language (session/screen_texts.h),
+// made once: for the parts of the window that hold no presenter.
+const session::ScreenTexts& windowTexts();
 
 }  // namespace nand_adder

@@ -13,7 +13,8 @@ namespace session {
 using circuit::Net;
 using nand_adder::Message;
 
-Presenter::Presenter(Translate translate, const ViewOptions& views) : m_translate(translate), m_session(views)
+Presenter::Presenter(Translate translate, const ViewOptions& views)
+    : m_translate(translate), m_texts(screenTexts(translate)), m_session(views)
 {
     Update ignored;
     refreshPanels(ignored);

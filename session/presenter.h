@@ -22,6 +22,7 @@
 
 #include "exercise.h"
 #include "press_session.h"
+#include "screen_texts.h"
 #include "spoken.h"
 #include "view_options.h"
 #include "views_menu.h"
@@ -133,6 +134,8 @@ public:
     // The views menu as every front end shows it (views_menu.h): its
     // playback's entries enabled only once a press is there to play.
     const MenuState& menu() const { return m_menu; }
+    // The screen's fixed words (screen_texts.h), in the listener's language.
+    const ScreenTexts& texts() const { return m_texts; }
     // The step time slow motion takes when switched on from its check item:
     // the one it played at last.
     int lastStepMilliseconds() const { return m_lastStepMilliseconds; }
@@ -225,6 +228,7 @@ private:
     TimingPanel timingPanelNow() const;
 
     Translate m_translate;
+    ScreenTexts m_texts;
     PressSession m_session;
     std::string m_overflowLine;
     ExercisePanel m_exercise;

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>AnnouncementsAccessible</name>
-    <message>
-        <source>Readouts</source>
-        <translation>Údaje</translation>
-    </message>
-</context>
-<context>
     <name>Controls</name>
     <message>
         <source>%1 bit %2</source>
@@ -71,10 +64,6 @@
     <message>
         <source>predict…</source>
         <translation>předpovědět…</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Další</translation>
     </message>
     <message>
         <source>Timing diagram of the last press</source>
@@ -233,10 +222,6 @@
     <message>
         <source>%1 is %2. A %3 plus B %4 equals %5.</source>
         <translation>%1 je %2. A %3 plus B %4 se rovná %5.</translation>
-    </message>
-    <message>
-        <source>Schematic of the 4-bit adder</source>
-        <translation>Schéma 4bitové sčítačky</translation>
     </message>
     <message>
         <source>%1: A %2 plus B %3 equals %4.</source>
@@ -953,94 +938,6 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     </message>
 </context>
 <context>
-    <name>nand_adder::ExerciseWindow</name>
-    <message>
-        <source>&amp;Check</source>
-        <translation>&amp;Zkontrolovat</translation>
-    </message>
-    <message>
-        <source>&amp;Next task</source>
-        <translation>&amp;Další úloha</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Cvičení</translation>
-    </message>
-    <message>
-        <source>Sum &amp;bits:</source>
-        <translation>&amp;Bity součtu:</translation>
-    </message>
-    <message>
-        <source>Sum in decimal</source>
-        <translation>Součet v desítkové soustavě</translation>
-    </message>
-    <message>
-        <source>&amp;Sum (Enter):</source>
-        <translation>&amp;Součet (Enter):</translation>
-    </message>
-    <message>
-        <source>Predict a gate&apos;s output</source>
-        <translation>Předpovězte výstup hradla</translation>
-    </message>
-    <message>
-        <source>&amp;Gate (Enter predicts):</source>
-        <translation>&amp;Hradlo (Enter předpoví):</translation>
-    </message>
-</context>
-<context>
-    <name>nand_adder::TButton</name>
-    <message>
-        <source>%1; press to toggle</source>
-        <translation>%1; stiskem přepnete</translation>
-    </message>
-</context>
-<context>
-    <name>nand_adder::TForm1</name>
-    <message>
-        <source>Operand %1, bit 0 (least significant)</source>
-        <translation>Číslo %1, bit 0 (nejnižší řád)</translation>
-    </message>
-    <message>
-        <source>Operand %1, bit %2 (most significant)</source>
-        <translation>Číslo %1, bit %2 (nejvyšší řád)</translation>
-    </message>
-    <message>
-        <source>Operand %1, bit %2</source>
-        <translation>Číslo %1, bit %2</translation>
-    </message>
-    <message>
-        <source>Views</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>The timing diagram&apos;s window opened; F6 moves between the windows.</source>
-        <translation>Otevřelo se okno časového diagramu; F6 přechází mezi okny.</translation>
-    </message>
-    <message>
-        <source>The exercise&apos;s window opened; F6 moves between the windows.</source>
-        <translation>Otevřelo se okno cvičení; F6 přechází mezi okny.</translation>
-    </message>
-    <message>
-        <source>Next window</source>
-        <translation>Další okno</translation>
-    </message>
-    <message>
-        <source>Previous window</source>
-        <translation>Předchozí okno</translation>
-    </message>
-</context>
-<context>
-    <name>nand_adder::TimingWindow</name>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Časový diagram</translation>
-    </message>
-    <message>
-        <source>no press played as gate delays yet</source>
-        <translation>zatím žádný stisk se zpožděním hradel</translation>
-    </message>
-</context>
-<context>
     <name>numbers</name>
     <message>
         <source>(%1)</source>
@@ -1106,6 +1003,89 @@ zprávou a návratovým kódem 2; nezapíše se žádný soubor, ani jeho část
     <message>
         <source>Playing: %1</source>
         <translation>Přehrává se: %1</translation>
+    </message>
+</context>
+<context>
+    <name>screen</name>
+    <message>
+        <source>Views</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Cvičení</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>&amp;Next task</source>
+        <translation>&amp;Další úloha</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Časový diagram</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit 0 (least significant)</source>
+        <translation>Číslo %1, bit 0 (nejnižší řád)</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit %2 (most significant)</source>
+        <translation>Číslo %1, bit %2 (nejvyšší řád)</translation>
+    </message>
+    <message>
+        <source>Operand %1, bit %2</source>
+        <translation>Číslo %1, bit %2</translation>
+    </message>
+    <message>
+        <source>Next window</source>
+        <translation>Další okno</translation>
+    </message>
+    <message>
+        <source>Previous window</source>
+        <translation>Předchozí okno</translation>
+    </message>
+    <message>
+        <source>%1; press to toggle</source>
+        <translation>%1; stiskem přepnete</translation>
+    </message>
+    <message>
+        <source>Schematic of the 4-bit adder</source>
+        <translation>Schéma 4bitové sčítačky</translation>
+    </message>
+    <message>
+        <source>Readouts</source>
+        <translation>Údaje</translation>
+    </message>
+    <message>
+        <source>The timing diagram&apos;s window opened; F6 moves between the windows.</source>
+        <translation>Otevřelo se okno časového diagramu; F6 přechází mezi okny.</translation>
+    </message>
+    <message>
+        <source>The exercise&apos;s window opened; F6 moves between the windows.</source>
+        <translation>Otevřelo se okno cvičení; F6 přechází mezi okny.</translation>
+    </message>
+    <message>
+        <source>Sum &amp;bits:</source>
+        <translation>&amp;Bity součtu:</translation>
+    </message>
+    <message>
+        <source>Sum in decimal</source>
+        <translation>Součet v desítkové soustavě</translation>
+    </message>
+    <message>
+        <source>&amp;Sum (Enter):</source>
+        <translation>&amp;Součet (Enter):</translation>
+    </message>
+    <message>
+        <source>Predict a gate&apos;s output</source>
+        <translation>Předpovězte výstup hradla</translation>
+    </message>
+    <message>
+        <source>&amp;Gate (Enter predicts):</source>
+        <translation>&amp;Hradlo (Enter předpoví):</translation>
     </message>
 </context>
 <context>

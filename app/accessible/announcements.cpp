@@ -1,5 +1,7 @@
 #include "announcements.h"
 
+#include "translations.h"
+
 #include <QWindow>
 
 namespace nand_adder {
@@ -73,7 +75,7 @@ int AnnouncementsAccessible::indexOfChild(const QAccessibleInterface* item) cons
 
 QString AnnouncementsAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? AnnouncementsAccessible::tr("Readouts") : QString();
+    return t == QAccessible::Name ? QString::fromStdString(windowTexts().readouts) : QString();
 }
 
 // Hidden, so that a review of the screen passes it by.

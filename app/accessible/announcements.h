@@ -25,7 +25,6 @@
 namespace nand_adder {
 
 class AnnouncementsAccessible : public QAccessibleInterface {
-    Q_DECLARE_TR_FUNCTIONS(AnnouncementsAccessible)
 
 public:
     // `parent` is what holds this status bar; `window` the window it lies in.

@@ -235,7 +235,7 @@ QRect SchematicAccessible::gateRect(int gate) const
 QString SchematicAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return SchematicAccessible::tr("Schematic of the 4-bit adder");
+        return QString::fromStdString(windowTexts().schematic);
     return QAccessibleWidget::text(t);
 }
 

@@ -41,7 +41,6 @@ class OverflowLampAccessible;
 using session::kStageCount;
 
 class SchematicAccessible : public QAccessibleWidget {
-    Q_DECLARE_TR_FUNCTIONS(SchematicAccessible)
 
 public:
     explicit SchematicAccessible(SchematicView* view);
