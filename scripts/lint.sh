@@ -15,6 +15,16 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror 2>bu
     exit 1
 }
 
+# The front ends copy what the core words: a translatable text of their own
+# (Qt's tr() or translate() with a literal) belongs in the core's tables.
+# None is needed today; a text only a toolkit can need (its own dialog's
+# button, say) would be named here with its file.
+echo "front-end texts ..."
+if git grep -nE '(\btr|translate)\(\s*"' -- app web ':!web/node_modules'; then
+    echo "lint: a front end words a text of its own; put it in the core (session/screen_texts.h) and copy it" >&2
+    exit 1
+fi
+
 echo "eslint ..."
 web/node_modules/.bin/eslint --config web/eslint.config.js web tests/web bench/web_bench.js
 cmake --preset lint >/dev/null
