@@ -55,6 +55,10 @@ inline constexpr std::array<LabelLook, circuit::kLabelCount> kLabelLooks{{
     {19, true, kBlue, {TRANSLATABLE("Readouts", "sum")}},
 }};
 
+// The readouts of the numbers (A, B, the sum bits, the sum), as told apart
+// from the fixed captions by their blue.
+constexpr bool isReadout(const LabelLook& look) { return look.colour == kBlue; }
+
 // A label's text colour in `palette`: the table's in the light palettes;
 // on a dark window the readouts in the palette's readout colour, the rest
 // in its ink.
@@ -62,7 +66,7 @@ constexpr Rgb labelColour(const LabelLook& look, Palette palette)
 {
     if (paletteColours(palette).ink == kBlack)
         return look.colour;
-    return look.colour == kBlue ? paletteColours(palette).readout : paletteColours(palette).ink;
+    return isReadout(look) ? paletteColours(palette).readout : paletteColours(palette).ink;
 }
 static_assert(paletteColours(Palette::Classic).readout == kBlue
               && paletteColours(Palette::ColourBlind).readout == kBlue);

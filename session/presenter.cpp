@@ -190,6 +190,29 @@ void Presenter::refreshPanels(Update& update)
                                m_session.timingGates(), m_translate);
     update.menuChanged = !(menu == m_menu);
     m_menu = std::move(menu);
+
+    // A gate's text changes only with the level of one of its nets or with
+    // what is hidden: only those gates' texts are made again.
+    std::uint64_t levels = 0;
+    for (int n = 0; n < circuit::kNetCount; ++n)
+        if (m_session.panel().level(circuit::netAt(n)))
+            levels |= std::uint64_t(1) << n;
+    const std::uint64_t hidden = m_session.view().hiddenNets;
+    const std::uint64_t changed
+        = (levels ^ m_textLevels) | (hidden ^ m_textHidden) | (m_gateTexts[0].empty() ? ~0ULL : 0);
+    m_textLevels = levels;
+    m_textHidden = hidden;
+    const auto bit = [](Net net) { return std::uint64_t(1) << circuit::index(net); };
+    for (std::size_t gate = 0; gate < circuit::kGates.size(); ++gate) {
+        const circuit::Gate& nets = circuit::kGates[gate];
+        if ((changed & (bit(nets.output) | bit(nets.first) | bit(nets.second))) == 0)
+            continue;
+        std::string text = gateText(nets.output);
+        if (text == m_gateTexts[gate])
+            continue;
+        m_gateTexts[gate] = text;
+        update.gateTexts.emplace_back(int(gate), std::move(text));
+    }
 }
 
 std::string Presenter::playbackLine() const
@@ -322,6 +345,7 @@ Update Presenter::playWorstCase()
     played.timingChanged = played.timingChanged || update.timingChanged;
     played.viewsChanged = update.viewsChanged;
     played.menuChanged = played.menuChanged || update.menuChanged;
+    played.gateTexts.insert(played.gateTexts.begin(), update.gateTexts.begin(), update.gateTexts.end());
     return played;
 }
 
@@ -496,6 +520,7 @@ Update Presenter::startTaskList(std::vector<ExerciseTask> tasks)
     update.timingChanged = update.timingChanged || switched.timingChanged;
     update.viewsChanged = switched.viewsChanged;
     update.menuChanged = update.menuChanged || switched.menuChanged;
+    update.gateTexts.insert(update.gateTexts.begin(), switched.gateTexts.begin(), switched.gateTexts.end());
     return update;
 }
 

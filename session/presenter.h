@@ -119,6 +119,9 @@ struct Update {
     bool viewsChanged = false;        // views() or the timing diagram's gates
     bool menuChanged = false;         // menu() is another: a tick, an entry enabled, the step time
     bool scored = false;              // a task was checked: lastScore() is its score
+    // The gates whose texts (gateText) changed, by gate number - 1, each with
+    // its new text: a level of one of its nets, or what is hidden, changed.
+    std::vector<std::pair<int, std::string>> gateTexts;
 };
 
 class Presenter {
@@ -146,6 +149,8 @@ public:
     // What a screen reader reads of a gate (gateText) and of a readout
     // ("sum bit 4: 1", "sum: 30"), a hidden level as "?".
     std::string gateText(circuit::Net output) const;
+    // Each gate's text as the last update left it, by gate number - 1.
+    const std::array<std::string, circuit::kGateCount>& gateTexts() const { return m_gateTexts; }
     std::string gateLevelText(circuit::Net output) const;
     std::string readoutText(int label) const;
 
@@ -235,7 +240,10 @@ private:
     TimingPanel m_timing;
     MenuState m_menu;
     int m_lastStepMilliseconds = kDefaultStepMilliseconds;
-    std::string m_note;  // the exercise's note until the next exercise move
+    std::array<std::string, circuit::kGateCount> m_gateTexts;
+    std::uint64_t m_textLevels = 0;  // every net's level, bit index(net), when the texts were made
+    std::uint64_t m_textHidden = 0;  // the nets hidden then
+    std::string m_note;              // the exercise's note until the next exercise move
     // The press to announce next had its bit said with the focus.
     bool m_bitSaid = false;
 };

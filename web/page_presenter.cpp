@@ -149,7 +149,7 @@ std::string PagePresenter::pageJson(int textInBytes)
         json.key("bold");
         json.boolean(look.bold);
         json.key("readout");
-        json.boolean(look.colour == schematic::kBlue);
+        json.boolean(schematic::isReadout(look));
         // "A", "B" and "LSB" only say what the drawing shows anyway.
         json.key("read");
         json.boolean(look.meaning.text != nullptr);
@@ -386,43 +386,27 @@ void PagePresenter::writeCaptions(const session::Shown& shown, bool everything)
     }
 }
 
-// A gate's text changes only with the level of one of its nets or with
-// what is hidden, and either repaints some of the drawing: only then, and
-// only for the gates whose nets changed, are the texts made again.
-void PagePresenter::writeGates(bool everything)
+// The gates' texts that the update changed, all of them for everything.
+void PagePresenter::writeGates(const session::Update& update, bool everything)
 {
-    const session::PressSession& session = m_presenter.session();
-    std::uint64_t levels = 0;
-    for (int n = 0; n < circuit::kNetCount; ++n)
-        if (session.panel().level(circuit::netAt(n)))
-            levels |= std::uint64_t(1) << n;
-    const std::uint64_t hidden = session.view().hiddenNets;
-    const std::uint64_t changed = everything ? ~std::uint64_t(0) : (levels ^ m_sentLevels) | (hidden ^ m_sentHidden);
-    m_sentLevels = levels;
-    m_sentHidden = hidden;
-    const auto bit = [](Net net) { return std::uint64_t(1) << circuit::index(net); };
-    bool started = false;
-    for (int gate = 1; gate <= circuit::kGateCount; ++gate) {
-        const circuit::Gate& nets = circuit::kGates[std::size_t(gate - 1)];
-        if ((changed & (bit(nets.output) | bit(nets.first) | bit(nets.second))) == 0)
-            continue;
-        std::string text = m_presenter.gateText(nets.output);
-        std::string& sent = m_gateTexts[std::size_t(gate - 1)];
-        if (!everything && text == sent)
-            continue;
-        if (!started) {
-            m_json.key("gates");
-            m_json.beginArray();
-            started = true;
-        }
+    if (!everything && update.gateTexts.empty())
+        return;
+    m_json.key("gates");
+    m_json.beginArray();
+    const auto write = [this](int gate, const std::string& text) {
         m_json.beginArray();
-        m_json.number(gate);
+        m_json.number(gate + 1);
         m_json.string(text);
         m_json.endArray();
-        sent = std::move(text);
+    };
+    if (everything) {
+        for (std::size_t gate = 0; gate < circuit::kGates.size(); ++gate)
+            write(int(gate), m_presenter.gateTexts()[gate]);
+    } else {
+        for (const auto& [gate, text] : update.gateTexts)
+            write(gate, text);
     }
-    if (started)
-        m_json.endArray();
+    m_json.endArray();
 }
 
 void PagePresenter::writeExercise()
@@ -582,8 +566,7 @@ const std::string& PagePresenter::show(const session::Update& update, bool every
     m_json.beginObject();
     paint(update.shown);
     writeCaptions(update.shown, everything);
-    if (everything || update.shown.wholeDrawing || update.shown.areas.count > 0)
-        writeGates(everything);
+    writeGates(update, everything);
     m_json.key("spoken");
     m_json.beginArray();
     for (const std::string& line : update.spoken)

@@ -138,7 +138,7 @@ private:
     const std::string& show(const session::Update& update, bool everything = false);
     void paint(const session::Shown& shown);
     void writeCaptions(const session::Shown& shown, bool everything);
-    void writeGates(bool everything);
+    void writeGates(const session::Update& update, bool everything);
     void writeExercise();
     void writeTiming();
     void writeViews();
@@ -154,11 +154,8 @@ private:
     std::span<std::uint32_t> m_timingPixels;
     schematic::Size m_timingSize{};
     JsonWriter m_json;
-    std::array<std::string, circuit::kGateCount> m_gateTexts;  // as sent last
-    std::uint64_t m_sentLevels = 0;                            // every net's level, bit index(net), as sent last
-    std::uint64_t m_sentHidden = 0;                            // the nets hidden, as sent last
-    std::string m_address;                                     // as sent last
-    std::string m_waveform;                                    // as waveform() made it last
+    std::string m_address;   // as sent last
+    std::string m_waveform;  // as waveform() made it last
 
     // What the address asked for in vain, in order, with how often.
     std::vector<std::pair<std::string, int>> m_refusals;
