@@ -3,11 +3,11 @@
 // built under a Czech locale speaks Czech while keeping its Czech title.
 #include "window_test_main.h"
 
-#include "command_line.h"
 #include "tform1.h"
 #include "translations.h"
 
 #include "circuit/toggle.h"
+#include "desktop/command_line.h"
 #include "session/presenter.h"
 
 #include <QAction>
