@@ -36,7 +36,7 @@ test:
 	ctest --preset asan -j $(JOBS)
 
 # The quick round while working: the core (circuit, schematic, session,
-# text) and the page module's C interface, built natively; no window, no
+# text, desktop) and the page module's C interface, built natively; no window, no
 # browser, no screen reader.
 check:
 	scripts/install-deps.sh check

@@ -2,11 +2,12 @@
 #include "accessible/accessibility.h"
 #include "app_icon.h"
 #include "application.h"
-#include "command_line.h"
 #include "display_check.h"
-#include "standard_streams.h"
 #include "tform1.h"
 #include "translations.h"
+
+#include "desktop/command_line.h"
+#include "desktop/standard_streams.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,13 +2,13 @@
 
 #include "accessible/accessibility.h"
 #include "accessible/schematic_accessible.h"
-#include "command_line.h"
 #include "exercise_window.h"
 #include "timing_window.h"
 #include "translations.h"
-#include "window_placement.h"
 
 #include "circuit/toggle.h"
+#include "desktop/command_line.h"
+#include "desktop/window_placement.h"
 #include "schematic/controls.h"
 #include "schematic/scene.h"
 #include "session/spoken.h"
@@ -50,6 +50,9 @@ static_assert(std::none_of(schematic::kScene.begin(), schematic::kScene.end(),
                                return schematic::extent(item).intersects(kOverflowLineBox);
                            }),
               "the overflow line covers no wire or gate");
+
+// A rectangle as the core's geometry holds it.
+schematic::Rect coreRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 // The views menu's keys, named as a browser names them (KeyboardEvent.key), as Qt's.
 QKeySequence keyNamed(std::string_view name)
@@ -299,25 +302,28 @@ void TForm1::placePanelWindows()
     const QRect available = availableArea();
     if (windows.empty() || available.isEmpty())
         return;
-    std::vector<QSize> frames;
+    std::vector<schematic::Size> frames;
     frames.reserve(windows.size());
-    for (const QWidget* window : windows)
-        frames.push_back(outerFrame(*window).size());
+    for (const QWidget* window : windows) {
+        const QSize size = outerFrame(*window).size();
+        frames.push_back({size.width(), size.height()});
+    }
     // The title bar, so that this window can still be moved, and the
     // buttons and readouts, which an exercise needs in sight.
     const QRect frame = outerFrame(*this);
     const QPoint client = clientOffset(*this);
-    std::vector<QRect> keepClear{QRect(0, 0, frame.width(), client.y())};
+    std::vector<schematic::Rect> keepClear{{0, 0, frame.width(), client.y()}};
     for (const QWidget* control : m_buttons)
-        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+        keepClear.push_back(coreRect(QRect(control->mapTo(this, QPoint(0, 0)) + client, control->size())));
     for (const QWidget* control : m_labels)
-        keepClear.emplace_back(control->mapTo(this, QPoint(0, 0)) + client, control->size());
+        keepClear.push_back(coreRect(QRect(control->mapTo(this, QPoint(0, 0)) + client, control->size())));
     const WindowPlacement placement
-        = placeWindows(available, frame, frames, keepClear, clientOffset(*windows.front()).y());
-    if (placement.main != frame.topLeft())
-        move(placement.main);
+        = placeWindows(coreRect(available), coreRect(frame), frames, keepClear, clientOffset(*windows.front()).y());
+    const QPoint main(placement.main.x, placement.main.y);
+    if (main != frame.topLeft())
+        move(main);
     for (std::size_t i = 0; i < windows.size(); ++i)
-        windows[i]->move(placement.extras[i]);
+        windows[i]->move(placement.extras[i].x, placement.extras[i].y);
 }
 
 void TForm1::keepPanelWindowsOnScreen()

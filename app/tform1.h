@@ -126,7 +126,7 @@ private:
     QStringList showPanelWindows(const session::Update& update);
     void makeExerciseWindow();
     // Places the timing diagram's and the exercise's windows that are
-    // shown, beside this window where they fit (window_placement.h).
+    // shown, beside this window where they fit (desktop/window_placement.h).
     void placePanelWindows();
     // Places them again where one of them has grown past the screen's edge.
     void keepPanelWindowsOnScreen();

@@ -40,12 +40,6 @@ struct FrameBuffer {
     Rect bounds() const { return {0, 0, width, height}; }
 };
 
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
-
 enum class ShapeKind : std::uint8_t {
     Box,           // `area` filled with `colour`
     DottedColumn,  // a 1-pixel-wide `area`, every other row from its top

@@ -24,13 +24,28 @@ namespace schematic {
 
 using circuit::Net;
 
-// A rectangle of client pixels.
+// A place in pixels: in the client area, or on a screen for the windows.
+struct Point {
+    int x = 0;
+    int y = 0;
+    constexpr bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const Size&) const = default;
+};
+
+// A rectangle of client pixels (or of a screen's, for the windows).
 struct Rect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
 
+    constexpr Point topLeft() const { return {x, y}; }
+    constexpr Size size() const { return {width, height}; }
     constexpr int right() const { return x + width; }    // one past the last column
     constexpr int bottom() const { return y + height; }  // one past the last row
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
@@ -47,6 +62,7 @@ struct Rect {
         return {left, top, r - left, b - top};
     }
     constexpr bool intersects(const Rect& other) const { return !intersected(other).isEmpty(); }
+    constexpr Rect translated(Point by) const { return {x + by.x, y + by.y, width, height}; }
     constexpr bool operator==(const Rect&) const = default;
 };
 

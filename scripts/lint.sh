@@ -31,7 +31,7 @@ cmake --preset lint >/dev/null
 # The build generates the moc files that the sources include.
 cmake --build --preset lint -j "$(nproc)" >/dev/null
 
-sources="$PWD/(text|circuit|waveforms|schematic|session|app|tools|tests|bench|web)/.*\.cpp$"
+sources="$PWD/(text|circuit|waveforms|schematic|session|desktop|app|tools|tests|bench|web)/.*\.cpp$"
 echo "clang-tidy ..."
 run-clang-tidy -quiet -p build/lint -j "$(nproc)" "$sources" >build/lint/clang-tidy.log 2>&1 || {
     grep -E 'error:|warning:' build/lint/clang-tidy.log | sort -u

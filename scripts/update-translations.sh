@@ -14,7 +14,7 @@ options=(-silent -locations none -no-obsolete -extensions cpp,h -tr-function-ali
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sed 's/^export //' web/page/texts.js >"$scratch/texts.js"
-sources=(app tools text schematic session web/*.cpp web/*.h "$scratch/texts.js")
+sources=(app desktop tools text schematic session web/*.cpp web/*.h "$scratch/texts.js")
 # Every language but English, each in its own file (a new language is a new
 # nand-adder_XX.ts, made by copying one and translating it).
 for file in "$folder"/nand-adder_*.ts; do

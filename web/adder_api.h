@@ -24,7 +24,7 @@ extern "C" {
 // The page's language, before any other call: adder_translations_in(bytes)
 // returns where to write `bytes` bytes of translations, for each text its
 // context, its English text and its translation, each ended by a NUL
-// (translations.h), taken at the next call; a null pointer, changing
+// (translation_catalogue.h), taken at the next call; a null pointer, changing
 // nothing, for a negative length or once the page has started (any call
 // but this). Without it the page speaks English.
 char* adder_translations_in(int bytes);

@@ -6,12 +6,13 @@
 // generated loader is not used.
 //
 // The texts of every language come from the translation files
-// (translations/*.ts, the window's): those the module or the page's own
-// texts (page/texts.js) use, as a table for the page's scripts, which hand
-// the module its part.
+// (translations/*.ts, the window's), as the program's build has read them
+// (nand-adder-translations, text/translation_table_main.cpp): those the
+// module or the page's own texts (page/texts.js) use, as a table for the
+// page's scripts, which hand the module its part.
 //
 //   node build_page.js --template page.html --script page/dom.js ... --script page/main.js \
-//       --texts page/texts.js --translations nand-adder_cs.ts ... --wasm adder.wasm -o nand-adder.html
+//       --texts page/texts.js --translations translations.json --wasm adder.wasm -o nand-adder.html
 'use strict';
 
 const fs = require('fs');
@@ -19,23 +20,22 @@ const path = require('path');
 const zlib = require('zlib');
 
 // --script comes once for each of the page's modules, in the order they
-// are put together, --translations once for each language.
+// are put together.
 function parseArguments(argv) {
     const wanted = { '--template': 'template', '--script': 'script', '--texts': 'texts',
         '--translations': 'translations', '--wasm': 'wasm', '-o': 'output' };
-    const options = { script: [], translations: [] };
+    const options = { script: [] };
     for (let i = 0; i < argv.length; i += 2) {
         const key = wanted[argv[i]];
         if (!key || i + 1 >= argv.length)
             throw new Error(`build_page.js: unexpected argument '${argv[i]}'`);
-        if (key === 'script' || key === 'translations')
+        if (key === 'script')
             options[key].push(argv[i + 1]);
         else
             options[key] = argv[i + 1];
     }
-    for (const key of ['script', 'translations'])
-        if (options[key].length === 0)
-            delete options[key];
+    if (options.script.length === 0)
+        delete options.script;
     for (const key of Object.values(wanted))
         if (!options[key])
             throw new Error(`build_page.js: missing ${Object.keys(wanted).find((k) => wanted[k] === key)}`);
@@ -124,45 +124,6 @@ function asciiScript(text) {
     return text.replace(new RegExp(BEYOND_ASCII, 'g'), (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
 }
 
-// The translation file's language, by its name: nand-adder_cs.ts is Czech.
-function languageOf(file) {
-    const code = /_([a-z]{2,3})\.ts$/.exec(file);
-    if (!code)
-        throw new Error(`build_page.js: ${file}: no language in the name (nand-adder_cs.ts)`);
-    return code[1];
-}
-
-const XML_ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
-function xmlText(text) {
-    return text.replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, (whole, name) => {
-        if (name[0] === '#')
-            return String.fromCodePoint(name[1] === 'x' || name[1] === 'X' ? parseInt(name.slice(2), 16) : Number(name.slice(1)));
-        if (!(name in XML_ENTITIES))
-            throw new Error(`build_page.js: unknown entity ${whole}`);
-        return XML_ENTITIES[name];
-    });
-}
-
-// The finished translations of a Qt translation file: { context: { text: translation } }.
-function readTranslations(file) {
-    const table = {};
-    const xml = fs.readFileSync(file, 'utf8');
-    for (const [, context] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
-        const name = xmlText(/<name>([\s\S]*?)<\/name>/.exec(context)[1]);
-        for (const [, attributes, message] of context.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
-            // Plural forms the page has no use for: none of its texts has them.
-            if (/numerus="yes"/.test(attributes))
-                continue;
-            const source = /<source>([\s\S]*?)<\/source>/.exec(message);
-            const translation = /<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(message);
-            if (!source || !translation || translation[1] || translation[2] === '')
-                continue;
-            (table[name] = table[name] || {})[xmlText(source[1])] = xmlText(translation[2]);
-        }
-    }
-    return table;
-}
-
 // The page's own texts: texts.js run as a script.
 function pageTexts(file) {
     const text = fs.readFileSync(file, 'utf8').replace(/^export /gm, '');
@@ -175,14 +136,16 @@ function pageTranslations(options, wasm) {
     const own = Object.values(pageTexts(options.texts));
     const used = (context, text) => own.some(([c, t]) => c === context && t === text) ||
         wasm.includes(Buffer.from(`${text}\0`, 'utf8'));
+    // { language: { context: { text: translation } } }, each text finished.
+    const all = JSON.parse(fs.readFileSync(options.translations, 'utf8'));
     const languages = {};
-    for (const file of options.translations) {
+    for (const [language, table] of Object.entries(all)) {
         const kept = {};
-        for (const [context, texts] of Object.entries(readTranslations(file)))
+        for (const [context, texts] of Object.entries(table))
             for (const [text, translation] of Object.entries(texts))
                 if (used(context, text))
                     (kept[context] = kept[context] || {})[text] = translation;
-        languages[languageOf(file)] = kept;
+        languages[language] = kept;
     }
     return languages;
 }

@@ -1,7 +1,6 @@
 // The window in slow motion, paced by a clock that the test advances (no
 // real waiting), and the menu that switches the views.
 #include "client_area.h"
-#include "command_line.h"
 #include "exercise_window.h"
 #include "test_support.h"
 #include "timing_window.h"
@@ -16,6 +15,7 @@
 #include "circuit/gate_delays.h"
 #include "circuit/readouts.h"
 #include "circuit/toggle.h"
+#include "desktop/command_line.h"
 #include "schematic/view.h"
 #include "session/views_menu.h"
 #include "translations.h"

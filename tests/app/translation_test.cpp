@@ -3,11 +3,12 @@
 // built under a Czech locale speaks Czech while keeping its Czech title.
 #include "window_test_main.h"
 
-#include "command_line.h"
+#include "built_in_translations.h"
 #include "tform1.h"
 #include "translations.h"
 
 #include "circuit/toggle.h"
+#include "desktop/command_line.h"
 #include "session/presenter.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -98,6 +100,27 @@ private slots:
             QCOMPARE(t.text.contains(QLatin1Char('\n')), lines);
             if (lines)
                 QVERIFY2(longestLine(t.text) <= std::max(79, longestLine(t.source)), qPrintable(where));
+        }
+    }
+
+    // The tables built into the programs (the core's reading of the file)
+    // and Qt's translator over lrelease's compiled file agree on every
+    // text, and Qt's XML reader finds no text that the tables leave out.
+    void builtInTablesAreWhatQtsTranslatorFinds()
+    {
+        QVERIFY(nand_adder::chooseLanguage(QLocale(QLocale::Czech)));
+        const QList<Translation> translations = readTranslations(QStringLiteral(TRANSLATIONS_DIR "/nand-adder_cs.ts"));
+        const auto languages = nand_adder::builtInLanguages();
+        const auto czech
+            = std::find_if(languages.begin(), languages.end(),
+                           [](const nand_adder::BuiltInLanguage& language) { return language.code == "cs"; });
+        QVERIFY(czech != languages.end());
+        QCOMPARE(qsizetype(czech->texts.size()), translations.size());
+        for (const nand_adder::BuiltInText& text : czech->texts) {
+            const std::string context(text.context);
+            const std::string source(text.source);
+            QCOMPARE(QCoreApplication::translate(context.c_str(), source.c_str()),
+                     QString::fromUtf8(text.translation.data(), qsizetype(text.translation.size())));
         }
     }
 

@@ -11,7 +11,6 @@
 #include "json_value.h"
 #include "json_writer.h"
 #include "page_presenter.h"
-#include "translations.h"
 
 #include "circuit/readouts.h"
 #include "schematic/timing_diagram.h"
@@ -995,25 +994,3 @@ TEST(PagePresenter, aTaskListFromTheAddressIsPlayedScoredAndResumed)
 }
 
 }  // namespace
-// The page's language as the page hands it in: found by context and English
-// text, in any order given, values filled in after the translation, and
-// English for a text without one, an empty translation or an entry cut off.
-TEST(Translations, aTableHandedInTranslatesByContextAndText)
-{
-    using namespace std::string_literals;
-    const web::Translations czech("ViewsMenu\0&Slow motion\0Z&pomalen\xc3\xbd chod\0"
-                                  "Controls\0%1 bit %2\0%1, bit %2\0"
-                                  "Readouts\0sum\0\0"
-                                  "Page\0Views\0Zobrazen\xc3\xad\0"
-                                  "Page\0Skip\0P\xc5\x99"
-                                  "esko"s);
-    EXPECT_EQ(czech.find("Page", "Views"), "Zobrazen\xc3\xad");
-    EXPECT_EQ(czech.find("ViewsMenu", "&Slow motion"), "Z&pomalen\xc3\xbd chod");
-    EXPECT_EQ(czech.find("Controls", "Views"), "");
-    EXPECT_EQ(czech.find("Page", "Skip"), "");
-    EXPECT_EQ(czech.find("Readouts", "sum"), "");
-    EXPECT_EQ(czech({TRANSLATABLE("Controls", "%1 bit %2"), {"A", "%2"}}), "A, bit %2");
-    EXPECT_EQ(czech({TRANSLATABLE("Readouts", "sum"), {}}), "sum");
-    EXPECT_EQ(czech({TRANSLATABLE("Page", "Skip"), {}}), "Skip");
-    EXPECT_EQ(web::Translations()({TRANSLATABLE("Controls", "%1 bit %2"), {"B", "0"}}), "B bit 0");
-}

@@ -34,7 +34,7 @@ export function pageText(name, ...values) {
         .replace(/%([1-9])/g, (whole, n) => (n <= values.length ? String(values[n - 1]) : whole));
 }
 
-// The table as the module takes it (web/translations.h): each text's
+// The table as the module takes it (text/translation_catalogue.h): each text's
 // context, English and translation, each ended by a NUL; none for English.
 export function moduleTranslations() {
     const fields = [];

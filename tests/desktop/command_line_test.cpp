@@ -1,6 +1,6 @@
 // The window program's command line: good arguments set the views, bad ones
 // are refused with one line naming the value, Qt's own options pass through.
-#include "command_line.h"
+#include "desktop/command_line.h"
 
 #include <gtest/gtest.h>
 

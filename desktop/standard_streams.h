@@ -1,4 +1,5 @@
-// Standard output of both programs: every byte written or one line saying why.
+// Standard output of both programs: every byte written or one line saying
+// why. POSIX: the streams are file descriptors 0, 1 and 2.
 #pragma once
 
 #include "plain_text.h"

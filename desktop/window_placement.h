@@ -12,20 +12,23 @@
 //                                    its own title bar not under it.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "schematic/scene.h"
 
 #include <vector>
 
 namespace nand_adder {
 
+using schematic::Point;
+using schematic::Rect;
+using schematic::Size;
+
 // The gap left between two frames placed side by side.
 inline constexpr int kWindowGap = 8;
 
 struct WindowPlacement {
-    QPoint main;                 // the main window's frame, top-left corner
-    std::vector<QPoint> extras;  // each extra window's frame, in the order asked for
+    Point main;                 // the main window's frame, top-left corner
+    std::vector<Point> extras;  // each extra window's frame, in the order asked for
+    bool operator==(const WindowPlacement&) const = default;
 };
 
 // Places frames of `extraFrames` sizes around the main window's frame
@@ -40,8 +43,9 @@ struct WindowPlacement {
 // readouts. Every
 // frame that is no larger than `available` lies wholly inside it; the main
 // frame moves only when it lies partly outside or when moving it makes room
-// beside it.
-WindowPlacement placeWindows(const QRect& available, const QRect& mainFrame, const std::vector<QSize>& extraFrames,
-                             const std::vector<QRect>& keepClear, int extraTitleHeight);
+// beside it. Screen pixels, as a window system places frames; the sizes are
+// not empty.
+WindowPlacement placeWindows(const Rect& available, const Rect& mainFrame, const std::vector<Size>& extraFrames,
+                             const std::vector<Rect>& keepClear, int extraTitleHeight);
 
 }  // namespace nand_adder
