@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include "small_font.h"
+#include "window_font.h"
 
 #include <algorithm>
 
@@ -52,6 +53,33 @@ void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, i
         left += scale * kSmallGlyphAdvance;
     }
 }
+
+// A window text as the window sets it: from its box's left edge, or
+// centred in the box as the classic button centres its caption (the
+// remainder of an odd difference on the right), its baseline `baseline`
+// rows below the box's top; a double-strike bold a second time one pixel
+// to the right. Painted within `clip`, and within the box when clipped.
+void paintWindowText(const FrameBuffer& frame, const Shape& shape, Rect clip)
+{
+    const TextLook& look = shape.look;
+    const WindowFont font = windowFont(look.pixelHeight, look.bold);
+    if (!font.glyphs)
+        return;
+    const Rect area = look.clipped ? shape.area.intersected(clip) : clip;
+    const int left
+        = look.centred ? shape.area.x + (shape.area.width - windowTextWidth(font, shape.text)) / 2 : shape.area.x;
+    const int top = shape.area.y + look.baseline - font.glyphs->ascent;
+    const std::uint32_t word = pixelWord(shape.colour, frame.order);
+    const WindowGlyphSet& set = *font.glyphs;
+    for (int strike = 0; strike < (font.doubleStrikeBold ? 2 : 1); ++strike)
+        forEachWindowGlyph(set, shape.text, left + strike, [&](const WindowGlyph& glyph, int glyphLeft) {
+            const Rect cell = Rect{glyphLeft, top, glyph.advance, set.height}.intersected(area);
+            for (int y = cell.y; y < cell.bottom(); ++y)
+                for (int x = cell.x; x < cell.right(); ++x)
+                    if (set.isInk(glyph, x - glyphLeft, y - top))
+                        *pixelAddress(frame, x, y) = word;
+        });
+}
 }  // namespace
 
 // Each row after the first is a copy of it: one block copy a row, which
@@ -69,6 +97,10 @@ void fillArea(const FrameBuffer& frame, Rect area, Rgb colour)
 
 void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
 {
+    if (shape.kind == ShapeKind::WindowText) {
+        paintWindowText(frame, shape, clip);
+        return;
+    }
     const Rect area = shape.area.intersected(clip);
     if (area.isEmpty())
         return;
@@ -96,7 +128,7 @@ void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
         paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area, kLargeTextScale);
         break;
     case ShapeKind::WindowText:
-        break;
+        break;  // painted above: its ink is not bound by its box
     }
 }
 

@@ -1,6 +1,7 @@
 #include "schematic_drawing.h"
 
 #include "controls.h"
+#include "window_font.h"
 
 #include "circuit/readouts.h"
 
@@ -60,7 +61,7 @@ void addLabel(Drawing& drawing, const SceneEntry& place, std::string_view captio
     const LabelLook& look = kLabelLooks[std::size_t(place.control - 1)];
     const TextMetrics metrics = textMetrics(look.pixelHeight);
     drawing.shapes.push_back(
-        windowTextShape({place.x, place.y, 0, metrics.lineHeight}, caption, labelColour(look, palette),
+        windowTextShape(labelBox(place, look, caption), caption, labelColour(look, palette),
                         {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false}));
 }
 
@@ -83,6 +84,12 @@ void addButton(Drawing& drawing, const SceneEntry& place, std::string_view capti
         {kTextFontFamilies, kButtonFontPixelHeight, true, kButtonCaptionBaseline - kButtonCaptionClip.y, true, true}));
 }
 }  // namespace
+
+Rect labelBox(const SceneEntry& place, const LabelLook& look, std::string_view caption)
+{
+    return {place.x, place.y, windowTextWidth(windowFont(look.pixelHeight, look.bold), caption),
+            textMetrics(look.pixelHeight).lineHeight};
+}
 
 bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view)
 {
