@@ -4,6 +4,8 @@
 #include "window_font.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace schematic {
 
@@ -54,6 +56,29 @@ void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, i
     }
 }
 
+// The lines `text` is set in: one, or where `lineSpacing` asks for it, as
+// many as it takes to fit each in `width` pixels, broken at spaces (which
+// end no line); a word wider than the box is a line of its own.
+std::vector<std::string_view> windowTextLines(const WindowGlyphSet& set, std::string_view text, int width, bool wrapped)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = 0;
+        while (wrapped && end < text.size()) {
+            const std::size_t wordEnd = std::min(text.find(' ', text.find_first_not_of(' ', end)), text.size());
+            if (end > 0
+                && forEachWindowGlyph(set, text.substr(0, wordEnd), 0, [](const WindowGlyph&, int) {}) > 64 * width)
+                break;
+            end = wordEnd;
+        }
+        if (!wrapped)
+            end = text.size();
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));
+    }
+    return lines;
+}
+
 // A window text as the window sets it: from its box's left edge, or
 // centred in the box as the classic button centres its caption (the
 // remainder of an odd difference on the right), its baseline `baseline`
@@ -65,20 +90,24 @@ void paintWindowText(const FrameBuffer& frame, const Shape& shape, Rect clip)
     const WindowFont font = windowFont(look.pixelHeight, look.bold);
     if (!font.glyphs)
         return;
-    const Rect area = look.clipped ? shape.area.intersected(clip) : clip;
-    const int left
-        = look.centred ? shape.area.x + (shape.area.width - windowTextWidth(font, shape.text)) / 2 : shape.area.x;
-    const int top = shape.area.y + look.baseline - font.glyphs->ascent;
-    const std::uint32_t word = pixelWord(shape.colour, frame.order);
     const WindowGlyphSet& set = *font.glyphs;
-    for (int strike = 0; strike < (font.doubleStrikeBold ? 2 : 1); ++strike)
-        forEachWindowGlyph(set, shape.text, left + strike, [&](const WindowGlyph& glyph, int glyphLeft) {
-            const Rect cell = Rect{glyphLeft, top, glyph.advance, set.height}.intersected(area);
-            for (int y = cell.y; y < cell.bottom(); ++y)
-                for (int x = cell.x; x < cell.right(); ++x)
-                    if (set.isInk(glyph, x - glyphLeft, y - top))
-                        *pixelAddress(frame, x, y) = word;
-        });
+    const Rect area = look.clipped ? shape.area.intersected(clip) : clip;
+    const std::uint32_t word = pixelWord(shape.colour, frame.order);
+    int top = shape.area.y + look.baseline - set.ascent;
+    for (const std::string_view line : windowTextLines(set, shape.text, shape.area.width, look.lineSpacing > 0)) {
+        const int left
+            = look.centred ? shape.area.x + (shape.area.width - windowTextWidth(font, line)) / 2 : shape.area.x;
+        for (int strike = 0; strike < (font.doubleStrikeBold ? 2 : 1); ++strike)
+            forEachWindowGlyph(set, line, left + strike, [&](const WindowGlyph& glyph, int pen) {
+                const int inkLeft = pen + glyph.left;
+                const Rect cell = Rect{inkLeft, top, glyph.inkWidth, set.height}.intersected(area);
+                for (int y = cell.y; y < cell.bottom(); ++y)
+                    for (int x = cell.x; x < cell.right(); ++x)
+                        if (set.isInk(glyph, x - inkLeft, y - top))
+                            *pixelAddress(frame, x, y) = word;
+            });
+        top += look.lineSpacing;
+    }
 }
 }  // namespace
 

@@ -66,6 +66,10 @@ struct TextLook {
     int baseline = 0;
     bool centred = false;
     bool clipped = false;  // cut off at the box
+    // A line wider than the box breaks between words, as a word-wrapping
+    // label breaks it, each further line's baseline this many rows below
+    // the last; 0 for one line. (A vector picture keeps one line.)
+    int lineSpacing = 0;
 };
 
 // A shape's `area` is the pixels it may paint; a window text's is its box,

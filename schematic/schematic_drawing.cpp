@@ -62,7 +62,7 @@ void addLabel(Drawing& drawing, const SceneEntry& place, std::string_view captio
     const TextMetrics metrics = textMetrics(look.pixelHeight);
     drawing.shapes.push_back(
         windowTextShape(labelBox(place, look, caption), caption, labelColour(look, palette),
-                        {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false}));
+                        {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false, 0}));
 }
 
 // A button: its bevel, the focus rectangle's dots when it has the focus,
@@ -79,9 +79,9 @@ void addButton(Drawing& drawing, const SceneEntry& place, std::string_view capti
                 if (isFocusDot(x, y))
                     drawing.shapes.push_back(solidShape(ShapeKind::Box, placed({x, y, 1, 1}), kButtonFocusDots));
     }
-    drawing.shapes.push_back(windowTextShape(
-        placed(kButtonCaptionClip), caption, kButtonText,
-        {kTextFontFamilies, kButtonFontPixelHeight, true, kButtonCaptionBaseline - kButtonCaptionClip.y, true, true}));
+    drawing.shapes.push_back(windowTextShape(placed(kButtonCaptionClip), caption, kButtonText,
+                                             {kTextFontFamilies, kButtonFontPixelHeight, true,
+                                              kButtonCaptionBaseline - kButtonCaptionClip.y, true, true, 0}));
 }
 }  // namespace
 
@@ -227,9 +227,10 @@ Drawing clientAreaDrawing(const circuit::Panel& panel, const View& view, const C
         if (place.kind == ItemKind::Button)
             addButton(drawing, place, panel.buttonCaption(place.control), place.control == controls.focusedButton);
     if (!controls.overflowLine.empty())
-        drawing.shapes.push_back(windowTextShape(
-            kOverflowLineBox, controls.overflowLine, paletteColours(view.palette).ink,
-            {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false, kOverflowLineBaseline, false, true}));
+        drawing.shapes.push_back(windowTextShape(kOverflowLineBox, controls.overflowLine,
+                                                 paletteColours(view.palette).ink,
+                                                 {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false,
+                                                  kOverflowLineBaseline, false, true, kOverflowLineSpacing}));
     return drawing;
 }
 

@@ -1,6 +1,7 @@
 #include "window_font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace schematic {
 
@@ -9,6 +10,38 @@ const WindowGlyph* WindowGlyphSet::glyph(char32_t code) const
     const auto at = std::lower_bound(glyphs.begin(), glyphs.end(), code,
                                      [](const WindowGlyph& glyph, char32_t wanted) { return glyph.code < wanted; });
     return at != glyphs.end() && at->code == code ? &*at : nullptr;
+}
+
+int WindowGlyphSet::kerning64(char32_t left, char32_t right) const
+{
+    const auto at = std::lower_bound(kerning.begin(), kerning.end(), std::pair{left, right},
+                                     [](const WindowKerning& pair, std::pair<char32_t, char32_t> wanted) {
+                                         return std::pair{pair.left, pair.right} < wanted;
+                                     });
+    return at != kerning.end() && at->left == left && at->right == right ? at->offset64 : 0;
+}
+
+namespace {
+struct Ligature {
+    std::string_view letters;
+    char32_t code;
+};
+// Longest first: "ffi" before "ff".
+constexpr Ligature kLigatures[] = {
+    {"ffi", 0xfb03}, {"ffl", 0xfb04}, {"ff", 0xfb00}, {"fi", 0xfb01}, {"fl", 0xfb02},
+};
+}  // namespace
+
+const WindowGlyph* takeGlyph(const WindowGlyphSet& set, std::string_view& text)
+{
+    if (set.ligatures)
+        for (const Ligature& ligature : kLigatures)
+            if (text.starts_with(ligature.letters))
+                if (const WindowGlyph* glyph = set.glyph(ligature.code)) {
+                    text.remove_prefix(ligature.letters.size());
+                    return glyph;
+                }
+    return set.glyph(takeCharacter(text));
 }
 
 WindowFont windowFont(int pixelHeight, bool bold)
@@ -31,7 +64,8 @@ int windowTextWidth(const WindowFont& font, std::string_view text)
 {
     if (!font.glyphs)
         return 0;
-    return forEachWindowGlyph(*font.glyphs, text, 0, [](const WindowGlyph&, int) {}) + (font.doubleStrikeBold ? 1 : 0);
+    const int end64 = forEachWindowGlyph(*font.glyphs, text, 0, [](const WindowGlyph&, int) {});
+    return ((end64 + 32) >> 6) + (font.doubleStrikeBold ? 1 : 0);
 }
 
 char32_t takeCharacter(std::string_view& text)

@@ -16,12 +16,23 @@
 
 namespace schematic {
 
-// A glyph's rows are `height` words of its set's rows from `firstRow`, the
-// leftmost pixel the top bit; its ink lies within its advance.
+// A glyph moves the pen `advance64` 64ths of a pixel; its ink is drawn from
+// `left` pixels right of the pen, at most `inkWidth` (<= 32) wide: `height`
+// words of its set's rows from `firstRow`, the leftmost pixel the top bit.
 struct WindowGlyph {
     char32_t code;
-    std::uint8_t advance;
+    std::uint16_t advance64;
+    std::int8_t left;
+    std::uint8_t inkWidth;
     std::uint16_t firstRow;
+};
+
+// How much closer (negative) or further apart a pair of glyphs stands in
+// a shaped line, in 64ths of a pixel.
+struct WindowKerning {
+    char32_t left;
+    char32_t right;
+    std::int16_t offset64;
 };
 
 // One size and weight: the glyphs by code, the line `height` rows tall with
@@ -29,11 +40,21 @@ struct WindowGlyph {
 struct WindowGlyphSet {
     int height;
     int ascent;
-    std::span<const WindowGlyph> glyphs;
+    // How many places within a pixel each glyph is drawn for: the pen's
+    // fraction chooses one, the one at or below it. 1 for whole pixels.
+    int subpixelSteps;
+    // Whether the font's ligatures take the place of their letters, as a
+    // shaped line sets them.
+    bool ligatures;
+    std::span<const WindowGlyph> glyphs;  // by code, each code's places in order
     std::span<const std::uint32_t> rows;
+    std::span<const WindowKerning> kerning;  // by left, then right; none where the line is not shaped
 
-    // nullptr for a character the font lacks: it takes no room.
+    // The glyph of `code` drawn at a whole pixel; nullptr for a character
+    // the font lacks: it takes no room.
     const WindowGlyph* glyph(char32_t code) const;
+    // The kerning of `right` after `left`, 0 for most pairs.
+    int kerning64(char32_t left, char32_t right) const;
     bool isInk(const WindowGlyph& glyph, int x, int y) const
     {
         return x >= 0 && x < 32 && ((rows[std::size_t(glyph.firstRow) + std::size_t(y)] >> (31 - x)) & 1u) != 0;
@@ -54,12 +75,14 @@ struct WindowFont {
 // or not), 19 bold, 12 regular.
 WindowFont windowFont(int pixelHeight, bool bold);
 
-// How wide a line of `text` (UTF-8) is: its glyphs' advances, and one more
-// for a double-strike bold. A label is as wide as its caption.
+// How wide a line of `text` (UTF-8) is: its glyphs' advances (to the
+// nearest pixel), and one more for a double-strike bold. A label is as wide
+// as its caption.
 int windowTextWidth(const WindowFont& font, std::string_view text);
 
-// Calls `atGlyph(glyph, left)` for each glyph of `text` the font has, from
-// `left`; returns where the line ends.
+// Calls `atGlyph(glyph, pen)` for each glyph of `text` the font has, with
+// the glyph drawn for the pen's place within its pixel, `pen` (from `left`)
+// that pixel; returns where the line ends, in 64ths of a pixel.
 template <typename AtGlyph>
 int forEachWindowGlyph(const WindowGlyphSet& set, std::string_view text, int left, AtGlyph atGlyph);
 
@@ -67,15 +90,25 @@ int forEachWindowGlyph(const WindowGlyphSet& set, std::string_view text, int lef
 // U+FFFD for a byte that starts none.
 char32_t takeCharacter(std::string_view& text);
 
+// The glyph of the character or, where `set` sets ligatures, the ligature
+// at the start of `text`, which it drops; nullptr for a character the font
+// lacks.
+const WindowGlyph* takeGlyph(const WindowGlyphSet& set, std::string_view& text);
+
 template <typename AtGlyph>
 int forEachWindowGlyph(const WindowGlyphSet& set, std::string_view text, int left, AtGlyph atGlyph)
 {
+    int pen64 = 64 * left;
+    const WindowGlyph* previous = nullptr;
     while (!text.empty())
-        if (const WindowGlyph* glyph = set.glyph(takeCharacter(text))) {
-            atGlyph(*glyph, left);
-            left += glyph->advance;
+        if (const WindowGlyph* glyph = takeGlyph(set, text)) {
+            if (previous)
+                pen64 += set.kerning64(previous->code, glyph->code);
+            previous = glyph;
+            atGlyph(glyph[((pen64 & 63) * set.subpixelSteps) >> 6], pen64 >> 6);
+            pen64 += glyph->advance64;
         }
-    return left;
+    return pen64;
 }
 
 }  // namespace schematic

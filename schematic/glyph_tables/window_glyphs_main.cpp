@@ -9,6 +9,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstdint>
@@ -36,7 +37,9 @@ constexpr int kMaxGlyphWidth = 32;
 
 struct Glyph {
     char32_t code = 0;
-    int advance = 0;
+    int advance64 = 0;  // in 1/64 pixel
+    int left = 0;       // where the ink starts, from the pen
+    int inkWidth = 0;
     std::vector<std::uint32_t> rows;  // `height` words
 };
 
@@ -45,7 +48,15 @@ struct GlyphSet {
     std::string source;  // what it is drawn from, for the table's comment
     int height = 0;
     int ascent = 0;
-    std::vector<Glyph> glyphs;  // by code
+    int subpixelSteps = 1;  // glyphs drawn at so many places within a pixel
+    bool ligatures = false;
+    std::vector<Glyph> glyphs;  // by code, each code's steps in order
+    struct Kerning {
+        char32_t left;
+        char32_t right;
+        int offset64;
+    };
+    std::vector<Kerning> kerning;  // by left, then right
 };
 
 // The characters a window text can hold: the labels' and buttons' captions
@@ -67,6 +78,9 @@ std::vector<char32_t> sentenceCharacters()
     // The Czech letters beyond Latin-1: Č č Ď ď Ě ě Ň ň Ř ř Š š Ť ť Ů ů Ž ž.
     for (char32_t code : {0x10c, 0x10d, 0x10e, 0x10f, 0x11a, 0x11b, 0x147, 0x148, 0x158, 0x159, 0x160, 0x161, 0x164,
                           0x165, 0x16e, 0x16f, 0x17d, 0x17e})
+        codes.push_back(code);
+    // The ligatures ff, fi, fl, ffi, ffl (window_font.cpp's kLigatures).
+    for (char32_t code = 0xfb00; code <= 0xfb04; ++code)
         codes.push_back(code);
     return codes;
 }
@@ -90,9 +104,9 @@ std::optional<GlyphSet> rasterSet(const std::vector<schematic::BitmapStrike>& st
         if (source.width == 0)
             continue;
         const bool digit = code >= '0' && code <= '9';
-        Glyph glyph{code, digit && characterHeight == 16 ? std::max(source.width, kClassicDigitCell16) : source.width,
-                    std::vector<std::uint32_t>(std::size_t(set.height), 0)};
-        if (glyph.advance > kMaxGlyphWidth)
+        const int advance = digit && characterHeight == 16 ? std::max(source.width, kClassicDigitCell16) : source.width;
+        Glyph glyph{code, 64 * advance, 0, source.width, std::vector<std::uint32_t>(std::size_t(set.height), 0)};
+        if (source.width > kMaxGlyphWidth)
             return std::nullopt;
         for (int y = 0; y < set.height; ++y)
             for (int x = 0; x < source.width; ++x)
@@ -103,42 +117,91 @@ std::optional<GlyphSet> rasterSet(const std::vector<schematic::BitmapStrike>& st
     return set;
 }
 
-std::optional<GlyphSet> outlineSet(const char* file, int pixelHeight, const std::vector<char32_t>& codes)
+// How an outline font's glyphs stand in a line.
+enum class Layout {
+    // As the window's classic text draws them: a whole-pixel advance each,
+    // the hinted one, and ink beyond it cut off.
+    Classic,
+    // As Qt sets a label's text in a font hinted only vertically: the pen
+    // moves by the glyphs' unhinted advances, each glyph drawn at the pixel
+    // the pen is in, its ink whole; the font's ligatures (fi, fl, ff...)
+    // take the place of their letters.
+    Label,
+};
+
+std::optional<GlyphSet> outlineSet(const char* file, int pixelHeight, const std::vector<char32_t>& codes, Layout layout)
 {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return std::nullopt;
     FT_Face face = nullptr;
     std::optional<GlyphSet> result;
+    const auto failed = [&]() -> std::optional<GlyphSet> {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        return std::nullopt;
+    };
     if (FT_New_Face(library, file, 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelHeight)) == 0) {
         GlyphSet set;
         const FT_Size_Metrics& metrics = face->size->metrics;
         set.ascent = int((metrics.ascender + 63) >> 6);
         set.height = set.ascent + int((-metrics.descender + 63) >> 6);
         set.source = std::string(face->family_name) + " " + face->style_name + " at " + std::to_string(pixelHeight)
-            + " pixels, hinted, one bit a pixel";
+            + " pixels, hinted, one bit a pixel" + (layout == Layout::Label ? ", unhinted advances" : "");
         bool fits = true;
+        set.subpixelSteps = 1;
+        set.ligatures = layout == Layout::Label;
         for (const char32_t code : codes) {
-            if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+            const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(code));
+            if (index == 0)
                 continue;
-            const FT_GlyphSlot slot = face->glyph;
-            Glyph glyph{code, int((slot->advance.x + 32) >> 6), std::vector<std::uint32_t>(std::size_t(set.height), 0)};
-            const int maskWidth = std::max(glyph.advance, 1);
-            fits = fits && maskWidth <= kMaxGlyphWidth;
-            const FT_Bitmap& bitmap = slot->bitmap;
-            for (int row = 0; row < int(bitmap.rows); ++row) {
-                const int y = set.ascent - slot->bitmap_top + row;
-                for (int column = 0; column < int(bitmap.width); ++column) {
-                    const int x = slot->bitmap_left + column;
-                    const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
-                    // Ink beyond the advance is cut off, as the window cuts it.
-                    if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < std::min(maskWidth, kMaxGlyphWidth) && y >= 0
-                        && y < set.height)
-                        glyph.rows[std::size_t(y)] |= 0x80000000u >> x;
+            for (int step = 0; step < set.subpixelSteps; ++step) {
+                // The outline moved right by the step's fraction of a pixel,
+                // then rendered one bit a pixel.
+                if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0
+                    || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+                    return failed();
+                FT_Outline_Translate(&face->glyph->outline, 64 * step / set.subpixelSteps, 0);
+                if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
+                    return failed();
+                const FT_GlyphSlot slot = face->glyph;
+                const FT_Bitmap& bitmap = slot->bitmap;
+                Glyph glyph{code, 0, 0, 0, std::vector<std::uint32_t>(std::size_t(set.height), 0)};
+                if (layout == Layout::Classic) {
+                    const int advance = int((slot->advance.x + 32) >> 6);
+                    glyph.advance64 = 64 * advance;
+                    glyph.inkWidth = std::max(advance, 1);
+                } else {
+                    glyph.advance64 = int(slot->linearHoriAdvance >> 10);
+                    glyph.left = slot->bitmap_left;
+                    glyph.inkWidth = int(bitmap.width);
                 }
+                fits = fits && glyph.inkWidth <= kMaxGlyphWidth;
+                for (int row = 0; row < int(bitmap.rows); ++row) {
+                    const int y = set.ascent - slot->bitmap_top + row;
+                    for (int column = 0; column < int(bitmap.width); ++column) {
+                        const int x = slot->bitmap_left - glyph.left + column;
+                        const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
+                        // The classic text cuts off ink beyond the advance.
+                        if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < std::min(glyph.inkWidth, kMaxGlyphWidth)
+                            && y >= 0 && y < set.height)
+                            glyph.rows[std::size_t(y)] |= 0x80000000u >> x;
+                    }
+                }
+                set.glyphs.push_back(std::move(glyph));
             }
-            set.glyphs.push_back(std::move(glyph));
         }
+        // The font's kerning of every pair of its glyphs here, for a shaped line.
+        if (layout == Layout::Label && FT_HAS_KERNING(face))
+            for (const Glyph& left : set.glyphs)
+                for (const Glyph& right : set.glyphs) {
+                    FT_Vector offset{};
+                    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, FT_ULong(left.code)),
+                                       FT_Get_Char_Index(face, FT_ULong(right.code)), FT_KERNING_UNFITTED, &offset)
+                            == 0
+                        && offset.x != 0)
+                        set.kerning.push_back({left.code, right.code, int(offset.x)});
+                }
         if (fits)
             result = std::move(set);
     }
@@ -172,12 +235,15 @@ std::string tablesSource(const std::vector<GlyphSet>& sets)
            "namespace schematic {\n\n"
            "namespace {\n";
     for (const GlyphSet& set : sets) {
-        out << "// " << set.source << ": " << set.glyphs.size() << " glyphs, " << set.height << " rows.\n";
+        out << "// " << set.source << ": " << set.glyphs.size() / std::size_t(set.subpixelSteps) << " glyphs";
+        if (set.subpixelSteps > 1)
+            out << " at " << set.subpixelSteps << " places within a pixel";
+        out << ", " << set.height << " rows.\n";
         out << "constexpr WindowGlyph k" << set.name << "Glyphs[] = {\n";
         std::size_t firstRow = 0;
         for (const Glyph& glyph : set.glyphs) {
-            out << "    {0x" << std::hex << std::uint32_t(glyph.code) << std::dec << ", " << glyph.advance << ", "
-                << firstRow << "},\n";
+            out << "    {0x" << std::hex << std::uint32_t(glyph.code) << std::dec << ", " << glyph.advance64 << ", "
+                << glyph.left << ", " << glyph.inkWidth << ", " << firstRow << "},\n";
             firstRow += glyph.rows.size();
         }
         out << "};\n";
@@ -190,10 +256,20 @@ std::string tablesSource(const std::vector<GlyphSet>& sets)
         }
         out << "};\n";
     }
+    for (const GlyphSet& set : sets) {
+        if (set.kerning.empty())
+            continue;
+        out << "constexpr WindowKerning k" << set.name << "Kerning[] = {\n";
+        for (const auto& pair : set.kerning)
+            out << "    {0x" << std::hex << std::uint32_t(pair.left) << ", 0x" << std::uint32_t(pair.right) << std::dec
+                << ", " << pair.offset64 << "},\n";
+        out << "};\n";
+    }
     out << "}  // namespace\n\n";
     for (const GlyphSet& set : sets)
-        out << "const WindowGlyphSet k" << set.name << "{" << set.height << ", " << set.ascent << ", k" << set.name
-            << "Glyphs, k" << set.name << "Rows};\n";
+        out << "const WindowGlyphSet k" << set.name << "{" << set.height << ", " << set.ascent << ", "
+            << set.subpixelSteps << ", " << (set.ligatures ? "true" : "false") << ", k" << set.name << "Glyphs, k"
+            << set.name << "Rows, " << (set.kerning.empty() ? std::string("{}") : "k" + set.name + "Kerning") << "};\n";
     out << "\n}  // namespace schematic\n";
     return out.str();
 }
@@ -226,8 +302,8 @@ int main(int argc, char** argv)
     const std::vector<schematic::BitmapStrike> strikes = schematic::readFonFile({fon.begin(), fon.end()});
     std::optional<GlyphSet> raster11 = rasterSet(strikes, 11, asciiCharacters());
     std::optional<GlyphSet> raster16 = rasterSet(strikes, 16, asciiCharacters());
-    std::optional<GlyphSet> bold19 = outlineSet(kOutlineBoldFontFile, 19, asciiCharacters());
-    std::optional<GlyphSet> sans12 = outlineSet(kOutlineFontFile, 12, sentenceCharacters());
+    std::optional<GlyphSet> bold19 = outlineSet(kOutlineBoldFontFile, 19, asciiCharacters(), Layout::Classic);
+    std::optional<GlyphSet> sans12 = outlineSet(kOutlineFontFile, 12, sentenceCharacters(), Layout::Label);
     if (!raster11 || !raster16)
         return fail(std::string("no 11- and 16-pixel strikes in ") + kRasterFontFile);
     if (!bold19 || !sans12)

@@ -27,8 +27,9 @@ TEST(WindowFont, everyWindowTextHasItsFont)
     EXPECT_NE(windowFont(schematic::kOverflowLinePixelHeight, false).glyphs, nullptr);
 }
 
-// Every glyph the tables hold, in order, with its ink inside its advance
-// (and inside 32 columns, one row word).
+// Every glyph the tables hold, in order (a code's places within a pixel
+// together), with its ink inside its width (at most 32 columns, one row
+// word).
 TEST(WindowFont, tablesAreSortedAndInkStaysInTheAdvance)
 {
     for (const schematic::WindowGlyphSet* set :
@@ -36,25 +37,30 @@ TEST(WindowFont, tablesAreSortedAndInkStaysInTheAdvance)
         ASSERT_FALSE(set->glyphs.empty());
         for (std::size_t i = 0; i < set->glyphs.size(); ++i) {
             const schematic::WindowGlyph& glyph = set->glyphs[i];
-            if (i > 0) {
+            const std::size_t step = i % std::size_t(set->subpixelSteps);
+            if (step > 0) {
+                EXPECT_EQ(set->glyphs[i - 1].code, glyph.code);
+                EXPECT_EQ(set->glyphs[i - 1].advance64, glyph.advance64);
+            } else if (i > 0) {
                 EXPECT_LT(set->glyphs[i - 1].code, glyph.code);
             }
             ASSERT_LE(std::size_t(glyph.firstRow) + std::size_t(set->height), set->rows.size());
-            EXPECT_EQ(set->glyph(glyph.code), &glyph);
+            EXPECT_EQ(set->glyph(glyph.code), &glyph - step);
             for (int y = 0; y < set->height; ++y)
-                for (int x = std::max<int>(glyph.advance, 1); x < 32; ++x)
+                for (int x = glyph.inkWidth; x < 32; ++x)
                     EXPECT_FALSE(set->isInk(glyph, x, y)) << std::uint32_t(glyph.code) << " at " << x << "," << y;
         }
     }
 }
 
-// A label grows with its caption: its width is the sum of its characters'
-// widths, the bold column counted once.
-TEST(WindowFont, aLineIsAsWideAsItsCharacters)
+// A label grows with its caption: in the labels' and buttons' fonts, whole
+// pixels a glyph, its width is the sum of its characters' widths, the bold
+// column counted once.
+TEST(WindowFont, aLabelIsAsWideAsItsCharacters)
 {
-    const std::vector<std::string> texts{"0", "1", "15", "-8", "LSB", "A", "B", "Přetečení", "č"};
+    const std::vector<std::string> texts{"0", "1", "15", "-8", "LSB", "A", "B", "fl", "?"};
     for (const auto& [height, bold] :
-         {std::pair{11, false}, std::pair{16, true}, std::pair{19, true}, std::pair{12, false}}) {
+         {std::pair{11, false}, std::pair{11, true}, std::pair{16, false}, std::pair{16, true}, std::pair{19, true}}) {
         const schematic::WindowFont font = windowFont(height, bold);
         const int boldColumn = font.doubleStrikeBold ? 1 : 0;
         EXPECT_EQ(windowTextWidth(font, ""), boldColumn);
@@ -67,6 +73,42 @@ TEST(WindowFont, aLineIsAsWideAsItsCharacters)
     // The readouts' digits in a 10-pixel cell, the bold column beside.
     EXPECT_EQ(windowTextWidth(windowFont(16, true), "10"), 21);
     EXPECT_EQ(windowTextWidth(windowFont(16, true), "1"), 11);
+}
+
+// The signed view's line is set as a shaped line: the pen moves by
+// fractions of a pixel, pairs are kerned, and the letters of a ligature
+// are one glyph.
+TEST(WindowFont, theSentenceFontIsSetAsAShapedLine)
+{
+    const schematic::WindowGlyphSet& set = schematic::kSentence12;
+    const auto end64 = [&set](std::string_view text) {
+        return schematic::forEachWindowGlyph(set, text, 0, [](const schematic::WindowGlyph&, int) {});
+    };
+    const std::vector<std::pair<std::string_view, char32_t>> letters{
+        {"f", U'f'}, {"l", U'l'}, {"r", U'r'}, {"y", U'y'}, {"o", U'o'}, {"7", U'7'}, {" ", U' '}, {"č", 0x10d}};
+    for (const auto& [first, firstCode] : letters)
+        for (const auto& [second, secondCode] : letters) {
+            const std::string pair = std::string(first) + std::string(second);
+            const schematic::WindowGlyph* left = set.glyph(firstCode);
+            const schematic::WindowGlyph* right = set.glyph(secondCode);
+            ASSERT_TRUE(left && right) << pair;
+            if (pair == "fl" || pair == "ff")
+                continue;
+            EXPECT_EQ(end64(pair), left->advance64 + set.kerning64(firstCode, secondCode) + right->advance64) << pair;
+        }
+    // "r." stands closer than its letters' advances.
+    EXPECT_LT(set.kerning64(U'r', U'.'), 0);
+    for (const auto& [text, ligature] :
+         {std::pair{"fl", 0xfb02}, std::pair{"fi", 0xfb01}, std::pair{"ff", 0xfb00}, std::pair{"ffi", 0xfb03}}) {
+        std::vector<char32_t> drawn;
+        schematic::forEachWindowGlyph(set, text, 0,
+                                      [&](const schematic::WindowGlyph& glyph, int) { drawn.push_back(glyph.code); });
+        EXPECT_EQ(drawn, std::vector<char32_t>{char32_t(ligature)}) << text;
+    }
+    // The labels' fonts set every letter on its own.
+    int glyphs = 0;
+    schematic::forEachWindowGlyph(schematic::kSans11, "fl", 0, [&](const schematic::WindowGlyph&, int) { ++glyphs; });
+    EXPECT_EQ(glyphs, 2);
 }
 
 TEST(WindowFont, labelBoxesGrowFromTheirPlace)
