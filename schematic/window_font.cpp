@@ -16,7 +16,7 @@ int WindowGlyphSet::kerning64(char32_t left, char32_t right) const
 {
     const auto at = std::lower_bound(kerning.begin(), kerning.end(), std::pair{left, right},
                                      [](const WindowKerning& pair, std::pair<char32_t, char32_t> wanted) {
-                                         return std::pair{pair.left, pair.right} < wanted;
+                                         return std::pair<char32_t, char32_t>{pair.left, pair.right} < wanted;
                                      });
     return at != kerning.end() && at->left == left && at->right == right ? at->offset64 : 0;
 }

@@ -30,8 +30,8 @@ struct WindowGlyph {
 // How much closer (negative) or further apart a pair of glyphs stands in
 // a shaped line, in 64ths of a pixel.
 struct WindowKerning {
-    char32_t left;
-    char32_t right;
+    char16_t left;  // the fonts' characters here all lie in the first plane
+    char16_t right;
     std::int16_t offset64;
 };
 

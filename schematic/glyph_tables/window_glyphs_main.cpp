@@ -199,7 +199,7 @@ std::optional<GlyphSet> outlineSet(const char* file, int pixelHeight, const std:
                     if (FT_Get_Kerning(face, FT_Get_Char_Index(face, FT_ULong(left.code)),
                                        FT_Get_Char_Index(face, FT_ULong(right.code)), FT_KERNING_UNFITTED, &offset)
                             == 0
-                        && offset.x != 0)
+                        && offset.x != 0 && left.code <= 0xffff && right.code <= 0xffff)
                         set.kerning.push_back({left.code, right.code, int(offset.x)});
                 }
         if (fits)
