@@ -94,7 +94,7 @@ TForm1::TForm1()
         if (item.kind == schematic::ItemKind::Label) {
             const schematic::LabelLook& look = schematic::kLabelLooks[item.control - 1];
             m_labels[item.control - 1] = new TLabel(
-                m_schematic, topLeft, classicFont(look.pixelHeight, look.bold),
+                m_schematic, item, look, classicFont(look.pixelHeight, look.bold),
                 QColor::fromRgb(schematic::rgb32(look.colour)),
                 look.meaning.text ? QCoreApplication::translate(look.meaning.context, look.meaning.text) : QString());
         } else if (item.kind == schematic::ItemKind::Button) {
