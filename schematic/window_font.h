@@ -40,18 +40,15 @@ struct WindowKerning {
 struct WindowGlyphSet {
     int height;
     int ascent;
-    // How many places within a pixel each glyph is drawn for: the pen's
-    // fraction chooses one, the one at or below it. 1 for whole pixels.
-    int subpixelSteps;
     // Whether the font's ligatures take the place of their letters, as a
     // shaped line sets them.
     bool ligatures;
-    std::span<const WindowGlyph> glyphs;  // by code, each code's places in order
+    std::span<const WindowGlyph> glyphs;  // by code
     std::span<const std::uint32_t> rows;
     std::span<const WindowKerning> kerning;  // by left, then right; none where the line is not shaped
 
-    // The glyph of `code` drawn at a whole pixel; nullptr for a character
-    // the font lacks: it takes no room.
+    // The glyph of `code`; nullptr for a character the font lacks: it takes
+    // no room.
     const WindowGlyph* glyph(char32_t code) const;
     // The kerning of `right` after `left`, 0 for most pairs.
     int kerning64(char32_t left, char32_t right) const;
@@ -80,9 +77,9 @@ WindowFont windowFont(int pixelHeight, bool bold);
 // as its caption.
 int windowTextWidth(const WindowFont& font, std::string_view text);
 
-// Calls `atGlyph(glyph, pen)` for each glyph of `text` the font has, with
-// the glyph drawn for the pen's place within its pixel, `pen` (from `left`)
-// that pixel; returns where the line ends, in 64ths of a pixel.
+// Calls `atGlyph(glyph, pen)` for each glyph of `text` the font has, `pen`
+// the pixel (from `left`) the pen is in, as a shaped line draws each glyph
+// at a whole pixel; returns where the line ends, in 64ths of a pixel.
 template <typename AtGlyph>
 int forEachWindowGlyph(const WindowGlyphSet& set, std::string_view text, int left, AtGlyph atGlyph);
 
@@ -105,7 +102,7 @@ int forEachWindowGlyph(const WindowGlyphSet& set, std::string_view text, int lef
             if (previous)
                 pen64 += set.kerning64(previous->code, glyph->code);
             previous = glyph;
-            atGlyph(glyph[((pen64 & 63) * set.subpixelSteps) >> 6], pen64 >> 6);
+            atGlyph(*glyph, pen64 >> 6);
             pen64 += glyph->advance64;
         }
     return pen64;

@@ -2384,9 +2384,9 @@ constexpr WindowKerning kSentence12Kerning[] = {
 };
 }  // namespace
 
-const WindowGlyphSet kSans11{13, 11, 1, false, kSans11Glyphs, kSans11Rows, {}};
-const WindowGlyphSet kSans16{20, 16, 1, false, kSans16Glyphs, kSans16Rows, {}};
-const WindowGlyphSet kSansBold19{23, 18, 1, false, kSansBold19Glyphs, kSansBold19Rows, {}};
-const WindowGlyphSet kSentence12{15, 12, 1, true, kSentence12Glyphs, kSentence12Rows, kSentence12Kerning};
+const WindowGlyphSet kSans11{13, 11, false, kSans11Glyphs, kSans11Rows, {}};
+const WindowGlyphSet kSans16{20, 16, false, kSans16Glyphs, kSans16Rows, {}};
+const WindowGlyphSet kSansBold19{23, 18, false, kSansBold19Glyphs, kSansBold19Rows, {}};
+const WindowGlyphSet kSentence12{15, 12, true, kSentence12Glyphs, kSentence12Rows, kSentence12Kerning};
 
 }  // namespace schematic

@@ -9,7 +9,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstdint>
@@ -48,9 +47,8 @@ struct GlyphSet {
     std::string source;  // what it is drawn from, for the table's comment
     int height = 0;
     int ascent = 0;
-    int subpixelSteps = 1;  // glyphs drawn at so many places within a pixel
     bool ligatures = false;
-    std::vector<Glyph> glyphs;  // by code, each code's steps in order
+    std::vector<Glyph> glyphs;  // by code
     struct Kerning {
         char32_t left;
         char32_t right;
@@ -149,47 +147,38 @@ std::optional<GlyphSet> outlineSet(const char* file, int pixelHeight, const std:
         set.source = std::string(face->family_name) + " " + face->style_name + " at " + std::to_string(pixelHeight)
             + " pixels, hinted, one bit a pixel" + (layout == Layout::Label ? ", unhinted advances" : "");
         bool fits = true;
-        set.subpixelSteps = 1;
         set.ligatures = layout == Layout::Label;
         for (const char32_t code : codes) {
             const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(code));
             if (index == 0)
                 continue;
-            for (int step = 0; step < set.subpixelSteps; ++step) {
-                // The outline moved right by the step's fraction of a pixel,
-                // then rendered one bit a pixel.
-                if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0
-                    || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-                    return failed();
-                FT_Outline_Translate(&face->glyph->outline, 64 * step / set.subpixelSteps, 0);
-                if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
-                    return failed();
-                const FT_GlyphSlot slot = face->glyph;
-                const FT_Bitmap& bitmap = slot->bitmap;
-                Glyph glyph{code, 0, 0, 0, std::vector<std::uint32_t>(std::size_t(set.height), 0)};
-                if (layout == Layout::Classic) {
-                    const int advance = int((slot->advance.x + 32) >> 6);
-                    glyph.advance64 = 64 * advance;
-                    glyph.inkWidth = std::max(advance, 1);
-                } else {
-                    glyph.advance64 = int(slot->linearHoriAdvance >> 10);
-                    glyph.left = slot->bitmap_left;
-                    glyph.inkWidth = int(bitmap.width);
-                }
-                fits = fits && glyph.inkWidth <= kMaxGlyphWidth;
-                for (int row = 0; row < int(bitmap.rows); ++row) {
-                    const int y = set.ascent - slot->bitmap_top + row;
-                    for (int column = 0; column < int(bitmap.width); ++column) {
-                        const int x = slot->bitmap_left - glyph.left + column;
-                        const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
-                        // The classic text cuts off ink beyond the advance.
-                        if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < std::min(glyph.inkWidth, kMaxGlyphWidth)
-                            && y >= 0 && y < set.height)
-                            glyph.rows[std::size_t(y)] |= 0x80000000u >> x;
-                    }
-                }
-                set.glyphs.push_back(std::move(glyph));
+            if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+                return failed();
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            Glyph glyph{code, 0, 0, 0, std::vector<std::uint32_t>(std::size_t(set.height), 0)};
+            if (layout == Layout::Classic) {
+                const int advance = int((slot->advance.x + 32) >> 6);
+                glyph.advance64 = 64 * advance;
+                glyph.inkWidth = std::max(advance, 1);
+            } else {
+                glyph.advance64 = int(slot->linearHoriAdvance >> 10);
+                glyph.left = slot->bitmap_left;
+                glyph.inkWidth = int(bitmap.width);
             }
+            fits = fits && glyph.inkWidth <= kMaxGlyphWidth;
+            for (int row = 0; row < int(bitmap.rows); ++row) {
+                const int y = set.ascent - slot->bitmap_top + row;
+                for (int column = 0; column < int(bitmap.width); ++column) {
+                    const int x = slot->bitmap_left - glyph.left + column;
+                    const unsigned char bits = bitmap.buffer[row * bitmap.pitch + column / 8];
+                    // The classic text cuts off ink beyond the advance.
+                    if ((bits & (0x80 >> (column % 8))) && x >= 0 && x < std::min(glyph.inkWidth, kMaxGlyphWidth)
+                        && y >= 0 && y < set.height)
+                        glyph.rows[std::size_t(y)] |= 0x80000000u >> x;
+                }
+            }
+            set.glyphs.push_back(std::move(glyph));
         }
         // The font's kerning of every pair of its glyphs here, for a shaped line.
         if (layout == Layout::Label && FT_HAS_KERNING(face))
@@ -235,10 +224,7 @@ std::string tablesSource(const std::vector<GlyphSet>& sets)
            "namespace schematic {\n\n"
            "namespace {\n";
     for (const GlyphSet& set : sets) {
-        out << "// " << set.source << ": " << set.glyphs.size() / std::size_t(set.subpixelSteps) << " glyphs";
-        if (set.subpixelSteps > 1)
-            out << " at " << set.subpixelSteps << " places within a pixel";
-        out << ", " << set.height << " rows.\n";
+        out << "// " << set.source << ": " << set.glyphs.size() << " glyphs, " << set.height << " rows.\n";
         out << "constexpr WindowGlyph k" << set.name << "Glyphs[] = {\n";
         std::size_t firstRow = 0;
         for (const Glyph& glyph : set.glyphs) {
@@ -268,8 +254,8 @@ std::string tablesSource(const std::vector<GlyphSet>& sets)
     out << "}  // namespace\n\n";
     for (const GlyphSet& set : sets)
         out << "const WindowGlyphSet k" << set.name << "{" << set.height << ", " << set.ascent << ", "
-            << set.subpixelSteps << ", " << (set.ligatures ? "true" : "false") << ", k" << set.name << "Glyphs, k"
-            << set.name << "Rows, " << (set.kerning.empty() ? std::string("{}") : "k" + set.name + "Kerning") << "};\n";
+            << (set.ligatures ? "true" : "false") << ", k" << set.name << "Glyphs, k" << set.name << "Rows, "
+            << (set.kerning.empty() ? std::string("{}") : "k" + set.name + "Kerning") << "};\n";
     out << "\n}  // namespace schematic\n";
     return out.str();
 }

@@ -27,28 +27,29 @@ TEST(WindowFont, everyWindowTextHasItsFont)
     EXPECT_NE(windowFont(schematic::kOverflowLinePixelHeight, false).glyphs, nullptr);
 }
 
-// Every glyph the tables hold, in order (a code's places within a pixel
-// together), with its ink inside its width (at most 32 columns, one row
-// word).
-TEST(WindowFont, tablesAreSortedAndInkStaysInTheAdvance)
+// Every glyph the tables hold, in order, with its ink inside its width (at
+// most 32 columns, one row word); the kerning pairs in order.
+TEST(WindowFont, tablesAreSortedAndInkStaysInItsWidth)
 {
     for (const schematic::WindowGlyphSet* set :
          {&schematic::kSans11, &schematic::kSans16, &schematic::kSansBold19, &schematic::kSentence12}) {
         ASSERT_FALSE(set->glyphs.empty());
         for (std::size_t i = 0; i < set->glyphs.size(); ++i) {
             const schematic::WindowGlyph& glyph = set->glyphs[i];
-            const std::size_t step = i % std::size_t(set->subpixelSteps);
-            if (step > 0) {
-                EXPECT_EQ(set->glyphs[i - 1].code, glyph.code);
-                EXPECT_EQ(set->glyphs[i - 1].advance64, glyph.advance64);
-            } else if (i > 0) {
+            if (i > 0) {
                 EXPECT_LT(set->glyphs[i - 1].code, glyph.code);
             }
             ASSERT_LE(std::size_t(glyph.firstRow) + std::size_t(set->height), set->rows.size());
-            EXPECT_EQ(set->glyph(glyph.code), &glyph - step);
+            EXPECT_EQ(set->glyph(glyph.code), &glyph);
             for (int y = 0; y < set->height; ++y)
                 for (int x = glyph.inkWidth; x < 32; ++x)
                     EXPECT_FALSE(set->isInk(glyph, x, y)) << std::uint32_t(glyph.code) << " at " << x << "," << y;
+        }
+        for (std::size_t i = 1; i < set->kerning.size(); ++i) {
+            const schematic::WindowKerning& before = set->kerning[i - 1];
+            const schematic::WindowKerning& pair = set->kerning[i];
+            EXPECT_TRUE(before.left < pair.left || (before.left == pair.left && before.right < pair.right)) << i;
+            EXPECT_EQ(set->kerning64(pair.left, pair.right), pair.offset64);
         }
     }
 }
