@@ -19,6 +19,20 @@
 Q_DECLARE_METATYPE(session::ViewOptions)
 
 namespace {
+// The core's client area as `session` shows it, `focusedButton` (0 for
+// none) drawn with the focus.
+QImage coreImageOf(const session::PressSession& session, int focusedButton)
+{
+    const std::string line = session::overflowText(session, nand_adder::translatedText);
+    const schematic::Drawing drawing
+        = schematic::clientAreaDrawing(session.panel(), session.view(), {focusedButton, line});
+    QImage image(drawing.size.width, drawing.size.height, QImage::Format_RGB32);
+    schematic::paintDrawing(
+        {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4},
+        drawing);
+    return image;
+}
+
 // The core's client area after `presses` in `views`, Button1 focused as in
 // a new window.
 QImage coreClientArea(const std::vector<int>& presses, const session::ViewOptions& views)
@@ -26,13 +40,7 @@ QImage coreClientArea(const std::vector<int>& presses, const session::ViewOption
     session::PressSession session(views);
     for (int button : presses)
         session.press(button);
-    const std::string line = session::overflowText(session, nand_adder::translatedText);
-    const schematic::Drawing drawing = schematic::clientAreaDrawing(session.panel(), session.view(), {1, line});
-    QImage image(drawing.size.width, drawing.size.height, QImage::Format_RGB32);
-    schematic::paintDrawing(
-        {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4},
-        drawing);
-    return image;
+    return coreImageOf(session, 1);
 }
 }  // namespace
 
@@ -96,13 +104,67 @@ private slots:
         nand_adder::chooseLanguage(QLocale(QLocale::English));
     }
 
+    // Every step of a press in slow motion and gate delay by gate delay,
+    // as the snapshot tool draws its frames from the core: no button
+    // focused, as on a handout.
+    void coreDrawsTheWindowsSteps_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<session::ViewOptions>("views");
+        session::ViewOptions slowMotion;
+        slowMotion.stepMilliseconds = session::kDefaultStepMilliseconds;
+        session::ViewOptions delays;
+        delays.gateDelays = true;
+        session::ViewOptions signedDelays = delays;
+        signedDelays.numbers = circuit::NumberView::Signed;
+        QTest::newRow("slow motion, 14 + 1, Button4") << 14 << 1 << 4 << slowMotion;
+        QTest::newRow("gate delays, 3 + 15, Button3") << 3 << 15 << 3 << delays;
+        QTest::newRow("signed gate delays, 7 + 1, Button8") << 7 << 1 << 8 << signedDelays;
+    }
+    void coreDrawsTheWindowsSteps()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, button);
+        QFETCH(session::ViewOptions, views);
+        const std::vector<int> presses = circuit::pressesToReach(a, b);
+        const std::vector<QImage> window
+            = nand_adder::clientAreaSteps(presses, {button}, views, nand_adder::PictureFocus::None);
+
+        session::ViewOptions instant = views;
+        instant.stepMilliseconds.reset();
+        instant.gateDelays = false;
+        session::PressSession session(instant);
+        for (int press : presses)
+            session.press(press);
+        session.setViews(views);
+        session.press(button);
+        std::vector<QImage> core{coreImageOf(session, 0)};
+        while (session.isPlaying()) {
+            session.advance();
+            core.push_back(coreImageOf(session, 0));
+        }
+        QCOMPARE(core.size(), window.size());
+        for (std::size_t i = 0; i < core.size(); ++i)
+            QVERIFY2(differingPixels(core[i], window[i]) == 0, qPrintable(QStringLiteral("step %1").arg(i + 1)));
+    }
+
 private:
     static void compareWithTheWindow(int a, int b, const session::ViewOptions& views)
     {
         const std::vector<int> presses = circuit::pressesToReach(a, b);
         const QImage window = nand_adder::clientAreaAfter(presses, views);
         const QImage core = coreClientArea(presses, views);
-        QCOMPARE(core.size(), window.size());
+        QCOMPARE(differingPixels(core, window), 0);
+    }
+
+    // How many pixels differ; the first is named and both images written.
+    static int differingPixels(const QImage& core, const QImage& window)
+    {
+        if (core.size() != window.size())
+            return -1;
         int differing = 0;
         for (int y = 0; y < window.height(); ++y)
             for (int x = 0; x < window.width(); ++x)
@@ -113,7 +175,7 @@ private:
             core.save(QStringLiteral("client-area-core.png"));
             window.save(QStringLiteral("client-area-window.png"));
         }
-        QCOMPARE(differing, 0);
+        return differing;
     }
 };
 
