@@ -394,8 +394,9 @@ TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
 // too large or small) is ignored by the window with one line naming it,
 // and the window shows at scale 1; the snapshot tool, which draws from the
 // core without a window, says nothing, and its picture of the window is
-// the one made without the variable (as it is for a usable scale). Under the sanitizers any undefined behaviour on the way ends the
-// program instead. A usable or an empty QT_SCALE_FACTOR says nothing.
+// the one made without the variable (as it is for a usable scale). Under
+// the sanitizers any undefined behaviour on the way ends the program
+// instead. A usable or an empty QT_SCALE_FACTOR says nothing.
 TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
 {
     if (std::string(XDOTOOL_BINARY).empty()) {
