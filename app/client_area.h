@@ -1,5 +1,6 @@
 // Pictures of the window's client area, labels and buttons included, as the
-// snapshot tool and the reference images show it. The window itself never
+// reference images show it and as the snapshot tool draws it from the core
+// (the tests hold the two to the same pixels). The window itself never
 // needs them.
 #pragma once
 

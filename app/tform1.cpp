@@ -84,7 +84,7 @@ TForm1::TForm1()
         const QPoint topLeft(item.x, item.y);
         if (item.kind == schematic::ItemKind::Label) {
             const schematic::LabelLook& look = schematic::kLabelLooks[item.control - 1];
-            m_labels[item.control - 1] = new TLabel(m_schematic, topLeft, classicFont(look.pixelHeight, look.bold),
+            m_labels[item.control - 1] = new TLabel(m_schematic, item, look, classicFont(look.pixelHeight, look.bold),
                                                     QColor::fromRgb(schematic::rgb32(look.colour)));
         } else if (item.kind == schematic::ItemKind::Button) {
             auto* button

@@ -3,19 +3,27 @@
 #include "zoom.h"
 
 #include "schematic/pictures.h"
+#include "schematic/schematic_drawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace nand_adder {
 
-TLabel::TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour)
-    : QLabel(parent), m_font(std::move(font)), m_classicTopLeft(topLeft), m_colour(colour),
+TLabel::TLabel(QWidget* parent, const schematic::SceneEntry& place, const schematic::LabelLook& look, ClassicFont font,
+               QColor colour)
+    : QLabel(parent), m_place(&place), m_look(&look), m_font(std::move(font)), m_colour(colour),
       m_window(QColor::fromRgb(schematic::rgb32(schematic::kWindowColour)))
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
-    move(topLeft);
+    move(place.x, place.y);
+}
+
+QRect TLabel::classicBox() const
+{
+    const schematic::Rect box = schematic::labelBox(*m_place, *m_look, text().toStdString());
+    return {box.x, box.y, box.width, box.height};
 }
 
 void TLabel::setCaption(const QString& caption, const QString& name)
@@ -45,12 +53,12 @@ void TLabel::setColours(QColor colour, QColor window)
     update();
 }
 
-void TLabel::placeAndSize() { setGeometry(zoomed(QRect(m_classicTopLeft, classicTextSize(m_font, text())), m_zoom)); }
+void TLabel::placeAndSize() { setGeometry(zoomed(classicBox(), m_zoom)); }
 
 void TLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const QSize size = classicTextSize(m_font, text());
+    const QSize size = classicBox().size();
     paintZoomed(painter, m_zoom, size, [&](QPainter& classic) {
         classic.fillRect(QRect(QPoint(0, 0), size), m_window);
         drawClassicText(classic, m_font, QPoint(0, 0), text(), m_colour);

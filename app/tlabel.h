@@ -1,8 +1,11 @@
 // A label of the classic desktop: one line of left-aligned text on the
-// window colour, sized to its text while keeping its left and top edges.
+// window colour, sized to its text while keeping its left and top edges
+// (the core's rule, schematic::labelBox, which the pictures use too).
 #pragma once
 
 #include "font/classic_font.h"
+
+#include "schematic/controls.h"
 
 #include <QLabel>
 
@@ -11,7 +14,10 @@ namespace nand_adder {
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    TLabel(QWidget* parent, QPoint topLeft, ClassicFont font, QColor colour);
+    // The label at `place` that looks as `look` says (both in the core's
+    // tables, which outlive it).
+    TLabel(QWidget* parent, const schematic::SceneEntry& place, const schematic::LabelLook& look, ClassicFont font,
+           QColor colour);
 
     // Sets the caption and re-sizes to it; the same caption again does
     // nothing. `name`, where not empty, is what a screen reader hears for
@@ -35,9 +41,12 @@ protected:
 
 private:
     void placeAndSize();
+    // The label's place and size at the classic size, for its caption.
+    QRect classicBox() const;
 
+    const schematic::SceneEntry* m_place;
+    const schematic::LabelLook* m_look;
     ClassicFont m_font;
-    QPoint m_classicTopLeft;
     int m_zoom = 1;
     QColor m_colour;
     QColor m_window;

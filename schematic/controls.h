@@ -100,14 +100,15 @@ inline constexpr std::string_view kTextFontFamilies
     = "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
 
 // The signed view's line on the sum (session::overflowText) lies in the
-// empty band above the sum wire S0, right of stage 0: one line of
-// 12-pixel DejaVu Sans from the box's top (the classic raster font lacks
-// letters of the translations). The longest line, in English or Czech,
-// takes some 415 of the box's 450 pixels; the window would wrap a longer
-// one to a second line, a picture cuts it off at the box.
+// empty band above the sum wire S0, right of stage 0: 12-pixel DejaVu Sans
+// from the box's top (the classic raster font lacks letters of the
+// translations). A line wider than the box (Czech, with negative operands)
+// breaks between words onto a second line, as the window's word-wrapping
+// label breaks it; a vector picture cuts it off at the box.
 inline constexpr Rect kOverflowLineBox{262, 4, 450, 36};
 inline constexpr int kOverflowLinePixelHeight = 12;
 inline constexpr int kOverflowLineBaseline = 11;  // the font's ascent: rows from the box's top
+inline constexpr int kOverflowLineSpacing = 14;   // the font's line spacing, baseline to baseline
 inline constexpr std::string_view kOverflowLineFontFamilies = "'DejaVu Sans', sans-serif";
 static_assert(std::none_of(kScene.begin(), kScene.end(),
                            [](const SceneEntry& item) { return extent(item).intersects(kOverflowLineBox); }),

@@ -1,8 +1,11 @@
 #include "drawing.h"
 
 #include "small_font.h"
+#include "window_font.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace schematic {
 
@@ -52,6 +55,60 @@ void paintSmallText(const FrameBuffer& frame, std::string_view text, int left, i
         left += scale * kSmallGlyphAdvance;
     }
 }
+
+// The lines `text` is set in: one, or where `lineSpacing` asks for it, as
+// many as it takes to fit each in `width` pixels, broken at spaces (which
+// end no line); a word wider than the box is a line of its own.
+std::vector<std::string_view> windowTextLines(const WindowGlyphSet& set, std::string_view text, int width, bool wrapped)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = 0;
+        while (wrapped && end < text.size()) {
+            const std::size_t wordEnd = std::min(text.find(' ', text.find_first_not_of(' ', end)), text.size());
+            if (end > 0
+                && forEachWindowGlyph(set, text.substr(0, wordEnd), 0, [](const WindowGlyph&, int) {}) > 64 * width)
+                break;
+            end = wordEnd;
+        }
+        if (!wrapped)
+            end = text.size();
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));
+    }
+    return lines;
+}
+
+// A window text as the window sets it: from its box's left edge, or
+// centred in the box as the classic button centres its caption (the
+// remainder of an odd difference on the right), its baseline `baseline`
+// rows below the box's top; a double-strike bold a second time one pixel
+// to the right. Painted within `clip`, and within the box when clipped.
+void paintWindowText(const FrameBuffer& frame, const Shape& shape, Rect clip)
+{
+    const TextLook& look = shape.look;
+    const WindowFont font = windowFont(look.pixelHeight, look.bold);
+    if (!font.glyphs)
+        return;
+    const WindowGlyphSet& set = *font.glyphs;
+    const Rect area = look.clipped ? shape.area.intersected(clip) : clip;
+    const std::uint32_t word = pixelWord(shape.colour, frame.order);
+    int top = shape.area.y + look.baseline - set.ascent;
+    for (const std::string_view line : windowTextLines(set, shape.text, shape.area.width, look.lineSpacing > 0)) {
+        const int left
+            = look.centred ? shape.area.x + (shape.area.width - windowTextWidth(font, line)) / 2 : shape.area.x;
+        for (int strike = 0; strike < (font.doubleStrikeBold ? 2 : 1); ++strike)
+            forEachWindowGlyph(set, line, left + strike, [&](const WindowGlyph& glyph, int pen) {
+                const int inkLeft = pen + glyph.left;
+                const Rect cell = Rect{inkLeft, top, glyph.inkWidth, set.height}.intersected(area);
+                for (int y = cell.y; y < cell.bottom(); ++y)
+                    for (int x = cell.x; x < cell.right(); ++x)
+                        if (set.isInk(glyph, x - inkLeft, y - top))
+                            *pixelAddress(frame, x, y) = word;
+            });
+        top += look.lineSpacing;
+    }
+}
 }  // namespace
 
 // Each row after the first is a copy of it: one block copy a row, which
@@ -69,6 +126,10 @@ void fillArea(const FrameBuffer& frame, Rect area, Rgb colour)
 
 void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
 {
+    if (shape.kind == ShapeKind::WindowText) {
+        paintWindowText(frame, shape, clip);
+        return;
+    }
     const Rect area = shape.area.intersected(clip);
     if (area.isEmpty())
         return;
@@ -96,7 +157,7 @@ void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip)
         paintSmallText(frame, shape.text, shape.area.x, shape.area.y, shape.colour, area, kLargeTextScale);
         break;
     case ShapeKind::WindowText:
-        break;
+        break;  // painted above: its ink is not bound by its box
     }
 }
 

@@ -48,7 +48,7 @@ enum class ShapeKind : std::uint8_t {
     Dot,           // a junction of wires filling `area` in `colour`: a square of pixels, a disc in vector
     SmallText,     // `text` in the 5 x 7 font, its top-left corner at `area`'s, in `colour`
     LargeText,     // the same font with each of its pixels a 2 x 2 square: 10 x 14 glyphs
-    WindowText,    // `text` as the window sets it (`look`); vector only, a front end's widget shows it on screen
+    WindowText,    // `text` as the window sets it (`look`), in the window's glyphs (window_font.h)
 };
 
 // How a window text is set: its line starts at its box's left edge, or is
@@ -60,10 +60,15 @@ struct TextLook {
     int baseline = 0;
     bool centred = false;
     bool clipped = false;  // cut off at the box
+    // A line wider than the box breaks between words, as a word-wrapping
+    // label breaks it, each further line's baseline this many rows below
+    // the last; 0 for one line. (A vector picture keeps one line.)
+    int lineSpacing = 0;
 };
 
-// A shape's `area` is the pixels it may paint; a window text's is its box
-// (as wide as its text where only a font knows the width: width 0). A
+// A shape's `area` is the pixels it may paint; a window text's is its box,
+// which only a clipped text's ink stays inside (a label's box is as wide
+// as its caption's advances; a glyph's ink may lie beyond them). A
 // text is borrowed: static, or held by what the drawing was made from
 // (a panel's captions), which outlives the drawing.
 struct Shape {
@@ -111,8 +116,7 @@ struct Drawing {
 // Fills `area` (inside the frame) with `colour`.
 void fillArea(const FrameBuffer& frame, Rect area, Rgb colour);
 
-// The pixels of `shape` that lie in `clip` (inside the frame); a window
-// text paints none.
+// The pixels of `shape` that lie in `clip` (inside the frame).
 void paintShape(const FrameBuffer& frame, const Shape& shape, Rect clip);
 
 // The background and every shape, in the frame's part of the drawing;

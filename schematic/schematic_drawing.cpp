@@ -1,6 +1,7 @@
 #include "schematic_drawing.h"
 
 #include "controls.h"
+#include "window_font.h"
 
 #include "circuit/readouts.h"
 
@@ -60,8 +61,8 @@ void addLabel(Drawing& drawing, const SceneEntry& place, std::string_view captio
     const LabelLook& look = kLabelLooks[std::size_t(place.control - 1)];
     const TextMetrics metrics = textMetrics(look.pixelHeight);
     drawing.shapes.push_back(
-        windowTextShape({place.x, place.y, 0, metrics.lineHeight}, caption, labelColour(look, palette),
-                        {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false}));
+        windowTextShape(labelBox(place, look, caption), caption, labelColour(look, palette),
+                        {kTextFontFamilies, look.pixelHeight, look.bold, metrics.baseline, false, false, 0}));
 }
 
 // A button: its bevel, the focus rectangle's dots when it has the focus,
@@ -78,11 +79,17 @@ void addButton(Drawing& drawing, const SceneEntry& place, std::string_view capti
                 if (isFocusDot(x, y))
                     drawing.shapes.push_back(solidShape(ShapeKind::Box, placed({x, y, 1, 1}), kButtonFocusDots));
     }
-    drawing.shapes.push_back(windowTextShape(
-        placed(kButtonCaptionClip), caption, kButtonText,
-        {kTextFontFamilies, kButtonFontPixelHeight, true, kButtonCaptionBaseline - kButtonCaptionClip.y, true, true}));
+    drawing.shapes.push_back(windowTextShape(placed(kButtonCaptionClip), caption, kButtonText,
+                                             {kTextFontFamilies, kButtonFontPixelHeight, true,
+                                              kButtonCaptionBaseline - kButtonCaptionClip.y, true, true, 0}));
 }
 }  // namespace
+
+Rect labelBox(const SceneEntry& place, const LabelLook& look, std::string_view caption)
+{
+    return {place.x, place.y, windowTextWidth(windowFont(look.pixelHeight, look.bold), caption),
+            textMetrics(look.pixelHeight).lineHeight};
+}
 
 bool isShown(const SceneEntry& item, const circuit::Panel& panel, const View& view)
 {
@@ -220,9 +227,10 @@ Drawing clientAreaDrawing(const circuit::Panel& panel, const View& view, const C
         if (place.kind == ItemKind::Button)
             addButton(drawing, place, panel.buttonCaption(place.control), place.control == controls.focusedButton);
     if (!controls.overflowLine.empty())
-        drawing.shapes.push_back(windowTextShape(
-            kOverflowLineBox, controls.overflowLine, paletteColours(view.palette).ink,
-            {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false, kOverflowLineBaseline, false, true}));
+        drawing.shapes.push_back(windowTextShape(kOverflowLineBox, controls.overflowLine,
+                                                 paletteColours(view.palette).ink,
+                                                 {kOverflowLineFontFamilies, kOverflowLinePixelHeight, false,
+                                                  kOverflowLineBaseline, false, true, kOverflowLineSpacing}));
     return drawing;
 }
 

@@ -20,6 +20,7 @@
 // ends show them as widgets above the painter's frame.
 #pragma once
 
+#include "controls.h"
 #include "drawing.h"
 #include "scene.h"
 #include "view.h"
@@ -58,6 +59,11 @@ bool shapeInSlot(int slot, const circuit::Panel& panel, const View& view, Shape&
 // The drawing, kDrawingWidth x kDrawingHeight on the window colour: every
 // slot's shape that shows, in slot order.
 Drawing schematicDrawing(const circuit::Panel& panel, const View& view);
+
+// The box of a label at `place` showing `caption`: from its place, as wide
+// as its caption in its font and one line tall. A label keeps its left and
+// top edges and grows or shrinks with its caption.
+Rect labelBox(const SceneEntry& place, const LabelLook& look, std::string_view caption);
 
 // What the window shows over the drawing, beyond the panel.
 struct ControlsState {

@@ -6,10 +6,7 @@
 #include "snapshot_options.h"
 #include "step_trace.h"
 
-#include "application.h"
-#include "client_area.h"
 #include "plain_text.h"
-#include "tform1.h"
 #include "translations.h"
 
 #include "circuit/gate_delays.h"
@@ -17,6 +14,7 @@
 #include "circuit/toggle.h"
 #include "desktop/standard_streams.h"
 #include "schematic/painter.h"
+#include "schematic/schematic_drawing.h"
 #include "schematic/schematic_svg.h"
 #include "schematic/timing_diagram.h"
 #include "session/press_session.h"
@@ -26,7 +24,6 @@
 #include "waveforms/vcd.h"
 #include "waveforms/wavejson.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -48,9 +45,18 @@ int refuse(const nand_adder::Message& message)
     return kBadInput;
 }
 
-// The offscreen platform's notices are no concern of the user's: the tool
-// speaks only in its own one-line messages.
-void dropQtNotices(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
+// The core paints into the image's own pixels.
+schematic::FrameBuffer frameBufferOf(QImage& image)
+{
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
+}
+
+QImage schematicImage(const circuit::Panel& panel, const schematic::View& view)
+{
+    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
+    schematic::paintSchematic(frameBufferOf(image), panel, view);
+    return image;
+}
 
 // The pictures asked for: the image of the state after all presses (when
 // wanted) and the image of each step of the stepped presses.
@@ -101,10 +107,10 @@ Pictures drawSchematic(const Request& request)
 {
     Pictures pictures;
     const session::PressSession last = playPresses(request, [&pictures](const session::PressSession& session) {
-        pictures.steps.push_back(nand_adder::schematicImage(session.panel(), session.view()));
+        pictures.steps.push_back(schematicImage(session.panel(), session.view()));
     });
     if (request.finalImage)
-        pictures.final = nand_adder::schematicImage(last.panel(), last.view());
+        pictures.final = schematicImage(last.panel(), last.view());
     return pictures;
 }
 
@@ -136,30 +142,24 @@ SvgPictures drawSvg(const Request& request, bool schematicOnly, int scale)
     return pictures;
 }
 
-// The whole client area, labels and buttons included, from the program's
-// own window class rendered offscreen after the same presses, with no
-// button focused: a picture to print.
+// The whole client area, labels and buttons included, from the core's one
+// list of shapes, as the SVG pictures are: the window's pixels, with no
+// button focused, a picture to print.
 Pictures drawWindow(const Request& request)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropQtNotices);
-    nand_adder::preventSessionBusLaunch();
-    int argc = 1;
-    char name[] = "nand-adder-snapshot";
-    char* argv[] = {name, nullptr};
-    if (const std::optional<nand_adder::Message> note = nand_adder::prepareScaling())
-        std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(*note).c_str());
-    QApplication app(argc, argv);
-    nand_adder::applyClassicLook();
+    const auto imageOf = [](const session::PressSession& session) {
+        const std::string overflowLine = session::overflowText(session, nand_adder::translatedText);
+        const schematic::Drawing drawing
+            = schematic::clientAreaDrawing(session.panel(), session.view(), {0, overflowLine});
+        QImage image(drawing.size.width, drawing.size.height, QImage::Format_RGB32);
+        schematic::paintDrawing(frameBufferOf(image), drawing);
+        return image;
+    };
     Pictures pictures;
-    if (request.stepImages)
-        pictures.steps = nand_adder::clientAreaSteps(request.setup, request.stepped, request.views,
-                                                     nand_adder::PictureFocus::None);
-    if (request.finalImage) {
-        std::vector<int> presses = request.setup;
-        presses.insert(presses.end(), request.stepped.begin(), request.stepped.end());
-        pictures.final = nand_adder::clientAreaAfter(presses, request.views, nand_adder::PictureFocus::None);
-    }
+    const session::PressSession last = playPresses(
+        request, [&](const session::PressSession& session) { pictures.steps.push_back(imageOf(session)); });
+    if (request.finalImage)
+        pictures.final = imageOf(last);
     return pictures;
 }
 
@@ -312,7 +312,7 @@ int main(int argc, char** argv)
             } else {
                 const schematic::Size size = schematic::timingDiagramsSize(pressDelays, timing);
                 QImage diagrams(size.width, size.height, QImage::Format_RGB32);
-                schematic::paintTimingDiagrams(nand_adder::frameBufferOf(diagrams), pressDelays, timing);
+                schematic::paintTimingDiagrams(frameBufferOf(diagrams), pressDelays, timing);
                 if (!encode(scaled(diagrams, options.scale), format, waveform))
                     return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
             }

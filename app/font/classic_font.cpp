@@ -1,6 +1,6 @@
 #include "classic_font.h"
 
-#include "font/bitmap_font.h"
+#include "schematic/bitmap_font.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -38,12 +38,14 @@ QImage monoMask(int width, int height)
 
 class RasterGlyphs final : public GlyphSet {
 public:
-    explicit RasterGlyphs(BitmapStrike strike) : GlyphSet(strike.height, strike.ascent), m_strike(std::move(strike)) {}
+    explicit RasterGlyphs(schematic::BitmapStrike strike)
+        : GlyphSet(strike.height, strike.ascent), m_strike(std::move(strike))
+    {}
 
 private:
     Glyph render(unsigned char code) const override
     {
-        const BitmapGlyph source = m_strike.glyph(code);
+        const schematic::BitmapGlyph source = m_strike.glyph(code);
         if (source.width == 0)
             return {};
         const bool digit = code >= '0' && code <= '9';
@@ -58,7 +60,7 @@ private:
         return glyph;
     }
 
-    BitmapStrike m_strike;
+    schematic::BitmapStrike m_strike;
 };
 
 // One FreeType face at one pixel size, rendered one bit a pixel.
@@ -129,7 +131,7 @@ const std::map<int, std::unique_ptr<GlyphSet>>& rasterSets()
         if (!file.open(QIODevice::ReadOnly))
             return byHeight;
         const QByteArray bytes = file.readAll();
-        for (BitmapStrike& strike : readFonFile({bytes.begin(), bytes.end()})) {
+        for (schematic::BitmapStrike& strike : schematic::readFonFile({bytes.begin(), bytes.end()})) {
             const int characterHeight = strike.characterHeight();
             byHeight.emplace(characterHeight, std::make_unique<RasterGlyphs>(std::move(strike)));
         }

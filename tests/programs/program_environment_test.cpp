@@ -391,11 +391,12 @@ TEST_F(ProgramEnvironment, windowOpensQuietlyOnTheFirstWindowSystemThatOpens)
 }
 
 // A QT_SCALE_FACTOR that Qt cannot use (zero, negative, not a number, far
-// too large or small) is ignored with one line naming it, and both programs
-// go on at scale 1: the window shows, and the snapshot tool's picture of
-// the window is the one made without the variable (as it is for a usable
-// scale). Under the sanitizers any undefined behaviour on the way ends the
-// program instead. A usable or an empty QT_SCALE_FACTOR says nothing.
+// too large or small) is ignored by the window with one line naming it,
+// and the window shows at scale 1; the snapshot tool, which draws from the
+// core without a window, says nothing, and its picture of the window is
+// the one made without the variable (as it is for a usable scale). Under
+// the sanitizers any undefined behaviour on the way ends the program
+// instead. A usable or an empty QT_SCALE_FACTOR says nothing.
 TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
 {
     if (std::string(XDOTOOL_BINARY).empty()) {
@@ -447,7 +448,8 @@ TEST_F(ProgramEnvironment, unusableScaleFactorIsIgnoredInOneLine)
         const fs::path picture = m_directory / "picture.png";
         const ProcessResult drawn = runProgram(snapshot(picture), settings, 120s);
         EXPECT_TRUE(drawn.exited && drawn.status == 0) << "[" << c.factor << "]\n" << drawn.output;
-        EXPECT_EQ(drawn.output, c.quoted.empty() ? "" : "nand-adder-snapshot: " + line) << "[" << c.factor << "]";
+        // The tool draws no window: the variable is none of its concern.
+        EXPECT_EQ(drawn.output, "") << "[" << c.factor << "]";
         EXPECT_TRUE(readFile(picture) == readFile(plain)) << "[" << c.factor << "] the picture differs";
         fs::remove(picture);
     }

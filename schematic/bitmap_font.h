@@ -15,7 +15,7 @@
 
 #include <vector>
 
-namespace nand_adder {
+namespace schematic {
 
 struct BitmapGlyph {
     int width = 0;                   // also the advance: raster glyphs carry their own spacing
@@ -48,4 +48,4 @@ struct BitmapStrike {
 
 std::vector<BitmapStrike> readFonFile(std::vector<std::uint8_t> bytes);
 
-}  // namespace nand_adder
+}  // namespace schematic

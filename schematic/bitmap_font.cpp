@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-namespace nand_adder {
+namespace schematic {
 
 namespace {
 // Little-endian reads that fail instead of reading past the end.
@@ -139,4 +139,4 @@ std::vector<BitmapStrike> readFonFile(std::vector<std::uint8_t> bytes)
     return strikes;
 }
 
-}  // namespace nand_adder
+}  // namespace schematic
