@@ -280,7 +280,7 @@ int main(int argc, char** argv)
     const bool check = arguments.size() == 2 && arguments[0] == "--check";
     if (arguments.size() != 1 && !check)
         return fail("usage: make-window-glyphs OUTPUT.cpp | --check TABLES.cpp");
-    const std::string path = arguments.back();
+    const std::string& path = arguments.back();
 
     const std::string fon = contentsOf(kRasterFontFile);
     if (fon.empty())

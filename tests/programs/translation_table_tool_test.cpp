@@ -21,7 +21,7 @@ class TranslationTableTool : public ScratchFolderTest {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& text)
     {
-        const std::filesystem::path file = m_directory / name;
+        std::filesystem::path file = m_directory / name;
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

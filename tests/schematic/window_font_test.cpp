@@ -82,7 +82,7 @@ TEST(WindowFont, aLabelIsAsWideAsItsCharacters)
 TEST(WindowFont, theSentenceFontIsSetAsAShapedLine)
 {
     const schematic::WindowGlyphSet& set = schematic::kSentence12;
-    const auto end64 = [&set](std::string_view text) {
+    const auto end64 = [](std::string_view text) {
         return schematic::forEachWindowGlyph(set, text, 0, [](const schematic::WindowGlyph&, int) {});
     };
     const std::vector<std::pair<std::string_view, char32_t>> letters{

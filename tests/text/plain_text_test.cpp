@@ -26,15 +26,15 @@ TEST(PlainText, quotedEscapesWhatWouldBreakOrTurnTheLine)
     };
     using namespace std::string_literals;
     for (const Case& c : {
-             Case{"150", "'150'"}, Case{"", "''"}, Case{"a\\b\nc\r\t", "'a\\\\b\\nc\\r\\t'"},
+             Case{"150", "'150'"}, Case{"", "''"}, Case{"a\\b\nc\r\t", R"('a\\b\nc\r\t')"},
              Case{"50\0x"s, "'50\\x00x'"}, Case{"\x1b[2K\x7f", "'\\x1b[2K\\x7f'"},
              Case{"\xc2\x85", "'\\xc2\\x85'"},  // NEL, a C1 code
              Case{"\xe2\x80", "'\\xe2\\x80'"},  // a character cut short
              Case{"\xc0\xaf", "'\\xc0\\xaf'"},  // an overlong '/'
              Case{"b\xc3\xa1rva \xe2\x82\xac", "'b\xc3\xa1rva \xe2\x82\xac'"},
              Case{"\u202e1+1", "'\\u202e1+1'"},  // right-to-left override
-             Case{"a\u200bb\u2066c\u2069\ufeff", "'a\\u200bb\\u2066c\\u2069\\ufeff'"},
-             Case{"\u2028\u2029\u00ad\u061c", "'\\u2028\\u2029\\u00ad\\u061c'"},
+             Case{"a\u200bb\u2066c\u2069\ufeff", R"('a\u200bb\u2066c\u2069\ufeff')"},
+             Case{"\u2028\u2029\u00ad\u061c", R"('\u2028\u2029\u00ad\u061c')"},
              Case{"\U000e0041\U0001d173", "'\\U000e0041\\U0001d173'"},  // a tag, a musical format code
              Case{"\u2030\u2065x", "'\u2030\u2065x'"},                  // printable, and unassigned
          }) {

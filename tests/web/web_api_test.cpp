@@ -212,7 +212,7 @@ TEST(WebApi, aValueLongerThanItsSlotIsQuotedAsCutShort)
     const auto handIn = [](int slot, const std::string& text) {
         char* slotText = adder_text_in(slot, int(text.size()));
         ASSERT_NE(slotText, nullptr);
-        std::memcpy(slotText, text.data(), std::min<std::size_t>(text.size(), ADDER_TEXT_IN_BYTES));
+        std::copy_n(text.data(), std::min<std::size_t>(text.size(), ADDER_TEXT_IN_BYTES), slotText);
     };
     std::string tasks;
     for (int i = 0; i < 24; ++i)
@@ -227,7 +227,8 @@ TEST(WebApi, aValueLongerThanItsSlotIsQuotedAsCutShort)
         std::string notice;
     };
     for (const Case& c : {
-             Case{"tasks", tasks + euros, "Left off: tasks: '" + euros.substr(0, 13 * 3) + "\u2026'" + noTask},
+             Case{"tasks", tasks + euros,
+                  "Left off: tasks: '" + euros.substr(0, std::size_t(13) * 3) + "\u2026'" + noTask},
              Case{"tasks", tasks + std::string(60, 'x'),
                   "Left off: tasks: '" + std::string(40, 'x') + "\u2026'" + noTask},
              Case{"slow", std::string(300, '1'),
