@@ -62,10 +62,11 @@ TEST_F(TranslationTableTool, refusesAFileItCannotReadAndWritesNothing)
     const auto good = write("nand-adder_cs.ts", "<TS></TS>");
     const auto bad = write("nand-adder_de.ts", "<TS>\n<context><name>Page</name>\n<message><source>&nbsp;</source>");
     const auto unnamed = write("texts.ts", "<TS></TS>");
-    const struct {
+    struct Case {
         std::string sources;
         std::string said;
-    } cases[]{
+    };
+    const Case cases[]{
         {shellQuoted(good.string()) + " " + shellQuoted(bad.string()),
          "nand-adder-translations: " + bad.string() + ": line 3: unknown entity &nbsp;\n"},
         {shellQuoted(unnamed.string()),
@@ -73,11 +74,11 @@ TEST_F(TranslationTableTool, refusesAFileItCannotReadAndWritesNothing)
         {shellQuoted((m_directory / "nand-adder_fr.ts").string()),
          "nand-adder-translations: " + (m_directory / "nand-adder_fr.ts").string() + ": cannot be read\n"},
     };
-    for (const auto& [sources, said] : cases) {
-        SCOPED_TRACE(sources);
-        const auto result = run(sources);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sources);
+        const auto result = run(c.sources);
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.output, said);
+        EXPECT_EQ(result.output, c.said);
         EXPECT_FALSE(std::filesystem::exists(m_directory / "tables.cpp"));
         EXPECT_FALSE(std::filesystem::exists(m_directory / "texts.json"));
         EXPECT_FALSE(std::filesystem::exists(m_directory / "tables.cpp.partial"));

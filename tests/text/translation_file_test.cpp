@@ -122,10 +122,11 @@ TEST(TranslationFile, readsPluralFormsAndATextGivenAgain)
 // line naming the line at fault, and no texts.
 TEST(TranslationFile, refusesAMalformedFileWithOneLine)
 {
-    const struct {
+    struct Case {
         const char* xml;
         const char* error;
-    } cases[]{
+    };
+    const Case cases[]{
         {"", "line 1: no element"},
         {"<TS>\n<context><name>Page</name>\n<message><source>Views</source>\n", "line 3: <message> is not closed"},
         {"<TS>\n<context><name>Page</name></contxt>\n</TS>", "line 2: <context> is closed by </contxt>"},
@@ -151,10 +152,10 @@ TEST(TranslationFile, refusesAMalformedFileWithOneLine)
         {"<TS><!-- open </TS>", "line 1: a comment is not closed"},
         {"<html></html>", "line 1: the file is <html>, not <TS>"},
     };
-    for (const auto& [xml, error] : cases) {
-        SCOPED_TRACE(xml);
-        const auto reading = readTranslationFile(xml);
-        EXPECT_EQ(reading.error, error);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        const auto reading = readTranslationFile(c.xml);
+        EXPECT_EQ(reading.error, c.error);
         EXPECT_TRUE(reading.texts.empty());
         EXPECT_EQ(reading.error.find('\n'), std::string::npos);
     }
