@@ -79,6 +79,8 @@ TForm1::TForm1()
     : TForm(QStringLiteral("Sčítačka 4-bitová"), kFramePosition, kClientSize), m_presenter(translatedText),
       m_schematic(new SchematicView(nullptr, m_presenter))
 {
+    // The accessible gates ask for their texts as they are read.
+    m_presenter.setGateTextsInUpdates(false);
     // Created in painting order: a later control lies above an earlier one.
     for (const schematic::SceneEntry& item : schematic::kScene) {
         const QPoint topLeft(item.x, item.y);

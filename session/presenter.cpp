@@ -186,13 +186,21 @@ void Presenter::refreshPanels(Update& update)
 
     if (const std::optional<int> step = m_session.views().stepMilliseconds)
         m_lastStepMilliseconds = *step;
-    MenuState menu = menuState(m_session.views(), m_session.stepCount() > 0, m_lastStepMilliseconds,
-                               m_session.timingGates(), m_translate);
-    update.menuChanged = !(menu == m_menu);
-    m_menu = std::move(menu);
+    // The menu follows the views, a press to play, the step time and the
+    // diagram's gates alone: made again only when one of them changed.
+    MenuInputs inputs{m_session.views(), m_session.stepCount() > 0, m_lastStepMilliseconds, m_session.timingGates()};
+    if (!(inputs == m_menuInputs) || m_menu.stepWords.empty()) {
+        MenuState menu
+            = menuState(inputs.views, inputs.pressToPlay, inputs.lastStepMilliseconds, inputs.timingGates, m_translate);
+        update.menuChanged = !(menu == m_menu);
+        m_menu = std::move(menu);
+        m_menuInputs = std::move(inputs);
+    }
 
     // A gate's text changes only with the level of one of its nets or with
     // what is hidden: only those gates' texts are made again.
+    if (!m_gateTextsInUpdates)
+        return;
     std::uint64_t levels = 0;
     for (int n = 0; n < circuit::kNetCount; ++n)
         if (m_session.panel().level(circuit::netAt(n)))
@@ -213,6 +221,13 @@ void Presenter::refreshPanels(Update& update)
         m_gateTexts[gate] = text;
         update.gateTexts.emplace_back(int(gate), std::move(text));
     }
+}
+
+void Presenter::setGateTextsInUpdates(bool carried)
+{
+    m_gateTextsInUpdates = carried;
+    // Made whole again when they are carried next.
+    m_gateTexts = {};
 }
 
 std::string Presenter::playbackLine() const

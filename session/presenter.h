@@ -151,6 +151,10 @@ public:
     std::string gateText(circuit::Net output) const;
     // Each gate's text as the last update left it, by gate number - 1.
     const std::array<std::string, circuit::kGateCount>& gateTexts() const { return m_gateTexts; }
+    // Whether updates carry the gates whose texts changed (on at first): a
+    // front end that asks for a gate's text only when it is read (the
+    // window's accessibility) spares each press their making.
+    void setGateTextsInUpdates(bool carried);
     std::string gateLevelText(circuit::Net output) const;
     std::string readoutText(int label) const;
 
@@ -239,8 +243,17 @@ private:
     ExercisePanel m_exercise;
     TimingPanel m_timing;
     MenuState m_menu;
+    struct MenuInputs {
+        ViewOptions views;
+        bool pressToPlay = false;
+        int lastStepMilliseconds = 0;
+        std::vector<circuit::Net> timingGates;
+        bool operator==(const MenuInputs&) const = default;
+    };
+    MenuInputs m_menuInputs;  // what m_menu was made from
     int m_lastStepMilliseconds = kDefaultStepMilliseconds;
     std::array<std::string, circuit::kGateCount> m_gateTexts;
+    bool m_gateTextsInUpdates = true;
     std::uint64_t m_textLevels = 0;  // every net's level, bit index(net), when the texts were made
     std::uint64_t m_textHidden = 0;  // the nets hidden then
     std::string m_note;              // the exercise's note until the next exercise move
