@@ -4,6 +4,8 @@
 // children of this view and lie above the drawing.
 #pragma once
 
+#include "frame_image.h"
+
 #include "circuit/panel.h"
 #include "schematic/painter.h"
 #include "schematic/timing_diagram.h"
@@ -15,12 +17,6 @@
 #include <optional>
 
 namespace nand_adder {
-
-// The painter's view of a Format_RGB32 image: the same pixels, no copy.
-schematic::FrameBuffer frameBufferOf(QImage& image);
-
-// The drawing alone (740 x 457), as the core paints it for `panel`.
-QImage schematicImage(const circuit::Panel& panel, const schematic::View& view = {});
 
 // The timing diagram of a press played as gate delays, as the core paints it.
 QImage timingDiagramImage(const circuit::DelayedPress& press, const schematic::TimingOptions& options);

@@ -6,6 +6,8 @@
 #include "snapshot_options.h"
 #include "step_trace.h"
 
+#include "frame_image.h"
+
 #include "plain_text.h"
 #include "translations.h"
 
@@ -43,19 +45,6 @@ int refuse(const nand_adder::Message& message)
 {
     std::fprintf(stderr, "nand-adder-snapshot: %s\n", nand_adder::translatedText(message).c_str());
     return kBadInput;
-}
-
-// The core paints into the image's own pixels.
-schematic::FrameBuffer frameBufferOf(QImage& image)
-{
-    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
-}
-
-QImage schematicImage(const circuit::Panel& panel, const schematic::View& view)
-{
-    QImage image(schematic::kDrawingWidth, schematic::kDrawingHeight, QImage::Format_RGB32);
-    schematic::paintSchematic(frameBufferOf(image), panel, view);
-    return image;
 }
 
 // The pictures asked for: the image of the state after all presses (when
@@ -107,10 +96,10 @@ Pictures drawSchematic(const Request& request)
 {
     Pictures pictures;
     const session::PressSession last = playPresses(request, [&pictures](const session::PressSession& session) {
-        pictures.steps.push_back(schematicImage(session.panel(), session.view()));
+        pictures.steps.push_back(nand_adder::schematicImage(session.panel(), session.view()));
     });
     if (request.finalImage)
-        pictures.final = schematicImage(last.panel(), last.view());
+        pictures.final = nand_adder::schematicImage(last.panel(), last.view());
     return pictures;
 }
 
@@ -152,7 +141,7 @@ Pictures drawWindow(const Request& request)
         const schematic::Drawing drawing
             = schematic::clientAreaDrawing(session.panel(), session.view(), {0, overflowLine});
         QImage image(drawing.size.width, drawing.size.height, QImage::Format_RGB32);
-        schematic::paintDrawing(frameBufferOf(image), drawing);
+        schematic::paintDrawing(nand_adder::frameBufferOf(image), drawing);
         return image;
     };
     Pictures pictures;
@@ -312,7 +301,7 @@ int main(int argc, char** argv)
             } else {
                 const schematic::Size size = schematic::timingDiagramsSize(pressDelays, timing);
                 QImage diagrams(size.width, size.height, QImage::Format_RGB32);
-                schematic::paintTimingDiagrams(frameBufferOf(diagrams), pressDelays, timing);
+                schematic::paintTimingDiagrams(nand_adder::frameBufferOf(diagrams), pressDelays, timing);
                 if (!encode(scaled(diagrams, options.scale), format, waveform))
                     return refuse({TRANSLATABLE("nand-adder-snapshot", "could not encode the timing diagram"), {}});
             }
