@@ -32,13 +32,20 @@ std::string Presenter::gateLevelText(Net output) const
 
 std::string Presenter::readoutText(int label) const
 {
+    return readoutName(
+        label,
+        spokenNumber(std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)),
+                     m_translate));
+}
+
+// "sum bit 4: 1": `caption` after the label's meaning, or alone for a fixed caption.
+std::string Presenter::readoutName(int label, std::string caption) const
+{
     const schematic::Translatable& meaning = schematic::kLabelLooks[std::size_t(label - 1)].meaning;
-    std::string caption = spokenNumber(
-        std::string(schematic::shownLabelCaption(m_session.panel(), m_session.view(), label)), m_translate);
     if (meaning.text == nullptr)
         return caption;
     return m_translate(
-        {TRANSLATABLE("Readouts", "%1: %2"), {m_translate({meaning.context, meaning.text, {}}), caption}});
+        {TRANSLATABLE("Readouts", "%1: %2"), {m_translate({meaning.context, meaning.text, {}}), std::move(caption)}});
 }
 
 // "A bit 2 is 1. A 12 plus B 0 equals 12.", or after a click that brought
@@ -107,9 +114,7 @@ ExercisePanel Presenter::exercisePanelNow() const
         panel.sumBitPredictions[bit] = predictionText(bits[bit]);
         if (exercise.verdict())
             panel.sumBitMarks[bit] = exercise.verdict()->sumBits[bit];
-        const schematic::Translatable& meaning = schematic::kLabelLooks[circuit::kLabelSumBit0 - 1 + bit].meaning;
-        std::string name = m_translate({TRANSLATABLE("Readouts", "%1: %2"),
-                                        {m_translate({meaning.context, meaning.text, {}}), panel.sumBits[bit]}});
+        std::string name = readoutName(circuit::kLabelSumBit0 + int(bit), panel.sumBits[bit]);
         if (panel.sumBitMarks[bit] == Mark::Right)
             name = m_translate({TRANSLATABLE("exercise", "%1, right"), {name}});
         else if (panel.sumBitMarks[bit] == Mark::Wrong)
@@ -188,13 +193,17 @@ void Presenter::refreshPanels(Update& update)
         m_lastStepMilliseconds = *step;
     // The menu follows the views, a press to play, the step time and the
     // diagram's gates alone: made again only when one of them changed.
-    MenuInputs inputs{m_session.views(), m_session.stepCount() > 0, m_lastStepMilliseconds, m_session.timingGates()};
-    if (!(inputs == m_menuInputs) || m_menu.stepWords.empty()) {
+    // Compared in place: a click that changes none of them copies nothing.
+    const bool pressToPlay = m_session.stepCount() > 0;
+    const bool same = m_menuInputs.views == m_session.views() && m_menuInputs.pressToPlay == pressToPlay
+        && m_menuInputs.lastStepMilliseconds == m_lastStepMilliseconds
+        && m_menuInputs.timingGates == m_session.timingGates();
+    if (!same || m_menu.stepWords.empty()) {
+        m_menuInputs = {m_session.views(), pressToPlay, m_lastStepMilliseconds, m_session.timingGates()};
         MenuState menu
-            = menuState(inputs.views, inputs.pressToPlay, inputs.lastStepMilliseconds, inputs.timingGates, m_translate);
+            = menuState(m_menuInputs.views, pressToPlay, m_lastStepMilliseconds, m_menuInputs.timingGates, m_translate);
         update.menuChanged = !(menu == m_menu);
         m_menu = std::move(menu);
-        m_menuInputs = std::move(inputs);
     }
 
     // A gate's text changes only with the level of one of its nets or with

@@ -229,6 +229,7 @@ private:
     Update finishMove(const Shown& shown, std::vector<std::string> spoken = {});
     std::string pressText(int button, bool bitAlreadySaid) const;
     std::string predictionText(std::optional<bool> level) const;
+    std::string readoutName(int label, std::string caption) const;
     std::string readingsText() const;
     std::string gatePredictionText(circuit::Net gate) const;
     std::string verdictText() const;
@@ -248,7 +249,6 @@ private:
         bool pressToPlay = false;
         int lastStepMilliseconds = 0;
         std::vector<circuit::Net> timingGates;
-        bool operator==(const MenuInputs&) const = default;
     };
     MenuInputs m_menuInputs;  // what m_menu was made from
     int m_lastStepMilliseconds = kDefaultStepMilliseconds;
